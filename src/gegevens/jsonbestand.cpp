@@ -1,0 +1,224 @@
+#include "gegevens/jsonbestand.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "systeem/paden.h"
+#include "systeem/systeem.h"
+#include "tekst/utf8.h"
+
+namespace gegevens {
+
+namespace {
+
+constexpr std::string_view BOM = "\xEF\xBB\xBF";
+
+std::string positieTekst(std::size_t regel, std::size_t kolom) {
+    return " at line " + std::to_string(regel) + " column " + std::to_string(kolom);
+}
+
+// Zoekt de eerste haak die dieper gaat dan MAX_JSON_DIEPTE, buiten teksten om. Zo raakt de
+// ontleder nooit aan een diep genest bestand, en ook het opruimen en vergelijken niet.
+std::optional<std::string> teDiep(std::string_view s) {
+    int diepte = 0;
+    bool inTekst = false, ontsnapt = false;
+    std::size_t regel = 1, kolom = 0;
+    for (char c : s) {
+        ++kolom;
+        if (c == '\n') {
+            ++regel;
+            kolom = 0;
+        }
+        if (inTekst) {
+            if (ontsnapt)
+                ontsnapt = false;
+            else if (c == '\\')
+                ontsnapt = true;
+            else if (c == '"')
+                inTekst = false;
+        } else if (c == '"') {
+            inTekst = true;
+        } else if (c == '[' || c == '{') {
+            if (++diepte > MAX_JSON_DIEPTE)
+                return "recursion limit exceeded" + positieTekst(regel, kolom);
+        } else if (c == ']' || c == '}') {
+            --diepte;
+        }
+    }
+    return std::nullopt;
+}
+
+// "[json.exception.parse_error.101] parse error at line 1, column 5: beschrijving"
+// wordt "beschrijving at line 1 column 5".
+std::string ontleedfoutTekst(const std::string& wat) {
+    std::size_t regelPos = wat.find("at line ");
+    std::size_t kolomPos = wat.find(", column ", regelPos == std::string::npos ? 0 : regelPos);
+    std::size_t dubbelepunt = wat.find(": ", kolomPos == std::string::npos ? 0 : kolomPos);
+    if (regelPos == std::string::npos || kolomPos == std::string::npos ||
+        dubbelepunt == std::string::npos)
+        return wat;
+    std::string regel = wat.substr(regelPos + 8, kolomPos - regelPos - 8);
+    std::string kolom = wat.substr(kolomPos + 9, dubbelepunt - kolomPos - 9);
+    return wat.substr(dubbelepunt + 2) + " at line " + regel + " column " + kolom;
+}
+
+}  // namespace
+
+Uitkomst<Json> leesJsonTekst(std::string_view bytes) {
+    std::string tekst = tekst::maakGeldigUtf8(bytes);
+    std::string_view rest = tekst;
+    while (rest.substr(0, BOM.size()) == BOM) rest.remove_prefix(BOM.size());
+    if (auto f = teDiep(rest)) return fout(*f);
+    try {
+        return Json::parse(rest);
+    } catch (const Json::parse_error& e) {
+        return fout(ontleedfoutTekst(e.what()));
+    } catch (const std::exception& e) {
+        return fout(e.what());
+    }
+}
+
+Uitkomst<Json> leesJsonBestand(const std::string& pad) {
+    if (auto grootte = systeem::bestandsgrootte(pad); grootte && *grootte > MAX_JSON_BESTAND)
+        return fout("het bestand is te groot (" + std::to_string(*grootte >> 20) +
+                    " MB); het mag hoogstens " + std::to_string(MAX_JSON_BESTAND >> 20) +
+                    " MB zijn");
+    auto bytes = systeem::leesAlleBytes(pad, MAX_JSON_BESTAND);
+    if (!bytes) return fout(bytes.error());
+    return leesJsonTekst(*bytes);
+}
+
+namespace {
+
+void schrijfTekst(std::string& uit, const std::string& s) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    const std::string geldig = tekst::isGeldigUtf8(s) ? std::string() : tekst::maakGeldigUtf8(s);
+    const std::string& t = geldig.empty() ? s : geldig;
+    uit += '"';
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        uit.append(t, begin, i - begin);
+        begin = i + 1;
+        switch (c) {
+        case '"': uit += "\\\""; break;
+        case '\\': uit += "\\\\"; break;
+        case '\b': uit += "\\b"; break;
+        case '\f': uit += "\\f"; break;
+        case '\n': uit += "\\n"; break;
+        case '\r': uit += "\\r"; break;
+        case '\t': uit += "\\t"; break;
+        default:
+            uit += "\\u00";
+            uit += HEX[c >> 4];
+            uit += HEX[c & 15];
+        }
+    }
+    uit.append(t, begin, std::string::npos);
+    uit += '"';
+}
+
+void schrijfGetal(std::string& uit, const Json& w) {
+    char buf[32];
+    std::to_chars_result r{};
+    if (w.is_number_unsigned()) {
+        r = std::to_chars(buf, buf + sizeof buf, w.get<std::uint64_t>());
+    } else if (w.is_number_integer()) {
+        r = std::to_chars(buf, buf + sizeof buf, w.get<std::int64_t>());
+    } else {
+        double d = w.get<double>();
+        if (!std::isfinite(d)) {
+            uit += "null";
+            return;
+        }
+        r = std::to_chars(buf, buf + sizeof buf, d);
+        std::string_view getal(buf, static_cast<std::size_t>(r.ptr - buf));
+        uit += getal;
+        if (getal.find_first_of(".e") == std::string_view::npos) uit += ".0";
+        return;
+    }
+    uit.append(buf, r.ptr);
+}
+
+void inspringen(std::string& uit, int diepte) {
+    uit += "\r\n";
+    uit.append(static_cast<std::size_t>(diepte) * 2, ' ');
+}
+
+void schrijfWaarde(std::string& uit, const Json& w, int diepte) {
+    switch (w.type()) {
+    case Json::value_t::object: {
+        if (w.empty()) {
+            uit += "{}";
+            return;
+        }
+        uit += '{';
+        bool eerste = true;
+        for (const auto& [k, v] : w.items()) {
+            if (!eerste) uit += ',';
+            eerste = false;
+            inspringen(uit, diepte + 1);
+            schrijfTekst(uit, k);
+            uit += ": ";
+            schrijfWaarde(uit, v, diepte + 1);
+        }
+        inspringen(uit, diepte);
+        uit += '}';
+        return;
+    }
+    case Json::value_t::array: {
+        if (w.empty()) {
+            uit += "[]";
+            return;
+        }
+        uit += '[';
+        bool eerste = true;
+        for (const Json& v : w) {
+            if (!eerste) uit += ',';
+            eerste = false;
+            inspringen(uit, diepte + 1);
+            schrijfWaarde(uit, v, diepte + 1);
+        }
+        inspringen(uit, diepte);
+        uit += ']';
+        return;
+    }
+    case Json::value_t::string: schrijfTekst(uit, w.get_ref<const std::string&>()); return;
+    case Json::value_t::boolean: uit += w.get<bool>() ? "true" : "false"; return;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: schrijfGetal(uit, w); return;
+    default: uit += "null"; return;
+    }
+}
+
+}  // namespace
+
+// Een eigen schrijver in plaats van dump(): hij schrijft BOM en CR LF in één doorgang en kopieert
+// lange teksten in blokken, wat bij een heel boek het verschil maakt.
+std::string jsonBestandsinhoud(const Json& waarde) {
+    std::string uit;
+    uit.reserve(1024);
+    uit += BOM;
+    schrijfWaarde(uit, waarde, 0);
+    return uit;
+}
+
+std::string tijdelijkPad(const std::string& pad) { return systeem::metExtensie(pad, "tijdelijk"); }
+
+Uitkomst<void> schrijfJsonBestand(const std::string& pad, const Json& waarde) {
+    std::string inhoud = jsonBestandsinhoud(waarde);
+    std::string map = systeem::ouderMap(pad);
+    if (!map.empty()) {
+        auto r = systeem::maakMappen(map);
+        if (!r) return r;
+    }
+    std::string tijdelijk = tijdelijkPad(pad);
+    auto geschreven = systeem::schrijfAlleBytes(tijdelijk, inhoud);
+    if (!geschreven) return geschreven;
+    return systeem::vervangBestand(tijdelijk, pad);
+}
+
+}  // namespace gegevens

@@ -1,0 +1,66 @@
+#include "main/opdrachtregel.h"
+
+#include <array>
+
+#include "systeem/systeem.h"
+
+namespace hoofd {
+
+namespace {
+
+struct ProefOptie;
+using ProefUitvoering = int (*)(const ProefOptie&, const ProefKeuze&, const Argumenten&);
+
+struct ProefOptie {
+    std::string_view optie;
+    std::string_view standaardRapport;
+    ProefUitvoering voerUit;
+};
+
+// Een zelftest die in deze versie nog niet bestaat, meldt dat eerlijk in zijn rapport.
+int nietBeschikbaar(const ProefOptie& p, const ProefKeuze& k, const Argumenten&) {
+    schrijfRapport(parameter(k, 0, p.standaardRapport),
+                   "FOUT: deze zelftest is in deze versie nog niet beschikbaar");
+    return 1;
+}
+
+int voerOpenUit(const ProefOptie&, const ProefKeuze& k, const Argumenten&) {
+    return proefOpen(parameter(k, 0, ""), parameter(k, 1, ""));
+}
+
+constexpr std::array<ProefOptie, 5> PROEVEN{{
+    {"--proef-update", "update.txt", nietBeschikbaar},
+    {"--proef-open", "", voerOpenUit},
+    {"--proef-nakijken", "nakijken.txt", nietBeschikbaar},
+    {"--proef-delen", "delen.txt", nietBeschikbaar},
+    {"--proef-ollama", "ollama.txt", nietBeschikbaar},
+}};
+
+}  // namespace
+
+std::optional<ProefKeuze> zoekProef(const Argumenten& argumenten) {
+    for (const ProefOptie& p : PROEVEN) {
+        for (std::size_t i = 1; i < argumenten.size(); ++i) {
+            if (argumenten[i] == p.optie)
+                return ProefKeuze{p.optie, Argumenten(argumenten.begin() + static_cast<long>(i) + 1,
+                                                      argumenten.end())};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string parameter(const ProefKeuze& keuze, std::size_t i, std::string_view standaard) {
+    return i < keuze.parameters.size() ? keuze.parameters[i] : std::string(standaard);
+}
+
+int voerProefUit(const ProefKeuze& keuze, const Argumenten& argumenten) {
+    for (const ProefOptie& p : PROEVEN)
+        if (p.optie == keuze.optie) return p.voerUit(p, keuze, argumenten);
+    return 1;
+}
+
+void schrijfRapport(const std::string& pad, std::string_view tekst) {
+    (void)systeem::schrijfAlleBytes(pad, tekst);
+}
+
+}  // namespace hoofd

@@ -1,0 +1,90 @@
+#include "venster/venster.h"
+
+#include <gtest/gtest.h>
+
+#include "gegevens/logboek.h"
+#include "gegevens/verhaalbestand.h"
+#include "hulp/nepscherm.h"
+#include "hulp/testmap.h"
+
+namespace {
+
+using namespace gegevens;
+using venster::Bediening;
+
+class VensterTest : public testing::Test {
+protected:
+    testhulp::TestMap map;
+    testhulp::Omgeving appdata{"APPDATA", map / "data"};
+    testhulp::NepScherm scherm;
+    venster::Venster v{scherm, nieuwVerhaal(map / "nieuw.verhaal"), standaardInstellingen()};
+};
+
+TEST_F(VensterTest, OpenenVultHetVensterEnOnthoudtHetVerhaal) {
+    testhulp::schrijfBestand(map / "zee.verhaal",
+                             R"({"Titel": "Zee", "Soort": "Gedicht", "Beschrijving": "a\nb",
+                                 "EigenSfeer": "ja", "Sfeer": "Droevig", "AantalHoofdstukken": 99})");
+    venster::openVerhaal(v, map / "zee.verhaal");
+    EXPECT_TRUE(scherm.meldingen.empty());
+    EXPECT_EQ(v.verhaal["Titel"], "Zee");
+    EXPECT_EQ(scherm.teksten[Bediening::Titel], "Zee");
+    EXPECT_EQ(scherm.teksten[Bediening::Beschrijving], "a\r\nb");
+    EXPECT_EQ(scherm.keuzes[Bediening::Soort], 6);
+    EXPECT_EQ(scherm.teksten[Bediening::AantalHoofdstukken], "60");
+    EXPECT_TRUE(scherm.vinkjes[Bediening::EigenSfeer]);
+    EXPECT_TRUE(scherm.ingeschakeld[Bediening::Sfeer]);
+    EXPECT_EQ(scherm.keuzes[Bediening::Sfeer], 3);
+    ASSERT_FALSE(scherm.tabbladen.empty());
+    EXPECT_EQ(scherm.tabbladen.back().first, 0);
+
+    EXPECT_EQ(tekstVan(v.instellingen, instelling::LaatsteProject), map / "zee.verhaal");
+    auto recent = recenteVerhalen(laadInstellingen());
+    ASSERT_EQ(recent.size(), 1u);
+    EXPECT_EQ(recent[0].titel, "Zee");
+    EXPECT_NE(testhulp::leesBestand(logboekPad()).find("Geopend: " + map / "zee.verhaal"),
+              std::string::npos);
+}
+
+TEST_F(VensterTest, MisluktOpenenHoudtHetHuidigeVerhaal) {
+    v.verhaal["Titel"] = "Huidig";
+    testhulp::schrijfBestand(map / "lijst.verhaal", "[]");
+    venster::openVerhaal(v, map / "lijst.verhaal");
+    ASSERT_EQ(scherm.meldingen.size(), 1u);
+    EXPECT_EQ(scherm.meldingen[0].titel, "Er ging iets mis");
+    EXPECT_EQ(scherm.meldingen[0].tekst, "Dit verhaal kon niet worden geopend. dit is geen verhaalbestand");
+    EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Fout);
+    EXPECT_EQ(v.verhaal["Titel"], "Huidig");
+    EXPECT_EQ(tekstVan(v.instellingen, instelling::LaatsteProject), "");
+    EXPECT_NE(testhulp::leesBestand(logboekPad()).find(
+                  "Melding: Dit verhaal kon niet worden geopend. dit is geen verhaalbestand"),
+              std::string::npos);
+}
+
+TEST_F(VensterTest, OpslaanNeemtDeVeldenMeeEnWerktDeInstellingenBij) {
+    scherm.teksten[Bediening::Titel] = "Reis naar Rome";
+    scherm.teksten[Bediening::AantalHoofdstukken] = "abc";
+    scherm.keuzes[Bediening::Soort] = 1;
+    std::string pad = map / "verhalen/rome.verhaal";
+    ASSERT_TRUE(venster::slaVerhaalOp(v, pad));
+    auto bewaard = leesVerhaal(pad);
+    ASSERT_TRUE(bewaard);
+    EXPECT_EQ((*bewaard)["Titel"], "Reis naar Rome");
+    EXPECT_EQ((*bewaard)["Soort"], "Sprookje");
+    EXPECT_EQ((*bewaard)["AantalHoofdstukken"], 2);
+    EXPECT_EQ((*bewaard)["Pad"], pad);
+    EXPECT_EQ(tekstVan(laadInstellingen(), instelling::LaatsteProject), pad);
+    EXPECT_NE(testhulp::leesBestand(logboekPad()).find("Opgeslagen: Reis naar Rome (" + pad + ")"),
+              std::string::npos);
+}
+
+TEST_F(VensterTest, MisluktOpslaanVeranderBuitenPadNiets) {
+    std::string bezet = map / "bezet.verhaal";
+    testhulp::schrijfBestand(bezet + "/x", "map");
+    auto r = venster::slaVerhaalOp(v, bezet);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(v.verhaal["Pad"], bezet);
+    EXPECT_EQ(tekstVan(v.instellingen, instelling::LaatsteProject), "");
+    EXPECT_FALSE(systeem::bestaat(map / "data/Inktvonk/instellingen.json"));
+}
+
+}  // namespace
