@@ -20,6 +20,10 @@ enum class Bediening {
     Aantekeningen,
     Verhaalgegevens,
     Concept,
+    // De statusregels van de tabbladen Schrijven, Nakijken en Controleren.
+    SchrijfStatus,
+    NakijkStatus,
+    ControleStatus,
 };
 
 enum class Melding { Informatie, Vraag, VraagMetAnnuleren, Fout };
