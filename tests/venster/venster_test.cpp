@@ -32,7 +32,7 @@ TEST_F(VensterTest, OpenenVultHetVensterEnOnthoudtHetVerhaal) {
     EXPECT_EQ(scherm.keuzes[Bediening::Soort], 6);
     EXPECT_EQ(scherm.teksten[Bediening::AantalHoofdstukken], "60");
     EXPECT_TRUE(scherm.vinkjes[Bediening::EigenSfeer]);
-    EXPECT_TRUE(scherm.ingeschakeld[Bediening::Sfeer]);
+    EXPECT_TRUE(scherm.ingeschakeldeElementen[Bediening::Sfeer]);
     EXPECT_EQ(scherm.keuzes[Bediening::Sfeer], 3);
     ASSERT_FALSE(scherm.tabbladen.empty());
     EXPECT_EQ(scherm.tabbladen.back().first, 0);
