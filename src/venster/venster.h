@@ -72,6 +72,13 @@ struct Venster {
     Taakvak schrijfTaak, nakijkTaak, controleTaak;
 };
 
+// Elk regeleinde (CR LF, losse LF) wordt CR LF, zoals een tekstvak het wil.
+std::string metCrLf(std::string_view tekst);
+// Het bijschrift "{titel} - Inktvonk" en de tekst van een meldingvenster: de titel staat ook in
+// de tekst, zodat een schermlezer hem met de melding voorleest.
+std::string meldingBijschrift(std::string_view titel);
+std::string meldingInhoud(std::string_view titel, std::string_view tekst);
+
 // Een informatiemelding met titel en tekst.
 void toonMelding(Venster& v, std::string_view titel, std::string_view tekst);
 // Een vraag met Ja en Nee; true bij Ja.

@@ -1,18 +1,14 @@
 #include "hulp/nepscherm.h"
 
+#include "venster/venster.h"
+
 namespace testhulp {
 
 using venster::Bediening;
 
 void NepScherm::zetTekst(Bediening b, std::string_view t) {
     // Zoals een echt tekstvak: elk regeleinde wordt CR LF.
-    std::string uit;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
-        if (t[i] == '\n') uit += '\r';
-        uit += t[i];
-    }
-    teksten[b] = uit;
+    teksten[b] = venster::metCrLf(t);
     if (naZetTekst) naZetTekst(b);
 }
 

@@ -88,3 +88,44 @@ TEST_F(VensterTest, MisluktOpslaanVeranderBuitenPadNiets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Meldingen, TitelStaatInDeTekst) {
+    struct Geval {
+        std::string titel, tekst, inhoud;
+    } gevallen[] = {
+        {"Opgeslagen", "Je verhaal is opgeslagen.", "Opgeslagen\r\n\r\nJe verhaal is opgeslagen."},
+        {"Gekopieerd", " Gekopieerd\n", " Gekopieerd\r\n"},  // tekst gelijk aan de titel: één keer
+        {"Titel", "", "Titel"},
+        {"Titel", "a\nb", "Titel\r\n\r\na\r\nb"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.titel + "|" + g.tekst);
+        EXPECT_EQ(venster::meldingInhoud(g.titel, g.tekst), g.inhoud);
+    }
+    EXPECT_EQ(venster::meldingBijschrift("Opgeslagen"), "Opgeslagen - Inktvonk");
+}
+
+TEST(Meldingen, RegeleindenWordenCrLf) {
+    EXPECT_EQ(venster::metCrLf("a\nb\r\nc\rd\n"), "a\r\nb\r\nc\rd\r\n");
+}
+
+TEST(Venstertitel, TitelSchrijvenEnVoltooid) {
+    testhulp::NepScherm scherm;
+    venster::Venster v{scherm, nieuwVerhaal("x.verhaal"), standaardInstellingen()};
+    EXPECT_EQ(venster::venstertitel(v), "Inktvonk");
+    v.verhaal["Titel"] = "  Reis  ";
+    v.verhaal["Voltooid"] = true;
+    EXPECT_EQ(venster::venstertitel(v), "Inktvonk - Reis (voltooid)");
+    int stops = 0;
+    struct Taak : venster::LopendeTaak {
+        int& n;
+        explicit Taak(int& x) : n(x) {}
+        void seinStop() override { ++n; }
+    };
+    v.schrijfTaak.taak = std::make_unique<Taak>(stops);
+    EXPECT_EQ(venster::venstertitel(v), "Inktvonk - Reis (bezig met schrijven) (voltooid)");
+}
+
+}  // namespace
