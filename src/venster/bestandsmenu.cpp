@@ -16,6 +16,8 @@ using namespace gegevens;
 
 namespace {
 
+constexpr std::string_view GEEN_RECENTE = "(nog geen recente verhalen)";
+
 // De stappen voor het huidige verhaal plaats maakt voor een ander: niet tijdens het schrijven,
 // aangepaste hoofdstuktekst niet stilletjes kwijt, en de vraag om eerst op te slaan.
 bool magVerhaalVerlaten(Venster& v) {
@@ -115,10 +117,14 @@ std::vector<MenuRegel> recentMenuRegels(const Instellingen& instellingen) {
     for (const RecentVerhaal& r : recenteVerhalen(instellingen)) {
         if (plaats >= static_cast<int>(MAX_RECENT)) break;
         std::string titel = r.titel.empty() ? systeem::naamZonderExtensie(r.pad) : r.titel;
-        regels.push_back({EERSTE_RECENT + plaats, "&" + std::to_string(plaats + 1) + " " + titel});
+        std::string tekst = "&";
+        tekst += std::to_string(plaats + 1);
+        tekst += ' ';
+        tekst += titel;
+        regels.push_back({EERSTE_RECENT + plaats, std::move(tekst)});
         ++plaats;
     }
-    if (regels.empty()) regels.push_back({0, "(nog geen recente verhalen)"});
+    if (regels.empty()) regels.push_back({0, std::string(GEEN_RECENTE)});
     return regels;
 }
 

@@ -6,6 +6,12 @@ namespace venster {
 
 using namespace gegevens;
 
+void zetBeginstand(Venster& v) {
+    v.scherm.kies(Bediening::VoorstelFilter, 0);
+    v.scherm.kies(Bediening::ControleBron, 0);
+    vulVensterUitVerhaal(v);
+}
+
 void openStartverhaal(Venster& v, const std::optional<std::string>& bestand) {
     if (bestand) {
         openVerhaal(v, *bestand);

@@ -8,6 +8,9 @@
 
 namespace venster {
 
+// De stand van een nieuw venster: alle tabbladen gevuld uit het (lege) verhaal en de vaste
+// keuzelijsten op hun eerste regel.
+void zetBeginstand(Venster& v);
 void openStartverhaal(Venster& v, const std::optional<std::string>& bestand);
 
 }  // namespace venster

@@ -47,6 +47,10 @@ void toonFout(Venster& v, std::string_view tekst) {
     v.scherm.melding("Er ging iets mis", tekst, Melding::Fout);
 }
 
+void kondigAan(Venster& v, std::string_view tekst) {
+    if (!tekst::bijgesneden(tekst).empty()) v.scherm.kondigAan(tekst);
+}
+
 void zetVeldtekst(Venster& v, Bediening b, std::string_view tekst) {
     // Het scherm meldt de wijziging meteen, nog binnen zetTekst.
     bool was = v.programmaSchrijft;

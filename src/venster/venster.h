@@ -86,6 +86,9 @@ bool vraag(Venster& v, std::string_view titel, std::string_view tekst);
 // Toont een foutmelding en schrijft "Melding: {}" in het logboek.
 void toonFout(Venster& v, std::string_view tekst);
 
+// Laat een schermlezer de tekst uitspreken; alleen witruimte zegt niets.
+void kondigAan(Venster& v, std::string_view tekst);
+
 // Zet een veldtekst zo dat de wijzigingsmelding niet als bewerking door de gebruiker telt.
 void zetVeldtekst(Venster& v, Bediening b, std::string_view tekst);
 

@@ -20,6 +20,16 @@ TEST_F(Opstart, HetEersteBestaandeBestandVanDeOpdrachtregel) {
     EXPECT_EQ(hoofd::startbestand({"x", map / "map.verhaal"}), std::nullopt);
 }
 
+TEST_F(Opstart, BeginstandVultHetVenster) {
+    venster::zetBeginstand(v);
+    EXPECT_EQ(scherm.keuzes[venster::Bediening::VoorstelFilter], 0);
+    EXPECT_EQ(scherm.keuzes[venster::Bediening::ControleBron], 0);
+    EXPECT_EQ(scherm.teksten[venster::Bediening::WoordenPerHoofdstuk], "900");
+    EXPECT_EQ(scherm.venstertitel, "Inktvonk");
+    EXPECT_EQ(scherm.recentMenu.size(), 1u);
+    EXPECT_TRUE(scherm.menuVinkjes[1402]);
+}
+
 TEST_F(Opstart, BestandVanDeOpdrachtregelOpentZonderVraag) {
     std::string vorig = schrijfVerhaal("vorig.verhaal", R"({"Titel": "Vorig"})");
     v.instellingen["LaatsteProject"] = vorig;

@@ -107,6 +107,14 @@ TEST(Meldingen, TitelStaatInDeTekst) {
     EXPECT_EQ(venster::meldingBijschrift("Opgeslagen"), "Opgeslagen - Inktvonk");
 }
 
+TEST(Meldingen, AlleenWitruimteWordtNietAangekondigd) {
+    testhulp::NepScherm scherm;
+    venster::Venster v{scherm, nieuwVerhaal("x.verhaal"), standaardInstellingen()};
+    venster::kondigAan(v, " \r\n\u00a0");
+    venster::kondigAan(v, "Hoofdstuk 1 is klaar.");
+    EXPECT_EQ(scherm.aankondigingen, std::vector<std::string>{"Hoofdstuk 1 is klaar."});
+}
+
 TEST(Meldingen, RegeleindenWordenCrLf) {
     EXPECT_EQ(venster::metCrLf("a\nb\r\nc\rd\n"), "a\r\nb\r\nc\rd\r\n");
 }
