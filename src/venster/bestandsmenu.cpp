@@ -4,6 +4,7 @@
 #include "gegevens/mappen.h"
 #include "gegevens/verhaalbestand.h"
 #include "systeem/paden.h"
+#include "tekst/tekstbestand.h"
 #include "venster/lezen.h"
 #include "venster/paginas.h"
 #include "venster/reservekopieen.h"
@@ -92,6 +93,18 @@ void openOpdracht(Venster& v) {
 }
 
 void opslaanOpdracht(Venster& v) { bewaarMetMelding(v, verhaalPad(v)); }
+
+void opslaanAlsOpdracht(Venster& v) {
+    kopieerVeldenNaarVerhaal(v);
+    BestandsKeuze keuze;
+    keuze.opslaan = true;
+    keuze.titel = "Verhaal opslaan als";
+    keuze.filter = "Verhalen (*.verhaal)|*.verhaal";
+    keuze.startMap = verhalenMap();
+    keuze.voorgesteldeNaam = tekst::veiligeBestandsnaam(weergaveTitel(v.verhaal)) + ".verhaal";
+    keuze.standaardExtensie = "verhaal";
+    if (auto pad = v.scherm.kiesBestand(keuze)) bewaarMetMelding(v, *pad);
+}
 
 void openRecent(Venster& v, std::size_t index) {
     auto recent = recenteVerhalen(v.instellingen);

@@ -14,6 +14,7 @@ inline constexpr int EERSTE_RECENT = 1900;
 void nieuwVerhaalOpdracht(Venster& v);
 void openOpdracht(Venster& v);
 void opslaanOpdracht(Venster& v);
+void opslaanAlsOpdracht(Venster& v);
 // Opent recent verhaal nummer index (0 tot 8) uit de lijst in de instellingen.
 void openRecent(Venster& v, std::size_t index);
 void afsluitenOpdracht(Venster& v);

@@ -1,6 +1,9 @@
 #include "venster/helpmenu.h"
 
 #include "gegevens/logboek.h"
+#include "gegevens/tijdstempel.h"
+#include "systeem/paden.h"
+#include "tekst/tekstbestand.h"
 #include "main/versie.h"
 #include "systeem/systeem.h"
 #include "tekst/utf8.h"
@@ -9,7 +12,17 @@ namespace venster {
 
 namespace {
 
-enum LogboekKnop { Kopieren = 1, Mailen = 4 };
+enum LogboekKnop { Kopieren = 1, Bureaublad = 3, Mailen = 4 };
+
+void naarBureaublad(Venster& v, const std::string& tekst) {
+    std::string pad = logboekOpBureaublad(v.klok.lokaal());
+    auto geschreven = tekst::schrijfTekstBestand(pad, tekst);
+    if (geschreven)
+        toonMelding(v, "Op het bureaublad",
+                    "Het logboek staat op je bureaublad: " + systeem::bestandsnaam(pad));
+    else
+        toonFout(v, "Het logboek kon niet op het bureaublad worden gezet. " + geschreven.error());
+}
 
 void mailLogboek(Venster& v, const std::string& tekst) {
     v.scherm.naarKlembord(tekst);
@@ -46,6 +59,13 @@ std::string logboekMailLink() {
                          "Ctrl+V.\r\n\r\n");
 }
 
+std::string logboekOpBureaublad(const systeem::Tijdstip& moment) {
+    std::string naam = "Inktvonk logboek " + gegevens::bestandsStempel(moment) + ".txt";
+    auto profiel = systeem::omgevingsVariabele("USERPROFILE");
+    if (!profiel) return naam;
+    return systeem::padSamen(systeem::padSamen(*profiel, "Desktop"), naam);
+}
+
 std::string logboekTekst() {
     std::string tekst = "Inktvonk " + std::string(programmaVersie) + " (" +
                         std::string(BOUWLABEL) + ")\r\n\r\n";
@@ -59,12 +79,16 @@ void toonLogboek(Venster& v) {
     venster.titel = "Logboek";
     venster.label = "Het logboek van Inktvonk. Gaat er iets mis, stuur het dan naar Dorvan.";
     venster.tekst = logboekTekst();
-    venster.knoppen = {{Kopieren, "Kopiëren"}, {Mailen, "Mailen aan Dorvan"}, {KNOP_SLUITEN, "Sluiten"}};
+    venster.knoppen = {{Kopieren, "Kopiëren"},
+                       {Bureaublad, "Naar bureaublad"},
+                       {Mailen, "Mailen aan Dorvan"},
+                       {KNOP_SLUITEN, "Sluiten"}};
     switch (v.scherm.toonTekst(venster).knop) {
     case Kopieren:
         if (v.scherm.naarKlembord(venster.tekst))
             toonMelding(v, "Gekopieerd", "Het logboek staat op het klembord. Plak het met Ctrl+V.");
         break;
+    case Bureaublad: naarBureaublad(v, venster.tekst); break;
     case Mailen: mailLogboek(v, venster.tekst); break;
     default: break;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "systeem/systeem.h"
 #include "venster/venster.h"
 
 namespace venster {
@@ -15,6 +16,9 @@ inline constexpr std::string_view BOUWLABEL = "Windows x64";
 // byte wordt %XX met hoofdletters.
 std::string procentCodeer(std::string_view tekst);
 std::string logboekMailLink();
+// "Inktvonk logboek JJJJMMDD-UUMMSS.txt" in de map Desktop van het profiel (USERPROFILE);
+// zonder profiel alleen de naam.
+std::string logboekOpBureaublad(const systeem::Tijdstip& moment);
 // De tekst die de logboekviewer toont: kopregel, lege regel, het logboek.
 std::string logboekTekst();
 

@@ -1,6 +1,7 @@
 #include "venster/opdrachten.h"
 
 #include "venster/bestandsmenu.h"
+#include "venster/exporteren.h"
 #include "venster/helpmenu.h"
 #include "venster/kopieren.h"
 #include "venster/lezen.h"
@@ -35,7 +36,13 @@ void bestand(std::vector<Opdracht>& t) {
     t.push_back({1001, "&Nieuw verhaal\tCtrl+N", m, 0, {ctrl('N')}, zonderNummer<nieuwVerhaalOpdracht>});
     t.push_back({1002, "Verhaal &openen...\tCtrl+O", m, 0, {ctrl('O')}, zonderNummer<openOpdracht>});
     t.push_back({1003, "Verhaal op&slaan\tCtrl+S", m, 0, {ctrl('S')}, zonderNummer<opslaanOpdracht>});
+    t.push_back({1004, "Verhaal opslaan &als...\tCtrl+Shift+S", m, 0, {ctrlShift('S')},
+                 zonderNummer<opslaanAlsOpdracht>});
     t.push_back({0, std::string(RECENT_MENU_TEKST), m, 0, {}, nullptr, nullptr, true});
+    t.push_back({1005, "Verhaal exporteren als &Word of Google Docs (.docx)...\tCtrl+Shift+W", m, 1,
+                 {ctrlShift('W')}, [](Venster& v, int) { exporteerVerhaal(v, tekst::ExportSoort::Word); }});
+    t.push_back({1006, "Verhaal exporteren als &tekstbestand (.txt)...\tCtrl+Shift+T", m, 1,
+                 {ctrlShift('T')}, [](Venster& v, int) { exporteerVerhaal(v, tekst::ExportSoort::Tekst); }});
     t.push_back({1007, "Verhaal op &voltooid zetten", m, 2, {}, zonderNummer<voltooidOpdracht>});
     t.push_back({1008, "Verhaal weer open zetten om verder te schrijven", m, 2, {},
                  zonderNummer<heropenOpdracht>});

@@ -126,6 +126,28 @@ TEST_F(Bestandsmenu, OpslaanMaaktHoogstensEenKopiePerTienMinuten) {
     EXPECT_TRUE(systeem::bestandsnaam(kopieen()[0]).starts_with("Ander__"));
 }
 
+TEST_F(Bestandsmenu, OpslaanAlsSteltEenVeiligeNaamVoor) {
+    scherm.teksten[Bediening::Titel] = "Reis: deel 1?";
+    venster::voerOpdrachtUit(v, 1004);  // geannuleerd: niets bewaard
+    ASSERT_EQ(scherm.bestandsvragen.size(), 1u);
+    const venster::BestandsKeuze& k = scherm.bestandsvragen[0];
+    EXPECT_TRUE(k.opslaan);
+    EXPECT_EQ(k.titel, "Verhaal opslaan als");
+    EXPECT_EQ(k.filter, "Verhalen (*.verhaal)|*.verhaal");
+    EXPECT_EQ(k.startMap, verhalenMap());
+    EXPECT_EQ(k.voorgesteldeNaam, "Reis  deel 1.verhaal");
+    EXPECT_EQ(k.standaardExtensie, "verhaal");
+    EXPECT_TRUE(scherm.meldingen.empty());
+    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Reis: deel 1?");  // de velden zijn wel overgenomen
+
+    std::string nieuw = map / "elders/Reis.verhaal";
+    scherm.bestanden = {nieuw};
+    venster::voerOpdrachtUit(v, 1004);
+    EXPECT_EQ(verhaalPad(v), nieuw);
+    EXPECT_EQ(tekstVan(*leesVerhaal(nieuw), sleutel::Titel), "Reis: deel 1?");
+    EXPECT_EQ(scherm.meldingen.back().tekst, "Je verhaal is opgeslagen in " + nieuw + ".");
+}
+
 TEST_F(Bestandsmenu, RecenteVerhalen) {
     std::string a = schrijfVerhaal("A.verhaal", R"({"Titel": "A"})");
     std::string b = schrijfVerhaal("B.verhaal", R"({"Titel": ""})");

@@ -37,9 +37,9 @@ TEST_F(Helpmenu, LogboekBekijkenKopierenEnMailen) {
     EXPECT_FALSE(t.bewerkbaar);
     EXPECT_TRUE(t.tekst.starts_with("Inktvonk 0.2.0.6 (Windows x64)\r\n\r\n"));
     EXPECT_TRUE(t.tekst.ends_with(" iets gebeurd\r\n"));
-    ASSERT_FALSE(t.knoppen.empty());
-    EXPECT_EQ(t.knoppen.front().tekst, "Kopiëren");
-    EXPECT_EQ(t.knoppen.back().tekst, "Sluiten");
+    std::vector<std::string> knoppen;
+    for (const auto& k : t.knoppen) knoppen.push_back(k.tekst);
+    EXPECT_EQ(knoppen, (std::vector<std::string>{"Kopiëren", "Naar bureaublad", "Mailen aan Dorvan", "Sluiten"}));
     EXPECT_EQ(t.knoppen.back().id, venster::KNOP_SLUITEN);
     EXPECT_TRUE(scherm.meldingen.empty());
     EXPECT_TRUE(scherm.klembord.empty());
@@ -58,6 +58,39 @@ TEST_F(Helpmenu, LogboekBekijkenKopierenEnMailen) {
     EXPECT_EQ(scherm.klembord.size(), 2u);
     EXPECT_EQ(scherm.geopend, std::vector<std::string>{venster::logboekMailLink()});
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Mailen aan Dorvan"});
+}
+
+TEST_F(Helpmenu, LogboekNaarHetBureaublad) {
+    EXPECT_EQ(venster::logboekOpBureaublad(lokaal),
+              map / "profiel/Desktop/Inktvonk logboek 20261212-140509.txt");
+    int bureaublad = -1;
+    venster::voerOpdrachtUit(v, 1503);
+    for (const auto& k : scherm.tekstvensters[0].knoppen)
+        if (k.tekst == "Naar bureaublad") bureaublad = k.id;
+    ASSERT_NE(bureaublad, -1);
+    scherm.tekstantwoorden = {{bureaublad, ""}};
+    venster::voerOpdrachtUit(v, 1503);
+    std::string pad = venster::logboekOpBureaublad(lokaal);
+    EXPECT_EQ(testhulp::leesBestand(pad), "\xEF\xBB\xBF" + scherm.tekstvensters[0].tekst);
+    ASSERT_EQ(scherm.meldingen.size(), 1u);
+    EXPECT_EQ(scherm.meldingen[0].titel, "Op het bureaublad");
+    EXPECT_EQ(scherm.meldingen[0].tekst,
+              "Het logboek staat op je bureaublad: Inktvonk logboek 20261212-140509.txt");
+
+    // Een bestand op de plaats van de map Desktop.
+    scherm.meldingen.clear();
+    systeem::verwijderMapBoom(map / "profiel/Desktop").value();
+    testhulp::schrijfBestand(map / "profiel/Desktop", "geen map");
+    scherm.tekstantwoorden = {{bureaublad, ""}};
+    venster::voerOpdrachtUit(v, 1503);
+    ASSERT_EQ(scherm.meldingen.size(), 1u);
+    EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with(
+        "Het logboek kon niet op het bureaublad worden gezet. "));
+}
+
+TEST(Logboekpad, ZonderProfielAlleenDeNaam) {
+    testhulp::Omgeving geen("USERPROFILE", std::nullopt);
+    EXPECT_EQ(venster::logboekOpBureaublad({2026, 1, 2, 3, 4, 5}), "Inktvonk logboek 20260102-030405.txt");
 }
 
 TEST_F(Helpmenu, Over) {

@@ -43,7 +43,8 @@ TEST(Opdrachten, MenutekstNoemtDeSneltoets) {
 
 TEST(Opdrachten, DeSneltoetsenVanDeTabel) {
     std::map<int, std::vector<std::string>> verwacht{
-        {1001, {"Ctrl+N"}}, {1002, {"Ctrl+O"}}, {1003, {"Ctrl+S"}}, {1012, {"Ctrl+Q"}},
+        {1001, {"Ctrl+N"}}, {1002, {"Ctrl+O"}}, {1003, {"Ctrl+S"}}, {1004, {"Ctrl+Shift+S"}},
+        {1005, {"Ctrl+Shift+W"}}, {1006, {"Ctrl+Shift+T"}}, {1012, {"Ctrl+Q"}},
         {1107, {"Ctrl+Shift+C"}}, {1108, {"Ctrl+Shift+U"}}, {1300, {"Ctrl+1"}}, {1307, {"Ctrl+8"}},
         {1601, {"Ctrl+Tab", "Ctrl+Page Down"}}, {1602, {"Ctrl+Shift+Tab", "Ctrl+Page Up"}},
     };
@@ -65,7 +66,7 @@ TEST(Opdrachten, DeSneltoetsenVanDeTabel) {
 using Verdeler = testhulp::VensterOpzet;
 
 TEST_F(Verdeler, OnbekendeNummersDoenNiets) {
-    for (int id : {0, 999, 1004, 1101, 1908, 2000}) voerOpdrachtUit(v, id);
+    for (int id : {0, 999, 1101, 1908, 2000}) voerOpdrachtUit(v, id);
     EXPECT_TRUE(scherm.meldingen.empty());
     EXPECT_TRUE(scherm.tabbladen.empty());
     EXPECT_EQ(scherm.sluitVragen, 0);
