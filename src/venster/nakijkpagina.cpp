@@ -69,7 +69,7 @@ void vulNakijkpagina(Venster& v) {
         v.scherm.vink(vk.naam, waarheidVan(v.instellingen, vk.instelling).value_or(false));
     NakijkVoortgang stand = nakijkVoortgang(v.verhaal, v.instellingen);
     v.scherm.zetVoortgang(Bediening::NakijkVoortgang, stand.procent);
-    zetVeldtekst(v, Bediening::NakijkStatus, stand.status);
+    zetStatus(v, Bediening::NakijkStatus, stand.status);
 }
 
 void kopieerNakijkvelden(Venster& v) {

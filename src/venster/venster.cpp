@@ -47,6 +47,10 @@ void toonFout(Venster& v, std::string_view tekst) {
     v.scherm.melding("Er ging iets mis", tekst, Melding::Fout);
 }
 
+void zetStatus(Venster& v, Bediening statusregel, std::string_view tekst) {
+    if (v.scherm.tekst(statusregel) != metCrLf(tekst)) zetVeldtekst(v, statusregel, tekst);
+}
+
 void kondigAan(Venster& v, std::string_view tekst) {
     if (!tekst::bijgesneden(tekst).empty()) v.scherm.kondigAan(tekst);
 }

@@ -86,6 +86,10 @@ bool vraag(Venster& v, std::string_view titel, std::string_view tekst);
 // Toont een foutmelding en schrijft "Melding: {}" in het logboek.
 void toonFout(Venster& v, std::string_view tekst);
 
+// De statusregel van Schrijven, Nakijken of Controleren; alleen herschreven als de tekst
+// verandert, zodat een schermlezer niet steeds hetzelfde hoort.
+void zetStatus(Venster& v, Bediening statusregel, std::string_view tekst);
+
 // Laat een schermlezer de tekst uitspreken; alleen witruimte zegt niets.
 void kondigAan(Venster& v, std::string_view tekst);
 

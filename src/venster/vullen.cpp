@@ -33,7 +33,7 @@ void toonSchrijfstatus(Venster& v) {
         status = "Je hebt " + std::to_string(goedgekeurd) + " van de " + std::to_string(gepland) +
                  " hoofdstukken goedgekeurd.";
     }
-    zetVeldtekst(v, Bediening::SchrijfStatus, status);
+    zetStatus(v, Bediening::SchrijfStatus, status);
 }
 
 }  // namespace

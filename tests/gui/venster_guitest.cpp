@@ -147,6 +147,17 @@ TEST_F(Venster, GeenSneltoetsenTerwijlInsertIngedruktIs) {
     EXPECT_TRUE(gui::wachtTot([&] { return p.tabblad() == 2; }));
 }
 
+TEST_F(Venster, EenTweedeExemplaarKrijgtEenEigenVenster) {
+    Programma eerste;
+    Programma tweede;
+    ASSERT_NE(eerste.venster(), nullptr);
+    ASSERT_NE(tweede.venster(), nullptr);
+    EXPECT_NE(eerste.venster(), tweede.venster());
+    PostMessageW(tweede.venster(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(tweede.wachtOpEinde());
+    EXPECT_TRUE(eerste.draait());
+}
+
 TEST_F(Venster, EersteElementStaatOpDeGeschaaldeHoogte) {
     Programma p;
     ASSERT_NE(p.venster(), nullptr);

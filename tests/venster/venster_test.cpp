@@ -115,6 +115,19 @@ TEST(Meldingen, AlleenWitruimteWordtNietAangekondigd) {
     EXPECT_EQ(scherm.aankondigingen, std::vector<std::string>{"Hoofdstuk 1 is klaar."});
 }
 
+TEST(Meldingen, StatusregelAlleenBijEenAndereTekst) {
+    testhulp::NepScherm scherm;
+    venster::Venster v{scherm, nieuwVerhaal("x.verhaal"), standaardInstellingen()};
+    int gezet = 0;
+    scherm.naZetTekst = [&](Bediening) { ++gezet; };
+    venster::zetStatus(v, Bediening::SchrijfStatus, "Bezig\n");
+    venster::zetStatus(v, Bediening::SchrijfStatus, "Bezig\r\n");
+    EXPECT_EQ(gezet, 1);
+    venster::zetStatus(v, Bediening::SchrijfStatus, "Klaar");
+    EXPECT_EQ(gezet, 2);
+    EXPECT_EQ(scherm.teksten[Bediening::SchrijfStatus], "Klaar");
+}
+
 TEST(Meldingen, RegeleindenWordenCrLf) {
     EXPECT_EQ(venster::metCrLf("a\nb\r\nc\rd\n"), "a\r\nb\r\nc\rd\r\n");
 }
