@@ -52,39 +52,6 @@ std::optional<std::string> verwerkRegel(ChatGedeeld& g, std::string_view bytes) 
     return std::nullopt;
 }
 
-// Leest de stroom van een antwoord met status 200; geeft de ruwe fout, als die er is.
-std::optional<std::string> leesStroom(ChatGedeeld& g, Antwoord& a) {
-    std::string wachtend;
-    std::optional<std::string> regelFout;
-    auto gelezen = leesBlokken(a, [&](std::string_view blok) {
-        if (g.stop.load()) return false;
-        std::size_t oud = wachtend.size();
-        wachtend.append(blok);
-        std::size_t begin = 0;
-        // Pas zoeken vanaf het nieuwe blok: het oude stuk had geen regelopvoer.
-        const char* lf = static_cast<const char*>(
-            std::memchr(wachtend.data() + oud, '\n', wachtend.size() - oud));
-        while (lf) {
-            std::size_t eind = static_cast<std::size_t>(lf - wachtend.data()) + 1;
-            regelFout = verwerkRegel(g, std::string_view(wachtend).substr(begin, eind - begin));
-            if (regelFout) return false;
-            begin = eind;
-            lf = static_cast<const char*>(
-                std::memchr(wachtend.data() + begin, '\n', wachtend.size() - begin));
-        }
-        wachtend.erase(0, begin);
-        if (wachtend.size() > MAX_ANTWOORD) {
-            regelFout.emplace(FOUT_LICHAAM_TE_GROOT);
-            return false;
-        }
-        return true;
-    });
-    if (!gelezen) return gelezen.error();
-    if (regelFout) return regelFout;
-    if (!wachtend.empty() && !g.stop.load()) return verwerkRegel(g, wachtend);
-    return std::nullopt;
-}
-
 // Het verzoek zelf; de verbinding is dicht als dit terugkeert. Geeft de ruwe fout, als die er is.
 std::optional<std::string> vraag(ChatGedeeld& g, const std::string& lichaam,
                                  const std::string& adres) {
@@ -117,6 +84,38 @@ void werkdraad(std::shared_ptr<ChatGedeeld> g, std::string lichaam, std::string 
 }
 
 }  // namespace
+
+std::optional<std::string> leesStroom(ChatGedeeld& g, Antwoord& a) {
+    std::string wachtend;
+    std::optional<std::string> regelFout;
+    auto gelezen = leesBlokken(a, [&](std::string_view blok) {
+        if (g.stop.load()) return false;
+        std::size_t oud = wachtend.size();
+        wachtend.append(blok);
+        std::size_t begin = 0;
+        // Pas zoeken vanaf het nieuwe blok: het oude stuk had geen regelopvoer.
+        const char* lf = static_cast<const char*>(
+            std::memchr(wachtend.data() + oud, '\n', wachtend.size() - oud));
+        while (lf) {
+            std::size_t eind = static_cast<std::size_t>(lf - wachtend.data()) + 1;
+            regelFout = verwerkRegel(g, std::string_view(wachtend).substr(begin, eind - begin));
+            if (regelFout) return false;
+            begin = eind;
+            lf = static_cast<const char*>(
+                std::memchr(wachtend.data() + begin, '\n', wachtend.size() - begin));
+        }
+        wachtend.erase(0, begin);
+        if (wachtend.size() > MAX_ANTWOORD) {
+            regelFout.emplace(FOUT_LICHAAM_TE_GROOT);
+            return false;
+        }
+        return true;
+    });
+    if (!gelezen) return gelezen.error();
+    if (regelFout) return regelFout;
+    if (!wachtend.empty() && !g.stop.load()) return verwerkRegel(g, wachtend);
+    return std::nullopt;
+}
 
 ChatToestand ChatTaak::lees() const {
     std::lock_guard<std::mutex> slot(gedeeld->slot);

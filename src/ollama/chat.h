@@ -73,6 +73,10 @@ ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::str
 // vast.
 void stopVerzoek(const ChatTaak& taak);
 
+// Leest het lichaam van een antwoord met status 200 regel voor regel in de gedeelde toestand;
+// geeft de ruwe fout als die er is.
+std::optional<std::string> leesStroom(ChatGedeeld& gedeeld, Antwoord& antwoord);
+
 // Wat één regel van de stroom zegt.
 struct StroomRegel {
     std::optional<std::string> fout;  // "Melding van Ollama: ..."
