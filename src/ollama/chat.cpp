@@ -10,14 +10,14 @@ namespace ollama {
 
 using gegevens::Json;
 
-namespace {
-
 std::string metWaarde(std::string_view sjabloon, std::string_view waarde) {
     std::string uit(sjabloon);
     auto plek = uit.find("{}");
     if (plek != std::string::npos) uit.replace(plek, 2, waarde);
     return uit;
 }
+
+namespace {
 
 bool bevat(std::string_view tekst, std::string_view stuk) {
     return tekst.find(stuk) != std::string_view::npos;
@@ -36,8 +36,7 @@ void legVast(ChatGedeeld& g, const std::optional<std::string>& ruw) {
 
 // Voegt wat een regel zegt toe aan de toestand; geeft een fout als de regel er een is.
 std::optional<std::string> verwerkRegel(ChatGedeeld& g, std::string_view bytes) {
-    StroomRegel r = tekst::isGeldigUtf8(bytes) ? leesStroomRegel(bytes)
-                                               : leesStroomRegel(tekst::maakGeldigUtf8(bytes));
+    StroomRegel r = leesStroomRegel(bytes);
     if (r.fout) return r.fout;
     std::lock_guard<std::mutex> slot(g.slot);
     if (r.inhoud) {
@@ -162,29 +161,6 @@ ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::str
 void stopVerzoek(const ChatTaak& taak) {
     taak.gedeeld->stop.store(true);
     taak.gedeeld->vak.sluitAf();
-}
-
-StroomRegel leesStroomRegel(std::string_view regel) {
-    StroomRegel uit;
-    std::string_view kern = tekst::bijgesneden(regel);
-    if (kern.empty()) return uit;
-    Json j = Json::parse(kern.begin(), kern.end(), nullptr, false);
-    if (!j.is_object()) return uit;
-    if (auto f = j.find("error"); f != j.end() && f->is_string()) {
-        uit.fout = metWaarde(MELDING_VAN_OLLAMA, f->get_ref<const std::string&>());
-        return uit;
-    }
-    if (auto m = j.find("message"); m != j.end() && m->is_object()) {
-        if (auto c = m->find("content"); c != m->end() && c->is_string())
-            uit.inhoud = c->get<std::string>();
-    }
-    if (auto d = j.find("done"); d != j.end() && d->is_boolean() && d->get<bool>()) {
-        uit.klaar = true;
-        auto r = j.find("done_reason");
-        uit.afgekapt =
-            r != j.end() && r->is_string() && r->get_ref<const std::string&>() == "length";
-    }
-    return uit;
 }
 
 std::string statusFout(std::uint32_t status, std::string_view lichaam) {

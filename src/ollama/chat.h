@@ -84,8 +84,11 @@ struct StroomRegel {
     bool klaar = false;
     bool afgekapt = false;
 };
-// Een lege regel of een regel die geen JSON is, zegt niets.
+// Een lege regel of een regel die geen JSON is, zegt niets. Ongeldige UTF-8 wordt vervangen.
 StroomRegel leesStroomRegel(std::string_view regel);
+
+// Vult "{}" in een vaste tekst.
+std::string metWaarde(std::string_view sjabloon, std::string_view waarde);
 
 // De zin voor de gebruiker bij een antwoord met een andere status dan 200.
 std::string statusFout(std::uint32_t status, std::string_view lichaam);

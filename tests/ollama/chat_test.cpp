@@ -199,6 +199,12 @@ TEST(StroomRegel, WatEenRegelZegt) {
         {R"({"done":true,"done_reason":"stop"})", {}, {}, true, false},
         {R"({"done":false,"done_reason":"length"})", {}, {}, false, false},
         {R"({"message":"x","done":1})", {}, {}, false, false},
+        {"\xC2\xA0{\"message\":{\"content\":\"nbsp\"}}\xE3\x80\x80", {}, "nbsp", false, false},
+        {R"({"message":{"content":"a","content":"b"}})", {}, "b", false, false},
+        {R"({"message":{"content":"a"},"message":5})", {}, {}, false, false},
+        {R"({"message":{"x":{"content":"diep"}}})", {}, {}, false, false},
+        {R"({"error":"x","error":5,"done":true,"done":false})", {}, {}, false, false},
+        {R"({"done":true,"done_reason":"length"} x)", {}, {}, false, false},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.regel);
