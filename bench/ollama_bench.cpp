@@ -19,10 +19,10 @@ using Klok = std::chrono::steady_clock;
 constexpr int RUNS = 7;
 
 std::vector<std::string> stukken(std::size_t doelBytes) {
-    static const char* woorden[] = {" de",     " vuurtoren", " stond",  " op",      " het",
-                                    " eiland", " en",        " een",    " meisje",  " keek",
-                                    " naar",   " zee",       " waar",   " golven",  " één",
-                                    " café",   ",",          ".",       "\n\n",     " \"Kom\""};
+    static const char* woorden[] = {" de",     " vuurtoren", " stond", " op",     " het",
+                                    " eiland", " en",        " een",   " meisje", " keek",
+                                    " naar",   " zee",       " waar",  " golven", " één",
+                                    " café",   ",",          ".",      "\n\n",    " \"Kom\""};
     std::vector<std::string> uit;
     std::size_t bytes = 0;
     unsigned zaad = 7;
@@ -87,9 +87,10 @@ int main() {
         transport.push_back(ms(t0, Klok::now()));
 
         server.voegToe(nepollama::ruwAntwoord(stroom));
-        std::string opdracht = "curl -sN -o /dev/null -w '%{time_total}' -H 'Content-Type: "
-                               "application/json' --data-binary @'" +
-                               lichaamPad + "' http://" + server.adres() + "/api/chat";
+        std::string opdracht =
+            "curl -sN -o /dev/null -w '%{time_total}' -H 'Content-Type: "
+            "application/json' --data-binary @'" +
+            lichaamPad + "' http://" + server.adres() + "/api/chat";
         FILE* p = popen(opdracht.c_str(), "r");
         double seconden = 0;
         if (!p || std::fscanf(p, "%lf", &seconden) != 1 || pclose(p) != 0) {
@@ -102,8 +103,9 @@ int main() {
 
     double mb = stroom.size() / 1048576.0;
     double wijChat = mediaan(chat), wijTransport = mediaan(transport), peer = mediaan(curl);
-    std::printf("Chatstroom van %.1f MB (%zu regels NDJSON, chunked), loopback, mediaan van %d runs\n",
-                mb, delen.size() + 1, RUNS);
+    std::printf(
+        "Chatstroom van %.1f MB (%zu regels NDJSON, chunked), loopback, mediaan van %d runs\n", mb,
+        delen.size() + 1, RUNS);
     std::printf("%-36s %10s %10s %12s\n", "", "tijd", "MB/s", "tijd / curl");
     auto regel = [&](const char* naam, double t) {
         std::printf("%-36s %7.1f ms %10.0f %11.2fx\n", naam, t, mb / (t / 1000), t / peer);

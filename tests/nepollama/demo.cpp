@@ -182,11 +182,43 @@ std::vector<std::string> zinnenUit(const std::string& t) {
     return uit;
 }
 
-Json tekstVoor(Context& c, const std::string& sleutel) {
-    static const std::vector<std::pair<std::string, std::string>> vast = {
-        {"uitleg", "Zo loopt de zin beter en klopt de spelling."},
-        {"punt", "Het midden van het verhaal gaat wat snel; de lezer wil meer weten."},
-        {"tip", "Laat de lezer iets langer in de spanning zitten voordat het geheim uitkomt."},
+// Een tekst voor een veld, gekozen op de naam van het veld en wat het sjabloon erover zegt;
+// `nummer` is de plaats in een lijst, zodat lijsten niet uit dezelfde regel bestaan.
+std::string tekstVoor(Context& c, const std::string& sleutel, const std::string& sjabloon,
+                      std::size_t nummer) {
+    auto kies = [&](std::initializer_list<std::string> lijst) {
+        return *(lijst.begin() + static_cast<std::ptrdiff_t>(nummer % lijst.size()));
+    };
+    if (sleutel == "soort") {
+        if (bevat(sjabloon, "onzeker")) return "onzeker";
+        if (bevat(sjabloon, "bewust")) return "mogelijk bewust";
+        if (bevat(sjabloon, "spelling")) return "spelling";
+        return "kort verhaal";
+    }
+    if (sleutel == "samenvatting") return samenvatting(c);
+    if (sleutel == "plaats") return c.plaats + ", in de herfst";
+    if (sleutel == "naam" || sleutel == "personen") return nummer % 2 ? c.b : c.a;
+    if (sleutel == "begin") return proza(c, 120);
+    if (sleutel == "wat" || sleutel == "gebeurtenissen") return zin(c);
+    if (sleutel == "feiten")
+        return kies({c.a + " en " + c.b + " kennen elkaar al jaren.",
+                     "Het verhaal speelt in " + c.plaats + ".",
+                     "Op tafel ligt een brief die niemand heeft opengemaakt."});
+    if (sleutel == "open_draden" || sleutel == "ontwikkelingen")
+        return kies({"Wie heeft de brief gestuurd?", "Waarom heeft " + c.b + " de sleutel?",
+                     "Wat weet de buurman van de vuurtoren?"});
+    if (sleutel == "sterk")
+        return kies({"Het begin trekt de lezer meteen het verhaal in.",
+                     "De gesprekken klinken echt.", "De plek is goed voelbaar."});
+    if (sleutel == "stijl")
+        return kies({"Korte zinnen, vaak met een handeling.", "Veel dialoog, weinig uitleg.",
+                     "Vertelt in de verleden tijd."});
+    if (sleutel == "personages" || sleutel == "punt")
+        return kies({c.a + " wil weten wat er achter de brief zit.",
+                     c.b + " houdt iets achter, maar het blijft onduidelijk wat."});
+    static const std::pair<const char*, const char*> vast[] = {
+        {"uitleg", "Zo klopt de zin en loopt hij beter."},
+        {"tip", "Laat de lezer iets langer in spanning voordat het geheim uitkomt."},
         {"titel", "De brief wordt geopend"},
         {"sfeer", "spannend"},
         {"vertelwijze", "hij- en zij-vorm"},
@@ -200,22 +232,17 @@ Json tekstVoor(Context& c, const std::string& sleutel) {
         {"stem", "kort en nuchter"},
         {"karakter", "nieuwsgierig en koppig"},
         {"achtergrond", "groeide op aan de kust"},
-        {"wensen", "wil weten wie de brief stuurde; is bang voor wat ze vindt"},
-        {"relaties", "oude vriendschap met " + c.b},
+        {"wensen", "wil weten wie de brief stuurde, maar is bang voor wat ze vindt"},
         {"bijzonderheden", ""},
         {"tekst", "De volgorde van deze gebeurtenissen is niet helemaal zeker."},
     };
-    if (sleutel == "samenvatting") return samenvatting(c);
-    if (sleutel == "plaats") return c.plaats;
-    if (sleutel == "naam" || sleutel == "personen") return c.a;
-    if (sleutel == "begin") return proza(c, 120);
-    if (sleutel == "wat") return zin(c);
+    if (sleutel == "relaties") return "oude vriendschap met " + (nummer % 2 ? c.a : c.b);
     for (const auto& [k, w] : vast)
         if (k == sleutel) return w;
     return zin(c);
 }
 
-Json vul(Context& c, const Json& sjabloon, const std::string& sleutel);
+Json vul(Context& c, const Json& sjabloon, const std::string& sleutel, std::size_t nummer);
 
 Json vulLijst(Context& c, const Json& sjabloon, const std::string& sleutel) {
     Json uit = Json::array();
@@ -233,14 +260,13 @@ Json vulLijst(Context& c, const Json& sjabloon, const std::string& sleutel) {
     if (sleutel == "fouten" || sleutel == "show" || sleutel == "bevindingen") {
         // Alleen iets melden bij een echte zin uit de tekst; letterlijk overgenomen.
         if (zinnen.empty() || (sleutel == "bevindingen" && zinnen.size() < 2)) return uit;
-        Json element = vul(c, sjabloon[0], sleutel);
+        Json element = vul(c, sjabloon[0], sleutel, 0);
         std::string z = zinnen[c.toeval.onder(zinnen.size())];
         if (element.contains("origineel")) {
             element["origineel"] = z;
             element["voorstel"] = sleutel == "fouten"
                                       ? vervang(z, " word ", " wordt ")
                                       : z.substr(0, z.size() - 1) + ", en dat liet ze merken.";
-            if (element.contains("soort")) element["soort"] = "spelling";
             if (sleutel == "fouten" && element["voorstel"] == z) return uit;
         }
         if (element.contains("citaat1")) {
@@ -254,17 +280,17 @@ Json vulLijst(Context& c, const Json& sjabloon, const std::string& sleutel) {
         return uit;
     }
     int aantal = sjabloon[0].is_object() ? 2 : 3;
-    for (int i = 0; i < aantal; ++i) uit.push_back(vul(c, sjabloon[0], sleutel));
+    for (int i = 0; i < aantal; ++i) uit.push_back(vul(c, sjabloon[0], sleutel, i));
     return uit;
 }
 
-Json vul(Context& c, const Json& sjabloon, const std::string& sleutel) {
-    if (sjabloon.is_string()) return tekstVoor(c, sleutel);
+Json vul(Context& c, const Json& sjabloon, const std::string& sleutel, std::size_t nummer) {
+    if (sjabloon.is_string()) return tekstVoor(c, sleutel, sjabloon.get<std::string>(), nummer);
     if (sjabloon.is_array()) return vulLijst(c, sjabloon, sleutel);
     if (!sjabloon.is_object()) return sjabloon;
     Json uit = Json::object();
     for (auto it = sjabloon.begin(); it != sjabloon.end(); ++it)
-        uit[it.key()] = vul(c, it.value(), it.key());
+        uit[it.key()] = vul(c, it.value(), it.key(), nummer);
     return uit;
 }
 
@@ -282,7 +308,7 @@ std::string jsonAntwoord(Context& c) {
         if (sjabloon.is_discarded()) sjabloon = Json::object();
     }
     if (sjabloon.empty()) sjabloon = Json{{"samenvatting", ""}};
-    return vul(c, sjabloon, "").dump(-1, ' ', false, Json::error_handler_t::replace);
+    return vul(c, sjabloon, "", 0).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void leesNamen(Context& c) {
