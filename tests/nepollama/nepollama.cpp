@@ -430,28 +430,23 @@ void NepOllama::stuurChat(int fd, const Json& vraag, const Gedrag& g) {
     auto stuurRegel = [&](const std::string& regel) {
         return stuur(fd, chunks ? alsChunk(regel) : regel);
     };
-    if (!stuur(fd, stroomKop(chunks))) return;
-    for (std::size_t i = 0; i < stukken.size(); ++i) {
-        if (i == g.na) {
-            if (g.scenario == Scenario::SluitHalverwege) return;
-            if (g.scenario == Scenario::Hangt) return hangTotSluiten(fd);
-            if (g.scenario == Scenario::FoutRegel) {
-                stuurRegel(foutRegel(g.fout));
-                stuur(fd, chunks ? "0\r\n\r\n" : "");
-                return;
-            }
+    // De storing van het scenario, na `na` stukken; true als de stroom daarmee ophoudt.
+    auto verstoor = [&] {
+        if (g.scenario == Scenario::SluitHalverwege) return true;
+        if (g.scenario == Scenario::Hangt) {
+            hangTotSluiten(fd);
+            return true;
         }
+        if (g.scenario != Scenario::FoutRegel) return false;
+        if (stuurRegel(foutRegel(g.fout)) && chunks) stuur(fd, "0\r\n\r\n");
+        return true;
+    };
+    if (!stuur(fd, stroomKop(chunks))) return;
+    for (std::size_t i = 0; i <= stukken.size(); ++i) {
+        if (i == std::min(g.na, stukken.size()) && verstoor()) return;
+        if (i == stukken.size()) break;
         if (i > 0 && !wacht(g.stukVertragingMs)) return;
         if (!stuurRegel(stroomRegel(model, stukken[i]))) return;
-    }
-    if (g.na >= stukken.size()) {
-        if (g.scenario == Scenario::SluitHalverwege) return;
-        if (g.scenario == Scenario::Hangt) return hangTotSluiten(fd);
-        if (g.scenario == Scenario::FoutRegel) {
-            stuurRegel(foutRegel(g.fout));
-            stuur(fd, chunks ? "0\r\n\r\n" : "");
-            return;
-        }
     }
     if (!stuurRegel(slotRegel(model, "", g.doneReason) + "\n")) return;
     if (chunks) stuur(fd, "0\r\n\r\n");

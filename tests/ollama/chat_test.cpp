@@ -88,12 +88,15 @@ TEST_F(Chat, AntwoordStroomtBinnenEnIsDanKlaar) {
     EXPECT_FALSE(t.fout);
 }
 
-TEST_F(Chat, AfgekaptBijDeTokengrens) {
-    Gedrag g;
-    g.doneReason = "length";
-    ChatToestand t = antwoordOp(g);
-    EXPECT_TRUE(t.klaar);
-    EXPECT_TRUE(t.afgekapt);
+TEST_F(Chat, AfgekaptBijDeTokengrensOokZonderChunks) {
+    for (Scenario s : {Scenario::Normaal, Scenario::NietGechunkt}) {
+        Gedrag g = metScenario(s);
+        g.doneReason = "length";
+        ChatToestand t = antwoordOp(g);
+        EXPECT_EQ(t.tekst, g.tekst);
+        EXPECT_TRUE(t.klaar);
+        EXPECT_TRUE(t.afgekapt);
+    }
 }
 
 TEST_F(Chat, JsonAntwoordInEenKeer) {
