@@ -10,8 +10,10 @@
 #include <thread>
 
 #include "gegevens/json.h"
+#include "hulp/testmap.h"
 #include "ollama/chat.h"
 #include "ollama/server.h"
+#include "systeem/paden.h"
 #include "systeem/systeem.h"
 
 namespace {
@@ -132,6 +134,25 @@ TEST_F(OllamaWine, ZonderServerGeenVerbinding) {
     ChatToestand t = uitkomst(startGesprek("m", "s", "u", 9, 0.2, false, adresZonderServer()));
     EXPECT_EQ(t.fout, FOUT_GEEN_VERBINDING_GEBRUIKER);
     EXPECT_LT(Klok::now() - begin, std::chrono::seconds(4));
+}
+
+// Windows-paden: stationsletters, backslashes en een map tussen aanhalingstekens.
+TEST(ServerZoekenWindows, PathMetAanhalingstekensDanLocalAppData) {
+    testhulp::TestMap map;
+    std::string a = map / "A", b = map / "met;puntkomma";
+    ASSERT_TRUE(systeem::maakMappen(a + "\\ollama.exe"));
+    ASSERT_TRUE(systeem::maakMappen(b));
+    testhulp::schrijfBestand(b + "\\ollama.exe", "MZ");
+    std::string lokaal = map / "Lokaal";
+    ASSERT_TRUE(systeem::maakMappen(lokaal + "\\Programs\\Ollama"));
+    testhulp::schrijfBestand(lokaal + "\\Programs\\Ollama\\ollama.exe", "MZ");
+    testhulp::Omgeving localAppData("LOCALAPPDATA", lokaal);
+    {
+        testhulp::Omgeving pad("PATH", "relatief;" + a + ";\"" + b + "\"");
+        EXPECT_EQ(vindServer(), b + "\\ollama.exe");
+    }
+    testhulp::Omgeving pad("PATH", a);
+    EXPECT_EQ(vindServer(), lokaal + "\\Programs\\Ollama\\ollama.exe");
 }
 
 }  // namespace
