@@ -5,6 +5,7 @@
 #include "venster/helpmenu.h"
 #include "venster/kopieren.h"
 #include "venster/lezen.h"
+#include "venster/modeldialoog.h"
 #include "venster/opties.h"
 #include "venster/paginas.h"
 #include "venster/reservekopieen.h"
@@ -93,6 +94,8 @@ void opties(std::vector<Opdracht>& t) {
                  [](const Stand& s) { return s.autoOpslaan; }});
     t.push_back({1403, "&Melding geven als een hoofdstuk klaar is", m, 0, {}, wissel<&MeldingKlaar>,
                  [](const Stand& s) { return s.meldingKlaar; }});
+    t.push_back({1404, "&Instellingen (schrijfmodel)...", m, 0, {},
+                 [](Venster& v, int) { kiesModelDialoog(v); }});
     t.push_back({1405, "Mijn &eigen stijl gebruiken", m, 1, {}, wissel<&StijlGebruiken>,
                  [](const Stand& s) { return s.stijlGebruiken; }});
     t.push_back({1406, "&Taalmodel-trucs vermijden", m, 1, {}, wissel<&StijlVermijdAI>,

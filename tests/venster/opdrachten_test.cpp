@@ -48,7 +48,7 @@ TEST(Opdrachten, DeSneltoetsenVanDeTabel) {
         {1107, {"Ctrl+Shift+C"}}, {1108, {"Ctrl+Shift+U"}}, {1300, {"Ctrl+1"}}, {1307, {"Ctrl+8"}},
         {1601, {"Ctrl+Tab", "Ctrl+Page Down"}}, {1602, {"Ctrl+Shift+Tab", "Ctrl+Page Up"}},
     };
-    for (int zonder : {1007, 1008, 1009, 1010, 1011, 1401, 1402, 1403, 1405, 1406, 1407, 1503, 1504, 1709})
+    for (int zonder : {1007, 1008, 1009, 1010, 1011, 1401, 1402, 1403, 1404, 1405, 1406, 1407, 1503, 1504, 1709})
         verwacht[zonder] = {};
     for (auto& [id, toetsen] : verwacht) {
         SCOPED_TRACE(id);
