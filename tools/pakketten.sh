@@ -17,7 +17,8 @@ for g in "${groepen[@]}"; do
             dpkg-dev ca-certificates
             wine wine64 xvfb xauth) ;;
     test)
-        pakketten+=(libgtest-dev libgmock-dev googletest clang-16 libclang-rt-16-dev) ;;
+        pakketten+=(libgtest-dev libgmock-dev googletest clang-16 libclang-rt-16-dev
+            libreoffice-writer-nogui unzip) ;;
     bench)
         pakketten+=(libbenchmark-dev python3 curl pandoc hyperfine) ;;
     *) echo "onbekende groep: $g" >&2; exit 2 ;;

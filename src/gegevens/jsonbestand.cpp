@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "tekst/tekstbestand.h"
 #include "tekst/utf8.h"
 
 namespace gegevens {
@@ -206,19 +206,12 @@ std::string jsonBestandsinhoud(const Json& waarde) {
     return uit;
 }
 
-std::string tijdelijkPad(const std::string& pad) { return systeem::metExtensie(pad, "tijdelijk"); }
+std::string tijdelijkPad(const std::string& pad) { return tekst::tijdelijkPad(pad); }
 
 Uitkomst<void> schrijfJsonBestand(const std::string& pad, const Json& waarde) {
     std::string inhoud = jsonBestandsinhoud(waarde);
-    std::string map = systeem::ouderMap(pad);
-    if (!map.empty()) {
-        auto r = systeem::maakMappen(map);
-        if (!r) return r;
-    }
-    std::string tijdelijk = tijdelijkPad(pad);
-    auto geschreven = systeem::schrijfAlleBytes(tijdelijk, inhoud);
-    if (!geschreven) return geschreven;
-    return systeem::vervangBestand(tijdelijk, pad);
+    // De tekstschrijver zet de BOM er zelf voor.
+    return tekst::schrijfTekstBestand(pad, std::string_view(inhoud).substr(BOM.size()));
 }
 
 }  // namespace gegevens

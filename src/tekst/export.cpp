@@ -1,0 +1,74 @@
+#include "tekst/export.h"
+
+#include "tekst/docx.h"
+#include "tekst/tekstbestand.h"
+#include "tekst/utf8.h"
+
+namespace tekst {
+
+namespace {
+
+std::string hoofdstukKop(const gegevens::Hoofdstuk& h) {
+    return "Hoofdstuk " + std::to_string(h.nr) + ": " + h.titel;
+}
+
+// CR LF wordt eerst LF, daarna wordt elke LF CR LF; een losse CR blijft staan.
+std::string metCrLf(std::string_view s) {
+    std::string uit;
+    uit.reserve(s.size() + s.size() / 16);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+        if (s[i] == '\n') uit += '\r';
+        uit += s[i];
+    }
+    return uit;
+}
+
+}  // namespace
+
+std::string_view exportExtensie(ExportSoort soort) {
+    return soort == ExportSoort::Word ? "docx" : "txt";
+}
+
+std::string exportTekst(const gegevens::Verhaal& verhaal) {
+    const auto hoofdstukken = gegevens::leesHoofdstukken(verhaal);
+    std::string uit = gegevens::weergaveTitel(verhaal) + "\r\n\r\n";
+    for (const auto& h : hoofdstukken) {
+        if (hoofdstukken.size() > 1) uit += hoofdstukKop(h) + "\r\n\r\n";
+        uit += metCrLf(h.tekst);
+        uit += "\r\n\r\n";
+    }
+    return uit;
+}
+
+std::vector<WordAlinea> exportAlineas(const gegevens::Verhaal& verhaal) {
+    const auto hoofdstukken = gegevens::leesHoofdstukken(verhaal);
+    std::vector<WordAlinea> uit{{gegevens::weergaveTitel(verhaal), std::string(STIJL_TITEL)}};
+    for (std::size_t i = 0; i < hoofdstukken.size(); ++i) {
+        const auto& h = hoofdstukken[i];
+        if (hoofdstukken.size() > 1) uit.push_back({hoofdstukKop(h), std::string(STIJL_KOP), i > 0});
+        std::string_view rest = h.tekst;
+        while (!rest.empty()) {
+            const std::size_t lf = rest.find('\n');
+            std::string_view regel = rest.substr(0, lf);
+            rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+            if (regel.ends_with('\r')) regel.remove_suffix(1);
+            if (!bijgesneden(regel).empty()) uit.push_back({std::string(regel), {}});
+        }
+    }
+    return uit;
+}
+
+std::string docxLichaam(const std::vector<WordAlinea>& alineas) {
+    std::string uit;
+    for (const WordAlinea& a : alineas) uit += docxAlinea(a.tekst, a.stijl, a.paginaEindeVoor);
+    return uit;
+}
+
+Uitkomst<void> schrijfExport(const gegevens::Verhaal& verhaal, ExportSoort soort,
+                             const std::string& pad) {
+    if (soort == ExportSoort::Word) return schrijfDocx(pad, docxLichaam(exportAlineas(verhaal)));
+    return schrijfTekstBestand(pad, exportTekst(verhaal));
+}
+
+}  // namespace tekst

@@ -1,0 +1,24 @@
+#include "venster/bestanden.h"
+
+#include "tekst/docx.h"
+#include "tekst/tekstbestand.h"
+
+namespace venster {
+
+std::optional<std::string> leesBestand(Venster& v, const std::string& pad) {
+    Uitkomst<std::string> gelezen;
+    switch (tekst::bestandsSoort(pad)) {
+    case tekst::BestandsSoort::Tekst: gelezen = tekst::leesTekstBestand(pad); break;
+    case tekst::BestandsSoort::Word: gelezen = tekst::leesDocx(pad); break;
+    case tekst::BestandsSoort::Onbekend:
+        v.scherm.melding(ONLEESBAAR_TITEL, ONLEESBAAR_TEKST, Melding::Informatie);
+        return std::nullopt;
+    }
+    if (!gelezen) {
+        toonFout(v, std::string(LEESFOUT) + gelezen.error());
+        return std::nullopt;
+    }
+    return std::move(*gelezen);
+}
+
+}  // namespace venster

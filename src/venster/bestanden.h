@@ -1,0 +1,21 @@
+#pragma once
+// De bestanden van de gebruiker lezen vanuit het venster: een .txt- of .docx-bestand, met een
+// melding als dat niet lukt.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "venster/venster.h"
+
+namespace venster {
+
+inline constexpr std::string_view ONLEESBAAR_TITEL = "Dit bestand kan ik niet lezen";
+inline constexpr std::string_view ONLEESBAAR_TEKST =
+    "Dit soort bestand kan ik niet lezen. Kies een Word-bestand (.docx) of een tekstbestand "
+    "(.txt). Een oud Word-bestand (.doc) kun je in Word opslaan als .docx.";
+inline constexpr std::string_view LEESFOUT = "Het bestand kon niet worden gelezen. ";
+
+// De tekst van het bestand, of niets nadat de gebruiker heeft gehoord waarom niet.
+std::optional<std::string> leesBestand(Venster& v, const std::string& pad);
+
+}  // namespace venster

@@ -1,0 +1,90 @@
+// Samenwerking met LibreOffice: wat wij schrijven leest LibreOffice als dezelfde alinea's, en
+// documenten die LibreOffice schreef lezen wij zoals onze lezer het voorschrijft. LibreOffice
+// en unzip worden door ./test geïnstalleerd; ontbreken ze, dan faalt de test.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "hulp/testmap.h"
+#include "systeem/paden.h"
+#include "tekst/docx.h"
+
+namespace {
+
+using namespace tekst;
+using testhulp::TestMap;
+
+std::string aanhalen(const std::string& s) { return "'" + s + "'"; }
+
+std::vector<std::string> regels(std::string_view s, std::string_view scheiding) {
+    std::vector<std::string> uit;
+    for (;;) {
+        const std::size_t j = s.find(scheiding);
+        uit.emplace_back(s.substr(0, j));
+        if (j == std::string_view::npos) return uit;
+        s.remove_prefix(j + scheiding.size());
+    }
+}
+
+TEST(DocxInterop, LibreOfficeLeestOnsDocument) {
+    TestMap map;
+    const std::vector<std::string> teksten = {
+        "Titel & \"zo\"", "Hoofdstuk 1: De zee", "Eerste alinea met é, ë, ß, 😀 en <tekens>.", "",
+        "Tweede\tmet een tab, en 's avonds.", "Hoofdstuk 2: Het land", "  Spaties blijven staan  "};
+    std::string lichaam;
+    for (std::size_t i = 0; i < teksten.size(); ++i) {
+        const bool kop = teksten[i].starts_with("Hoofdstuk");
+        lichaam += docxAlinea(teksten[i], i == 0 ? "Title" : kop ? "Heading1" : "", kop && i > 1);
+    }
+    const std::string pad = map / "ons.docx";
+    ASSERT_TRUE(schrijfDocx(pad, lichaam));
+
+    EXPECT_EQ(std::system(("unzip -tq " + aanhalen(pad) + " >/dev/null").c_str()), 0)
+        << "unzip -t keurt het pakket af (of unzip ontbreekt)";
+
+    const std::string opdracht = "timeout 180 soffice -env:UserInstallation=file://" + map / "profiel" +
+                                 " --headless --convert-to txt:Text --outdir " + aanhalen(map.pad()) +
+                                 " " + aanhalen(pad) + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(opdracht.c_str()), 0) << "soffice ontbreekt of faalde: " << opdracht;
+    std::string tekst = testhulp::leesBestand(map / "ons.txt");
+    ASSERT_TRUE(tekst.starts_with("\xEF\xBB\xBF")) << tekst;
+    tekst.erase(0, 3);
+    ASSERT_TRUE(tekst.ends_with('\n'));
+    tekst.pop_back();
+    EXPECT_EQ(regels(tekst, "\n"), teksten);
+    EXPECT_EQ(regels(*leesDocx(pad), "\r\n"), teksten);
+}
+
+std::string voorbeeld(const std::string& naam) {
+    return systeem::padSamen(INKTVONK_BRON "/tests/data/docx", naam);
+}
+
+// De verwachte teksten volgen uit de XML die LibreOffice schreef (zie maak.sh) en de regels
+// van de lezer: een tabstop in de alinea-eigenschappen telt als tab, de tekst van een tekstvak
+// komt in de omringende alinea en als eigen alinea, en LibreOffice zet het tekstvak zowel in
+// de nieuwe als in de oude (VML) vorm in het document.
+TEST(DocxInterop, DocumentenVanLibreOffice) {
+    const std::string opmaak =
+        "De vuurtoren\r\n"
+        "Het was stormachtig op het eiland.\r\n"
+        "\t\tNaam:\tAnna\r\nLeeftijd:\ttwaalf\r\n"
+        "Een zin met nieuwe woorden.\r\n"
+        "Bladzijde 1 van het verhaal.\r\n"
+        "Links\r\nRechts\r\n"
+        "Voor het vak  en erna.In het tekstvakIn het tekstvak\r\nIn het tekstvak\r\nIn het tekstvak\r\n"
+        "\r\n\r\n"
+        "Op een nieuwe bladzijde: Tom & Jerry <1> met “aanhalingstekens” en ’s avonds café.";
+    auto gelezen = leesDocx(voorbeeld("opmaak.docx"));
+    ASSERT_TRUE(gelezen) << gelezen.error();
+    EXPECT_EQ(*gelezen, opmaak);
+
+    // Elke regel van het tekstbestand werd een alinea.
+    std::string bron = testhulp::leesBestand(voorbeeld("eenvoudig.txt"));
+    ASSERT_TRUE(bron.ends_with('\n'));
+    bron.pop_back();
+    gelezen = leesDocx(voorbeeld("eenvoudig.docx"));
+    ASSERT_TRUE(gelezen) << gelezen.error();
+    EXPECT_EQ(regels(*gelezen, "\r\n"), regels(bron, "\n"));
+}
+
+}  // namespace
