@@ -13,7 +13,7 @@ for g in "${groepen[@]}"; do
         pakketten+=(cmake ninja-build g++ make pkg-config
             g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
             mingw-w64-x86-64-dev libz-mingw-w64-dev
-            nlohmann-json3-dev libpcre2-dev zlib1g-dev libminizip-dev
+            nlohmann-json3-dev libpcre2-dev zlib1g-dev
             dpkg-dev ca-certificates
             wine wine64 xvfb xauth) ;;
     test)

@@ -73,14 +73,14 @@ std::string voorvoegselPatroon() {
 
 // De vier elementnamen met het voorvoegsel dat het document aan de naamruimte geeft.
 struct Namen {
-    std::string p, t, tab, br;
+    std::string p, t, tab, br, tabs;
 };
 
 Namen zoekNamen(std::string_view xml) {
     Patroon patroon(voorvoegselPatroon());
     const Patroon::Treffer t = patroon.zoek(xml);
     std::string voor = !t.gevonden ? "w:" : t.metGroep ? std::string(t.groep) + ":" : "";
-    return {voor + "p", voor + "t", voor + "tab", voor + "br"};
+    return {voor + "p", voor + "t", voor + "tab", voor + "br", voor + "tabs"};
 }
 
 // De alinea's in documentvolgorde; elke open alinea krijgt alles wat binnenkomt. Wat vóór de
@@ -304,8 +304,11 @@ private:
                 run_.clear();
                 bewaar_ = bewaarPatroon_.zoek(rest).gevonden;
             }
+        } else if (naam == namen_.tabs) {
+            inTabstops_ = !leeg;
         } else if (naam == namen_.tab) {
-            voegToe("\t");
+            // Een tab in de tabstops van de alineaopmaak is opmaak, geen tekst.
+            if (!inTabstops_) voegToe("\t");
         } else if (naam == namen_.br) {
             voegToe("\r\n");
         }
@@ -314,6 +317,8 @@ private:
     void eindTag(std::string_view naam) {
         if (naam == namen_.p) {
             alineas_.sluit();
+        } else if (naam == namen_.tabs) {
+            inTabstops_ = false;
         } else if (naam == namen_.t && diepte_ > 0 && --diepte_ == 0) {
             if (bewaar_ || heeftInhoud(run_)) voegToe(run_);
             run_.clear();
@@ -364,6 +369,7 @@ private:
     std::string run_;
     std::size_t diepte_ = 0;
     bool bewaar_ = false;
+    bool inTabstops_ = false;
     std::optional<std::string> fout_;
 };
 

@@ -1,48 +1,66 @@
-// Fuzzdoel: een modelantwoord of eigen tekst van willekeurige vorm. Lezen en opdelen crasht
-// nooit, en wat eruit komt blijft binnen wat erin ging.
+// Fuzzdoel: een antwoord van de server uit het geheugen door dezelfde lezer als een echt
+// antwoord: statusregel, koppen, (chunked) lichaam en stroomregels. Het eerste byte bepaalt in
+// hoe kleine stukjes de bytes binnenkomen. Niets mag crashen of onbegrensd groeien, en wat in de
+// toestand terechtkomt is geldige UTF-8. Dezelfde bytes als één stroomregel moeten met de snelle
+// regellezer hetzelfde geven als met een hele JSON-boom.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
-#include "schrijver/antwoord.h"
-#include "stijl/stijlmeting.h"
-#include "tekst/tekstgereedschap.h"
-#include "tekst/woorden.h"
+#include "gegevens/json.h"
+#include "ollama/chat.h"
+#include "tekst/utf8.h"
 
 namespace {
 
-void eis(bool waar) {
-    if (!waar) std::abort();
-}
-
-bool zonderAndereMarkeer(const std::string& s, std::string_view eigen) {
-    for (std::string_view m : schrijver::MARKEERREGELS)
-        if (m != eigen && s.find(m) != std::string::npos) return false;
-    return true;
+// Hoe een stroomregel gelezen wordt als hele JSON-boom: de snelle lezer moet hetzelfde zeggen.
+ollama::StroomRegel alsBoom(std::string_view regel) {
+    using gegevens::Json;
+    ollama::StroomRegel uit;
+    std::string geldig = tekst::maakGeldigUtf8(regel);
+    std::string_view kern = tekst::bijgesneden(geldig);
+    Json j = Json::parse(kern.begin(), kern.end(), nullptr, false);
+    if (!j.is_object()) return uit;
+    if (auto f = j.find("error"); f != j.end() && f->is_string()) {
+        uit.fout = ollama::metWaarde(ollama::MELDING_VAN_OLLAMA, f->get<std::string>());
+        return uit;
+    }
+    if (auto m = j.find("message"); m != j.end() && m->is_object())
+        if (auto c = m->find("content"); c != m->end() && c->is_string())
+            uit.inhoud = c->get<std::string>();
+    if (auto d = j.find("done"); d != j.end() && d->is_boolean() && d->get<bool>()) {
+        uit.klaar = true;
+        auto r = j.find("done_reason");
+        uit.afgekapt = r != j.end() && r->is_string() && r->get<std::string>() == "length";
+    }
+    return uit;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace schrijver;
-    const std::string_view in(reinterpret_cast<const char*>(data), size);
-
-    eis(zonderDenken(in).size() <= in.size());
-    HoofdstukAntwoord a = leesAntwoord(in);
-    eis(a.tekst.size() <= in.size() && a.hoofdstukTitel.size() <= in.size());
-    eis(zonderAndereMarkeer(a.feiten, MARKEER_FEITEN) && zonderAndereMarkeer(a.plan, MARKEER_PLAN));
-    eis(tekstDeel(in).size() <= in.size());
-    (void)leesSamenvatting(in);
-    (void)leesPlan(in);
-
-    const std::string_view voor = in.substr(0, size / 2), na = in.substr(size / 2);
-    eis(plakDeel(voor, na).size() <= size + 2);
-
-    std::size_t woorden = 0;
-    for (const std::string& deel : tekst::verdeelInDelen(in, 7)) woorden += tekst::telWoorden(deel);
-    eis(woorden <= tekst::telWoorden(in));
-    stijl::Stijlmeting m = stijl::meetStijl(in);
-    eis(m.woorden >= 1 && m.dialoogPct <= 100 && m.korteZinnenPct <= 100);
+    using namespace ollama;
+    if (size == 0) return 0;
+    std::size_t stuk = data[0] == 0 ? SIZE_MAX : data[0];
+    std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    ollama::StroomRegel snel = ollama::leesStroomRegel(bytes), boom = alsBoom(bytes);
+    if (snel.fout != boom.fout || snel.inhoud != boom.inhoud || snel.klaar != boom.klaar ||
+        snel.afgekapt != boom.afgekapt)
+        std::abort();
+    auto antwoord = leesKop(std::make_unique<GeheugenBron>(bytes, stuk));
+    if (!antwoord) return 0;
+    ChatGedeeld gedeeld;
+    std::optional<std::string> fout;
+    if (antwoord->status == 200) {
+        fout = leesStroom(gedeeld, *antwoord);
+    } else {
+        auto lichaam = leesAlles(*antwoord);
+        if (lichaam && !tekst::isGeldigUtf8(*lichaam)) std::abort();
+        fout = statusFout(antwoord->status, lichaam.value_or(""));
+    }
+    const ChatToestand& t = gedeeld.toestand;
+    if (!tekst::isGeldigUtf8(t.tekst) || t.tekst.size() > MAX_ANTWOORD) std::abort();
+    if (t.afgekapt && !t.klaar) std::abort();
+    if (fout && !tekst::isGeldigUtf8(gebruikersFout(*fout, true))) std::abort();
     return 0;
 }

@@ -60,14 +60,14 @@ std::string voorbeeld(const std::string& naam) {
 }
 
 // De verwachte teksten volgen uit de XML die LibreOffice schreef (zie maak.sh) en de regels
-// van de lezer: een tabstop in de alinea-eigenschappen telt als tab, de tekst van een tekstvak
+// van de lezer: een tabstop in de alinea-eigenschappen is opmaak, de tekst van een tekstvak
 // komt in de omringende alinea en als eigen alinea, en LibreOffice zet het tekstvak zowel in
 // de nieuwe als in de oude (VML) vorm in het document.
 TEST(DocxInterop, DocumentenVanLibreOffice) {
     const std::string opmaak =
         "De vuurtoren\r\n"
         "Het was stormachtig op het eiland.\r\n"
-        "\t\tNaam:\tAnna\r\nLeeftijd:\ttwaalf\r\n"
+        "Naam:\tAnna\r\nLeeftijd:\ttwaalf\r\n"
         "Een zin met nieuwe woorden.\r\n"
         "Bladzijde 1 van het verhaal.\r\n"
         "Links\r\nRechts\r\n"

@@ -1,0 +1,143 @@
+#pragma once
+// Een nagebootste Ollama-server voor de tests: spreekt het HTTP-protocol van Ollama zoals de
+// echte server (/api/tags, /api/chat als chunked application/x-ndjson, fouten als
+// {"error":"..."}), controleert elk verzoek byte voor byte, schrijft alles op en speelt
+// scenario's: vertraging, afkappen, een foutregel, afbreken, blijven hangen, een trage start,
+// een lichaam zonder chunks, sluiten zonder antwoord of met een reset. In een demostand
+// antwoordt hij met plausibele Nederlandse tekst in de indeling die de vraag vraagt.
+//
+// Binnen een test: NepOllama server; ... server.adres() aan de client meegeven. Als los proces:
+// het programma nepollama (zie main.cpp), ook op 127.0.0.1:11434.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gegevens/json.h"
+
+namespace nepollama {
+
+enum class Scenario {
+    Normaal,
+    FoutRegel,         // na `na` stukken een regel {"error": fout}, daarna netjes klaar
+    SluitHalverwege,   // na `na` stukken de verbinding dicht, zonder laatste blok
+    Hangt,             // na `na` stukken niets meer, tot de client sluit of de server stopt
+    NietGechunkt,      // de regels zonder chunks, het einde is het sluiten van de verbinding
+    AccepteerEnSluit,  // het verzoek lezen en sluiten zonder antwoord
+    Reset,             // het verzoek lezen en de verbinding met een reset verbreken
+    Ruw,               // `ruw` letterlijk versturen en sluiten
+};
+
+// Hoe de server op één verzoek antwoordt.
+struct Gedrag {
+    std::string pad = "/api/chat";  // op welk verzoek dit gedrag wacht
+    std::string tekst = "Er was eens een kleine draak die bang was voor vuur.";
+    std::vector<std::string> stukken;  // de inhoud per stroomregel; leeg: tekst in woorden
+    std::string doneReason = "stop";
+    int status = 200;  // anders: {"error": fout} met deze status
+    std::string fout;  // de melding bij een andere status of een foutregel
+    Scenario scenario = Scenario::Normaal;
+    std::size_t na = 0;
+    int stukVertragingMs = 0;
+    int startVertragingMs = 0;
+    std::string ruw;
+};
+
+// Korte vormen voor de gewone gevallen; het pad is /api/chat.
+Gedrag metStatus(int status, std::string fout = "");
+Gedrag metScenario(Scenario scenario, std::size_t na = 0);
+Gedrag ruwAntwoord(std::string bytes);
+
+gegevens::Json naarJson(const Gedrag& g);
+// Onbekende of verkeerd getypte velden houden hun standaardwaarde.
+Gedrag gedragUitJson(const gegevens::Json& j);
+
+struct Verzoek {
+    std::string methode, pad, kop, lichaam;  // kop: alles tot en met de lege regel
+    std::vector<std::string> afwijkingen;    // waar het verzoek afwijkt van wat Inktvonk stuurt
+};
+
+struct Opties {
+    std::uint16_t poort = 0;  // 0: een vrije poort
+    std::vector<std::string> modellen{"llama3:8b", "gemma3:4b"};
+    bool demo = false;
+    int demoVertragingMs = 15;  // tussen twee woorden in de demostand
+};
+
+// De poort van de echte server. Wie hem gebruikt, houdt het slot hieronder: twee tests met het
+// hele programma mogen niet tegelijk draaien, ook niet uit verschillende werkmappen. NepOllama
+// neemt het slot zelf als het op deze poort luistert.
+inline constexpr std::uint16_t PRODUCTPOORT = 11434;
+
+class PoortSlot {
+  public:
+    explicit PoortSlot(std::uint16_t poort);
+    ~PoortSlot();
+    PoortSlot(const PoortSlot&) = delete;
+    PoortSlot& operator=(const PoortSlot&) = delete;
+
+  private:
+    int fd_ = -1;
+};
+
+class NepOllama {
+  public:
+    explicit NepOllama(Opties opties = {});
+    ~NepOllama();
+    NepOllama(const NepOllama&) = delete;
+    NepOllama& operator=(const NepOllama&) = delete;
+
+    std::uint16_t poort() const { return poort_; }
+    std::string adres() const;
+
+    void zetModellen(std::vector<std::string> modellen);
+    // Voor de volgende verzoeken op gedrag.pad, in volgorde; daarna geldt het standaardgedrag.
+    void voegToe(Gedrag gedrag);
+    void zetStandaard(Gedrag gedrag);
+
+    std::vector<Verzoek> verzoeken() const;
+    std::vector<std::string> afwijkingen() const;
+    void wis();
+    // Wacht tot er minstens n verzoeken binnen zijn; false na de tijdslimiet.
+    bool wachtOpVerzoeken(std::size_t n, int tijdslimietMs) const;
+    // Het aantal verbindingen dat nu openstaat.
+    std::size_t openVerbindingen() const;
+
+    void stop();
+
+  private:
+    void luister();
+    void bedien(int fd);
+    void beantwoord(int fd, const Verzoek& verzoek);
+    void stuurChat(int fd, const gegevens::Json& vraag, const Gedrag& g);
+    bool bediendBesturing(int fd, const Verzoek& verzoek);
+    Gedrag volgendGedrag(const std::string& pad, const gegevens::Json* vraag);
+    bool wacht(int ms);  // false als de server stopt
+    void hangTotSluiten(int fd);
+
+    Opties opties_;
+    std::unique_ptr<PoortSlot> slot_;
+    int luisterFd_ = -1;
+    int wekPijp_[2] = {-1, -1};
+    std::uint16_t poort_ = 0;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable veranderd_;
+    bool stoppen_ = false;
+    std::vector<Verzoek> verzoeken_;
+    std::deque<Gedrag> wachtrij_;
+    std::optional<Gedrag> standaard_;
+    std::size_t open_ = 0;
+    std::vector<std::thread> draden_;
+    std::thread luisteraar_;
+};
+
+// De controle van een verzoek, los te gebruiken: de afwijkingen van kop en lichaam.
+std::vector<std::string> controleerVerzoek(const Verzoek& verzoek);
+
+}  // namespace nepollama
