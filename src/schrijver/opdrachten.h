@@ -34,8 +34,8 @@ std::string verhaalOpzet(const gegevens::Verhaal& verhaal, const gegevens::Inste
 struct HoofdstukVraag {
     std::int64_t hoofdstuk = 1;
     bool herschrijven = false;
-    std::string opmerking;
-    std::string huidigeTekst;
+    std::string opmerking{};
+    std::string huidigeTekst{};
     bool inDelen = false;
 };
 std::string hoofdstukOpdracht(const gegevens::Verhaal& verhaal,
@@ -44,8 +44,8 @@ std::string hoofdstukOpdracht(const gegevens::Verhaal& verhaal,
 
 struct VervolgVraag {
     std::int64_t hoofdstuk = 1;
-    std::string tekstTotNu;
-    std::string samenvattingBegin;
+    std::string tekstTotNu{};
+    std::string samenvattingBegin{};
     std::int64_t ontbrekend = 0;  // woorden die nog ontbreken
 };
 std::string vervolgOpdracht(const gegevens::Verhaal& verhaal,
