@@ -7,7 +7,7 @@
 
 #include "e2e/wine.h"
 #include "hulp/testmap.h"
-#include "main/chatverzoeken.h"
+#include "main/proefscenario.h"
 #include "nepollama/nepollama.h"
 #include "ollama/systeemprompts.h"
 
@@ -15,12 +15,6 @@ namespace {
 
 using testhulp::antwoordMet;
 using testhulp::leesBestand;
-
-std::string woorden(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += i ? " zee" : "zee";
-    return s;
-}
 
 struct Uitslag {
     int code;
@@ -93,51 +87,12 @@ TEST(ProefModelZonderServer, OllamaDraaitNiet) {
 }
 
 TEST_F(ProefModelOnderWine, DelenInDelen) {
-    struct Geval {
-        const char* naam;
-        std::string doel;
-        std::vector<nepollama::Gedrag> hoofdstuk;  // eerste deel en vervolgdelen
-        std::vector<std::int64_t> grenzen;         // num_predict van elk deel
-    };
-    const std::string eerste =
-        "HOOFDSTUKTITEL: Licht\n===TEKST===\n" + woorden(300) + "\n===SAMENVATTING===\nBegin.";
-    const Geval gevallen[] = {
-        {"600: hoogstens 2 delen", "600",
-         {antwoordMet(eerste, true), antwoordMet(woorden(200), true)}, {3250, 1750}},
-        {"1800: hoogstens 4 delen", "1800",
-         {antwoordMet(eerste, true), antwoordMet(woorden(300), true),
-          antwoordMet(woorden(300), true), antwoordMet(woorden(300), true)},
-         {3250, 3250, 3250, 3250}},
-        {"kort tweede deel stopt", "geen getal", {antwoordMet(eerste), antwoordMet(woorden(59))},
-         {3250, 3250}},
-    };
-    for (const Geval& g : gevallen) {
+    for (const testhulp::DelenGeval& g : testhulp::delenGevallen()) {
         SCOPED_TRACE(g.naam);
-        server.wis();
-        server.voegToe(antwoordMet("**Hoofdstuk 1: Storm**\nHoofdstuk 2: Meisje"));
-        for (const nepollama::Gedrag& h : g.hoofdstuk) server.voegToe(h);
-        server.voegToe(antwoordMet("===SAMENVATTING===\nSamen.\n===FEITEN===\n- Feit"));
+        testhulp::zetDelenAntwoorden(server, g);
         Uitslag u = draai(map, {"--proef-delen", g.doel});
         EXPECT_EQ(u.code, 0) << u.rapport;
-        EXPECT_NE(u.rapport.find("Model: gemma3:4b. Boek gezien: true\r\nPLAN ("), std::string::npos);
-        EXPECT_NE(u.rapport.find("Deel 1: 300 woorden, afgekapt "), std::string::npos);
-        EXPECT_NE(u.rapport.find(" in " + std::to_string(g.grenzen.size()) +
-                                 " delen.\r\nSAMENVATTING: Samen.\r\nFEITEN: - Feit\r\n"),
-                  std::string::npos)
-            << u.rapport;
-        auto v = testhulp::chatVerzoeken(server);
-        ASSERT_EQ(v.size(), g.grenzen.size() + 2);
-        EXPECT_EQ(v[0].systeem, ollama::SCHRIJVER_SYSTEEM);
-        EXPECT_EQ(v[0].numPredict, 900);
-        EXPECT_EQ(v[0].temperatuur, 0.7);
-        for (std::size_t i = 0; i < g.grenzen.size(); ++i) {
-            EXPECT_EQ(v[i + 1].systeem, ollama::SCHRIJVER_SYSTEEM) << i;
-            EXPECT_EQ(v[i + 1].numPredict, g.grenzen[i]) << i;
-            EXPECT_EQ(v[i + 1].temperatuur, 0.8) << i;
-        }
-        EXPECT_EQ(v.back().systeem, ollama::REDACTEUR_SYSTEEM);
-        EXPECT_EQ(v.back().numPredict, 900);
-        EXPECT_EQ(v.back().temperatuur, 0.3);
+        testhulp::controleerDelen(server, g, u.rapport);
     }
 }
 

@@ -5,26 +5,19 @@
 #include <regex>
 
 #include "hulp/testmap.h"
-#include "main/chatverzoeken.h"
 #include "main/opdrachtregel.h"
 #include "main/proefmodel.h"
+#include "main/proefscenario.h"
 #include "ollama/nephulp.h"
 #include "ollama/systeemprompts.h"
 
 namespace {
 
-using nepollama::Gedrag;
-
 using testhulp::chatVerzoeken;
+using testhulp::zeeWoorden;
 
 nepollama::Gedrag antwoord(std::string tekst, bool afgekapt = false) {
     return testhulp::antwoordMet(std::move(tekst), afgekapt);
-}
-
-std::string woorden(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += i ? " zee" : "zee";
-    return s;
 }
 
 // Een klok die met elke slaap meeloopt, zodat wachten op een vastgelopen verzoek geen echte
@@ -112,53 +105,12 @@ TEST_F(ProefTegenNep, WachtenGeeftFoutOfAntwoord) {
 }
 
 TEST_F(ProefTegenNep, DelenVerzoekenEnRapport) {
-    struct Geval {
-        const char* naam;
-        std::int64_t doel;
-        std::vector<Gedrag> hoofdstuk;  // eerste deel en vervolgdelen
-        std::vector<std::int64_t> grenzen;  // num_predict van elk deel
-    };
-    const std::string eerste300 = "HOOFDSTUKTITEL: Licht\n===TEKST===\n" + woorden(300) +
-                                  "\n===SAMENVATTING===\nBegin.";
-    const Geval gevallen[] = {
-        {"600: niet in delen, afgekapt, hoogstens 2 delen", 600,
-         {antwoord(eerste300, true), antwoord(woorden(200), true)}, {3250, 1750}},
-        {"1800: hoogstens 4 delen", 1800,
-         {antwoord(eerste300, true), antwoord(woorden(300), true), antwoord(woorden(300), true),
-          antwoord(woorden(300), true)},
-         {3250, 3250, 3250, 3250}},
-        {"kort tweede deel stopt", 1800, {antwoord(eerste300), antwoord(woorden(59))},
-         {3250, 3250}},
-    };
-    for (const Geval& g : gevallen) {
+    for (const testhulp::DelenGeval& g : testhulp::delenGevallen()) {
         SCOPED_TRACE(g.naam);
-        server.wis();
-        server.voegToe(antwoord("Hoofdstuk 1: Storm\nHoofdstuk 2: Meisje"));
-        for (const Gedrag& h : g.hoofdstuk) server.voegToe(h);
-        // Komt er toch een deel te veel, dan krijgt het een antwoord dat opvalt.
-        server.voegToe(antwoord("===SAMENVATTING===\nSamen.\n===FEITEN===\n- Feit"));
-        std::string rapport = hoofd::proefDelenRapport(omgeving(), g.doel);
+        testhulp::zetDelenAntwoorden(server, g);
+        std::string rapport = hoofd::proefDelenRapport(omgeving(), hoofd::doelVanDelen(g.doel));
         EXPECT_EQ(hoofd::afsluitcodeVan(rapport), 0) << rapport;
-        auto v = chatVerzoeken(server);
-        ASSERT_EQ(v.size(), g.grenzen.size() + 2) << rapport;
-        EXPECT_EQ(v[0].systeem, ollama::SCHRIJVER_SYSTEEM);
-        EXPECT_EQ(v[0].numPredict, 900);
-        EXPECT_EQ(v[0].temperatuur, 0.7);
-        for (std::size_t i = 0; i < g.grenzen.size(); ++i) {
-            EXPECT_EQ(v[i + 1].systeem, ollama::SCHRIJVER_SYSTEEM) << i;
-            EXPECT_EQ(v[i + 1].numPredict, g.grenzen[i]) << i;
-            EXPECT_EQ(v[i + 1].temperatuur, 0.8) << i;
-        }
-        EXPECT_EQ(v.back().systeem, ollama::REDACTEUR_SYSTEEM);
-        EXPECT_EQ(v.back().numPredict, 900);
-        EXPECT_EQ(v.back().temperatuur, 0.3);
-        EXPECT_NE(rapport.find("Model: gemma3:4b. Boek gezien: true\r\nPLAN ("), std::string::npos);
-        EXPECT_NE(rapport.find("Hoofdstuk 1: Storm\r\nHoofdstuk 2: Meisje\r\n\r\nDeel 1: 300 woorden"),
-                  std::string::npos);
-        EXPECT_NE(rapport.find(" in " + std::to_string(g.grenzen.size()) +
-                               " delen.\r\nSAMENVATTING: Samen.\r\nFEITEN: - Feit\r\n"),
-                  std::string::npos)
-            << rapport;
+        testhulp::controleerDelen(server, g, rapport);
     }
 }
 
@@ -184,8 +136,8 @@ TEST(ProefOpdrachtregel, OllamaEnDelenSchrijvenRapportEnAfsluitcode) {
         EXPECT_EQ(testhulp::leesBestand(map / "o.txt").substr(0, 45),
                   "Modellen: [\"llama3:8b\", \"gemma3:4b\"]\r\nModel: ");
         server.voegToe(antwoord("Hoofdstuk 1: a"));
-        server.voegToe(antwoord("===TEKST===\n" + woorden(700), true));
-        server.voegToe(antwoord(woorden(10)));
+        server.voegToe(antwoord("===TEKST===\n" + zeeWoorden(700), true));
+        server.voegToe(antwoord(zeeWoorden(10)));
         server.voegToe(antwoord("===SAMENVATTING===\nS\n===FEITEN===\nF"));
         hoofd::Argumenten delen{"prog", "--proef-delen", map / "d.txt", "geen getal"};
         EXPECT_EQ(hoofd::voerProefUit(*hoofd::zoekProef(delen), delen), 0);
