@@ -33,4 +33,10 @@ std::string verhalenMap() {
 
 std::string reservekopieMap() { return systeem::padSamen(verhalenMap(), "Reservekopieen"); }
 
+std::string documentenMap() {
+    std::string verhalen = verhalenMap();
+    std::string ouder = systeem::ouderMap(verhalen);
+    return ouder.empty() ? verhalen : ouder;
+}
+
 }  // namespace gegevens

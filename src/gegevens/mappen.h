@@ -8,5 +8,7 @@ namespace gegevens {
 std::string dataMap();         // APPDATA\Inktvonk
 std::string verhalenMap();     // Documenten\Inktvonk
 std::string reservekopieMap(); // Documenten\Inktvonk\Reservekopieen
+// Waar de openvensters voor eigen teksten beginnen: de ouder van de verhalenmap (Documenten).
+std::string documentenMap();
 
 }  // namespace gegevens

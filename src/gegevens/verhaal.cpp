@@ -1,5 +1,7 @@
 #include "gegevens/verhaal.h"
 
+#include <algorithm>
+
 #include "gegevens/mappen.h"
 #include "gegevens/tijdstempel.h"
 #include "systeem/paden.h"
@@ -54,7 +56,8 @@ std::vector<Hoofdstuk> leesHoofdstukken(const Verhaal& verhaal) {
     std::vector<Hoofdstuk> uit;
     for (const Json& h : lijstVan(verhaal, sleutel::Hoofdstukken)) {
         if (!h.is_object()) continue;
-        auto nr = getalVan(h, sleutel::Nr).value_or(0);
+        // Een negatief nummer (met de hand geschreven) zou rondslaan naar een reuzengetal.
+        auto nr = std::max<std::int64_t>(getalVan(h, sleutel::Nr).value_or(0), 0);
         uit.push_back({static_cast<std::uint64_t>(nr), tekstVan(h, sleutel::Titel),
                        tekstVan(h, sleutel::Tekst), tekstVan(h, sleutel::Samenvatting)});
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "main/proefmodel.h"
 #include "systeem/systeem.h"
 
 namespace hoofd {
@@ -28,12 +29,20 @@ int voerOpenUit(const ProefOptie&, const ProefKeuze& k, const Argumenten&) {
     return proefOpen(parameter(k, 0, ""), parameter(k, 1, ""));
 }
 
+int voerDelenUit(const ProefOptie& p, const ProefKeuze& k, const Argumenten&) {
+    return proefDelen(parameter(k, 0, p.standaardRapport), parameter(k, 1, ""));
+}
+
+int voerOllamaUit(const ProefOptie& p, const ProefKeuze& k, const Argumenten&) {
+    return proefOllama(parameter(k, 0, p.standaardRapport));
+}
+
 constexpr std::array<ProefOptie, 5> PROEVEN{{
     {"--proef-update", "update.txt", nietBeschikbaar},
     {"--proef-open", "", voerOpenUit},
     {"--proef-nakijken", "nakijken.txt", nietBeschikbaar},
-    {"--proef-delen", "delen.txt", nietBeschikbaar},
-    {"--proef-ollama", "ollama.txt", nietBeschikbaar},
+    {"--proef-delen", "delen.txt", voerDelenUit},
+    {"--proef-ollama", "ollama.txt", voerOllamaUit},
 }};
 
 }  // namespace

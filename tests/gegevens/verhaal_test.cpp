@@ -33,9 +33,10 @@ TEST(Verhaal, NieuwVerhaalHeeftDe31SleutelsInVolgorde) {
 TEST(Verhaal, RecordlijstenSlaanVreemdeElementenOver) {
     Verhaal v = nieuwVerhaal("");
     v["Hoofdstukken"] = Json::parse(
-        R"([{"Nr":1,"Titel":"Een","Tekst":"a b"},"los",{"Nr":"2","Samenvatting":3},{"Nr":true}])");
+        R"([{"Nr":1,"Titel":"Een","Tekst":"a b"},"los",{"Nr":"2","Samenvatting":3},{"Nr":true},{"Nr":-3}])");
     auto h = leesHoofdstukken(v);
-    ASSERT_EQ(h.size(), 3u);
+    ASSERT_EQ(h.size(), 4u);
+    EXPECT_EQ(h[3].nr, 0u);
     EXPECT_EQ(h[0].titel, "Een");
     EXPECT_EQ(h[1].nr, 2u);
     EXPECT_EQ(h[1].samenvatting, "3");

@@ -42,7 +42,7 @@ TEST(Opdrachtregel, ZoekvolgordeVanDeZelftests) {
 
 TEST(Opdrachtregel, ZelftestDieErNogNietIsMeldtDatEerlijk) {
     testhulp::TestMap map;
-    Argumenten args{"prog", "--proef-ollama", map / "o.txt"};
+    Argumenten args{"prog", "--proef-nakijken", map / "o.txt"};
     EXPECT_EQ(hoofd::voerProefUit(*hoofd::zoekProef(args), args), 1);
     EXPECT_EQ(leesBestand(map / "o.txt").substr(0, 6), "FOUT: ");
 }
