@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Draait de benchmarks (geen tests): elk drukt zijn cijfers af naast die van de vergelijker.
 # Gebruik: bench/draai.sh [naam...]   zonder naam: alle benchmarks.
+# bench/X_bench.cpp draait hier; bench/X_bench_win.cpp is een Windows-programma dat onder Wine
+# op een virtueel scherm draait.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/pakketten.sh bouw test bench
@@ -8,10 +10,19 @@ tools/pakketten.sh bouw test bench
 namen=("$@")
 if [ ${#namen[@]} -eq 0 ]; then
     for f in bench/*_bench.cpp; do namen+=("$(basename "$f" _bench.cpp)"); done
+    for f in bench/*_bench_win.cpp; do [ -e "$f" ] && namen+=("$(basename "$f" _bench_win.cpp)"); done
 fi
 for n in "${namen[@]}"; do
-    cmake --build build/bench --target "${n}_bench" >/dev/null
     echo "== $n =="
-    "build/bench/${n}_bench"
+    if [ -f "bench/${n}_bench_win.cpp" ]; then
+        tools/bouw-pcre2-windows.sh >/dev/null
+        [ -f build/win/build.ninja ] || cmake -S . -B build/win -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+        cmake --build build/win --target "${n}_bench" >/dev/null
+        xvfb-run -a -s "-screen 0 1600x1200x24" tools/wine.sh "build/win/${n}_bench.exe"
+    else
+        cmake --build build/bench --target "${n}_bench" >/dev/null
+        "build/bench/${n}_bench"
+    fi
     echo
 done

@@ -2,17 +2,12 @@
 #include <windows.h>
 
 #include "main/start.h"
+#include "win/hoofdvenster.h"
 #include "win/utf16.h"
 
 namespace hoofd {
 
-int startInteractief(const Argumenten&) {
-    MessageBoxW(nullptr,
-                L"Het venster van Inktvonk is er in deze versie nog niet. De zelftests werken "
-                L"wel, bijvoorbeeld: Inktvonk.exe --proef-open verhaal.verhaal uitvoer",
-                L"Inktvonk", MB_ICONINFORMATION | MB_OK);
-    return 0;
-}
+int startInteractief(const Argumenten& argumenten) { return win::draaiVenster(argumenten); }
 
 }  // namespace hoofd
 

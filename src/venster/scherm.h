@@ -1,15 +1,18 @@
 #pragma once
 // Het abstracte scherm: alles wat de vensterlogica van het venster vraagt of erop zet, bij
 // naam van het bedieningselement. De Win32-schil zet het op echte besturingselementen; de
-// tests gebruiken een nagebootst scherm.
+// tests gebruiken een nagebootst scherm. Het scherm beslist niets: het doet wat er staat.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace venster {
 
-// De bedieningselementen die de logica bij naam leest of verandert.
+// De bedieningselementen die de logica bij naam leest of verandert, per tabblad.
 enum class Bediening {
+    Geen,
+    // Verhaal
     Titel,
     Beschrijving,
     Soort,
@@ -17,14 +20,66 @@ enum class Bediening {
     WoordenPerHoofdstuk,
     EigenSfeer,
     Sfeer,
+    VoltooidKnop,
+    // Personages: de lijst en de tien velden in de volgorde van PERSONAGE_VELDEN
+    PersonageLijst,
+    PersonageNaam,
+    PersonageRol,
+    PersonageLeeftijd,
+    PersonageUiterlijk,
+    PersonageStem,
+    PersonageKarakter,
+    PersonageAchtergrond,
+    PersonageWensen,
+    PersonageRelaties,
+    PersonageBijzonderheden,
+    // Aantekeningen
     Aantekeningen,
     Verhaalgegevens,
+    // Schrijfstijl: de soort, de vier velden in de volgorde van STIJL_VELDEN, de twee vinkjes
+    StijlSoort,
+    StijlBeschrijving,
+    StijlVoorbeeld,
+    StijlVaak,
+    StijlNooit,
+    StijlGebruiken,
+    StijlVermijdAI,
+    // Schrijven
     Concept,
-    // De statusregels van de tabbladen Schrijven, Nakijken en Controleren.
+    Opmerking,
     SchrijfStatus,
+    HoofdstukVoortgang,
+    VerhaalVoortgang,
+    // Lezen
+    HoofdstukKeuze,
+    HoofdstukTekst,
+    HoofdstukBewaren,
+    // Nakijken
+    NakijkSoort,
+    NakijkPlot,
+    NakijkPersonages,
+    NakijkAnalyse,
     NakijkStatus,
+    NakijkVoortgang,
+    NakijkTekst,
+    VoorstelFilter,
+    Voorstellen,
+    VoorstelUitleg,
+    // Controleren
+    ControleBron,
     ControleStatus,
+    ControleVoortgang,
+    Resultaten,
+    ResultaatUitleg,
 };
+
+// Het veld van personage-eigenschap i (0 tot 10) en van stijlveld i (0 tot 4).
+constexpr Bediening personageVeld(int i) {
+    return static_cast<Bediening>(static_cast<int>(Bediening::PersonageNaam) + i);
+}
+constexpr Bediening stijlVeld(int i) {
+    return static_cast<Bediening>(static_cast<int>(Bediening::StijlBeschrijving) + i);
+}
 
 enum class Melding { Informatie, Vraag, VraagMetAnnuleren, Fout };
 enum class Antwoord { Ok, Ja, Nee, Annuleren };
@@ -38,23 +93,85 @@ struct BestandsKeuze {
     std::string standaardExtensie;
 };
 
+// Een knop van het modale venster. De laatste knop van een rij sluit en heeft id 2, het id dat
+// ook Escape en het sluitvak geven.
+struct Knop {
+    int id;
+    std::string tekst;
+};
+inline constexpr int KNOP_SLUITEN = 2;
+
+struct Tekstvenster {
+    std::string titel, label, tekst;
+    bool bewerkbaar = false;
+    std::vector<Knop> knoppen;
+};
+struct TekstvensterAntwoord {
+    int knop = KNOP_SLUITEN;
+    std::string tekst;  // de (bewerkte) tekst
+};
+
+// Eén regel van het menu met recente verhalen; opdracht 0 is een uitgeschakelde regel.
+struct MenuRegel {
+    int opdracht;
+    std::string tekst;
+};
+
 class Scherm {
 public:
     virtual ~Scherm() = default;
 
+    // --- velden ---
     virtual std::string tekst(Bediening b) = 0;
-    // Zet de tekst met CR LF als regeleinde; telt niet als wijziging door de gebruiker.
+    // Zet de tekst met CR LF als regeleinde. Roep zetVeldtekst aan (venster.h), niet dit: de
+    // wijzigingsmelding die het veroorzaakt mag niet als bewerking tellen.
     virtual void zetTekst(Bediening b, std::string_view tekst) = 0;
     virtual std::optional<int> keuze(Bediening b) = 0;
     virtual void kies(Bediening b, std::optional<int> index) = 0;
+    // Vervangt alle regels van een keuzelijst of lijst; daarna is niets gekozen.
+    virtual void zetRegels(Bediening b, const std::vector<std::string>& regels) = 0;
+    virtual std::vector<std::string> regels(Bediening b) = 0;
+    // Vervangt één regel op zijn plaats; de keuze blijft zoals hij was.
+    virtual void zetRegel(Bediening b, int index, std::string_view tekst) = 0;
     virtual bool aangevinkt(Bediening b) = 0;
     virtual void vink(Bediening b, bool aan) = 0;
     virtual void schakel(Bediening b, bool aan) = 0;
+    virtual bool ingeschakeld(Bediening b) = 0;
+    virtual void zetAlleenLezen(Bediening b, bool alleenLezen) = 0;
+    virtual void zetVoortgang(Bediening b, int procent) = 0;
+    // Zet de focus op het element; bij een tekstvak desgevraagd met de cursor vooraan.
+    virtual void focus(Bediening b, bool cursorVooraan = false) = 0;
 
-    virtual Antwoord melding(std::string_view titel, std::string_view tekst, Melding soort) = 0;
-    virtual std::optional<std::string> kiesBestand(const BestandsKeuze& keuze) = 0;
+    // --- tabbladen en venster ---
+    virtual int huidigTabblad() = 0;
+    // Kiest het tabblad, toont zijn elementen, schikt ze en zet de focus als dat gevraagd is.
     virtual void toonTabblad(int index, bool focus) = 0;
+    // Schikt het huidige tabblad opnieuw (een knop is breed naar zijn tekst).
+    virtual void schik() = 0;
     virtual void zetVenstertitel(std::string_view titel) = 0;
+    virtual void zetMenuVinkje(int opdracht, bool aan) = 0;
+    virtual void zetRecentMenu(const std::vector<MenuRegel>& regels) = 0;
+    // Vraagt het venster zich te sluiten, met alle vragen die daarbij horen.
+    virtual void vraagSluiten() = 0;
+    // Sluit het venster meteen.
+    virtual void sluit() = 0;
+    virtual void startTimer(int id) = 0;
+    virtual void stopTimer(int id) = 0;
+
+    // --- dialogen ---
+    virtual Antwoord melding(std::string_view titel, std::string_view tekst, Melding soort) = 0;
+    virtual std::optional<int> kiesUitLijst(std::string_view titel, std::string_view label,
+                                            const std::vector<std::string>& regels,
+                                            int voorkeuze) = 0;
+    virtual TekstvensterAntwoord toonTekst(const Tekstvenster& venster) = 0;
+    virtual std::optional<std::string> kiesBestand(const BestandsKeuze& keuze) = 0;
+
+    // --- diensten ---
+    virtual bool naarKlembord(std::string_view tekst) = 0;
+    virtual void openMetVerkenner(const std::string& pad) = 0;
+    // Laat een schermlezer de tekst uitspreken zonder de focus te verplaatsen.
+    virtual void kondigAan(std::string_view tekst) = 0;
+    virtual void speelKlaarGeluid() = 0;
 };
 
 }  // namespace venster

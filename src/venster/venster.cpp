@@ -1,76 +1,84 @@
 #include "venster/venster.h"
 
 #include "gegevens/logboek.h"
-#include "gegevens/velden.h"
-#include "gegevens/verhaalbestand.h"
+#include "tekst/utf8.h"
 
 namespace venster {
 
 using namespace gegevens;
+
+Klok Klok::vanSysteem() {
+    return {[] { return std::chrono::steady_clock::now(); }, [] { return systeem::lokaleTijd(); }};
+}
+
+Venster::Venster(Scherm& s, Verhaal v, Instellingen i, Klok k)
+    : scherm(s), verhaal(std::move(v)), instellingen(std::move(i)), klok(std::move(k)) {}
+
+std::string metCrLf(std::string_view tekst) {
+    std::string uit;
+    uit.reserve(tekst.size() + tekst.size() / 32);
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') continue;
+        if (tekst[i] == '\n') uit += '\r';
+        uit += tekst[i];
+    }
+    return uit;
+}
+
+std::string meldingBijschrift(std::string_view titel) { return std::string(titel) + " - Inktvonk"; }
+
+std::string meldingInhoud(std::string_view titel, std::string_view tekst) {
+    std::string_view t = tekst::bijgesneden(tekst);
+    if (tekst.empty()) return metCrLf(titel);
+    if (t.empty() || t == tekst::bijgesneden(titel)) return metCrLf(tekst);
+    return metCrLf(std::string(titel) + "\n\n" + std::string(tekst));
+}
+
+void toonMelding(Venster& v, std::string_view titel, std::string_view tekst) {
+    v.scherm.melding(titel, tekst, Melding::Informatie);
+}
+
+bool vraag(Venster& v, std::string_view titel, std::string_view tekst) {
+    return v.scherm.melding(titel, tekst, Melding::Vraag) == Antwoord::Ja;
+}
 
 void toonFout(Venster& v, std::string_view tekst) {
     schrijfLog("Melding: " + std::string(tekst));
     v.scherm.melding("Er ging iets mis", tekst, Melding::Fout);
 }
 
-void kopieerVeldenNaarVerhaal(Venster& v) {
-    Scherm& s = v.scherm;
-    VerhaalVelden velden;
-    velden.titel = s.tekst(Bediening::Titel);
-    velden.beschrijving = s.tekst(Bediening::Beschrijving);
-    velden.soort = s.keuze(Bediening::Soort);
-    velden.aantalHoofdstukken = s.tekst(Bediening::AantalHoofdstukken);
-    velden.woordenPerHoofdstuk = s.tekst(Bediening::WoordenPerHoofdstuk);
-    velden.eigenSfeer = s.aangevinkt(Bediening::EigenSfeer);
-    velden.sfeer = s.keuze(Bediening::Sfeer);
-    velden.aantekeningen = s.tekst(Bediening::Aantekeningen);
-    velden.verhaalgegevens = s.tekst(Bediening::Verhaalgegevens);
-    velden.conceptTekst = s.tekst(Bediening::Concept);
-    veldenNaarVerhaal(velden, v.verhaal);
+void zetStatus(Venster& v, Bediening statusregel, std::string_view tekst) {
+    if (v.scherm.tekst(statusregel) != metCrLf(tekst)) zetVeldtekst(v, statusregel, tekst);
 }
 
-void vulVensterUitVerhaal(Venster& v) {
-    Scherm& s = v.scherm;
-    VerhaalVelden velden = verhaalNaarVelden(v.verhaal);
-    s.zetTekst(Bediening::Titel, velden.titel);
-    s.zetTekst(Bediening::Beschrijving, velden.beschrijving);
-    s.kies(Bediening::Soort, velden.soort);
-    s.zetTekst(Bediening::AantalHoofdstukken, velden.aantalHoofdstukken);
-    s.zetTekst(Bediening::WoordenPerHoofdstuk, velden.woordenPerHoofdstuk);
-    s.vink(Bediening::EigenSfeer, velden.eigenSfeer);
-    s.kies(Bediening::Sfeer, velden.sfeer);
-    s.schakel(Bediening::Sfeer, velden.eigenSfeer);
-    s.zetTekst(Bediening::Aantekeningen, velden.aantekeningen);
-    s.zetTekst(Bediening::Verhaalgegevens, velden.verhaalgegevens);
-    s.zetTekst(Bediening::Concept, velden.conceptTekst);
+void kondigAan(Venster& v, std::string_view tekst) {
+    if (!tekst::bijgesneden(tekst).empty()) v.scherm.kondigAan(tekst);
 }
 
-void openVerhaal(Venster& v, const std::string& pad) {
-    auto gelezen = leesVerhaal(pad);
-    if (!gelezen) {
-        toonFout(v, "Dit verhaal kon niet worden geopend. " + gelezen.error());
-        return;
-    }
-    std::string titel = weergaveTitel(*gelezen);
-    v.verhaal = std::move(*gelezen);
-    zetTekstWaarde(v.instellingen, instelling::LaatsteProject, pad);
-    voegRecentToe(v.instellingen, titel, pad);
-    bewaarInstellingen(v.instellingen);
-    vulVensterUitVerhaal(v);
-    v.scherm.toonTabblad(0, true);
-    schrijfLog("Geopend: " + pad);
+void zetVeldtekst(Venster& v, Bediening b, std::string_view tekst) {
+    // Het scherm meldt de wijziging meteen, nog binnen zetTekst.
+    bool was = v.programmaSchrijft;
+    v.programmaSchrijft = true;
+    v.scherm.zetTekst(b, tekst);
+    v.programmaSchrijft = was;
 }
 
-Uitkomst<void> slaVerhaalOp(Venster& v, const std::string& pad) {
-    kopieerVeldenNaarVerhaal(v);
-    auto bewaard = bewaarVerhaal(v.verhaal, pad);
-    if (!bewaard) return bewaard;
-    std::string titel = weergaveTitel(v.verhaal);
-    zetTekstWaarde(v.instellingen, instelling::LaatsteProject, pad);
-    voegRecentToe(v.instellingen, titel, pad);
-    bewaarInstellingen(v.instellingen);
-    schrijfLog("Opgeslagen: " + titel + " (" + pad + ")");
-    return {};
+bool isVoltooid(const Venster& v) {
+    return waarheidVan(v.verhaal, sleutel::Voltooid).value_or(false);
 }
+
+std::string venstertitel(const Venster& v) {
+    std::string titel = "Inktvonk";
+    std::string opgeslagen = tekstVan(v.verhaal, sleutel::Titel);
+    std::string_view verhaaltitel = tekst::bijgesneden(opgeslagen);
+    if (!verhaaltitel.empty()) titel += " - " + std::string(verhaaltitel);
+    if (v.schrijfTaak.loopt()) titel += " (bezig met schrijven)";
+    if (isVoltooid(v)) titel += " (voltooid)";
+    return titel;
+}
+
+void werkTitelBij(Venster& v) { v.scherm.zetVenstertitel(venstertitel(v)); }
+
+std::string verhaalPad(const Venster& v) { return tekstVan(v.verhaal, sleutel::Pad); }
 
 }  // namespace venster

@@ -1,16 +1,35 @@
 #include "hulp/nepscherm.h"
 
+#include "venster/venster.h"
+
 namespace testhulp {
 
-void NepScherm::zetTekst(venster::Bediening b, std::string_view t) {
+using venster::Bediening;
+
+void NepScherm::zetTekst(Bediening b, std::string_view t) {
     // Zoals een echt tekstvak: elk regeleinde wordt CR LF.
-    std::string uit;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
-        if (t[i] == '\n') uit += '\r';
-        uit += t[i];
-    }
-    teksten[b] = uit;
+    teksten[b] = venster::metCrLf(t);
+    if (naZetTekst) naZetTekst(b);
+}
+
+void NepScherm::zetRegels(Bediening b, const std::vector<std::string>& r) {
+    lijsten[b] = r;
+    keuzes[b] = std::nullopt;
+}
+
+void NepScherm::zetRegel(Bediening b, int i, std::string_view t) {
+    auto& lijst = lijsten[b];
+    if (i >= 0 && static_cast<std::size_t>(i) < lijst.size()) lijst[static_cast<std::size_t>(i)] = t;
+}
+
+bool NepScherm::ingeschakeld(Bediening b) {
+    auto it = ingeschakeldeElementen.find(b);
+    return it == ingeschakeldeElementen.end() || it->second;
+}
+
+void NepScherm::toonTabblad(int index, bool focus) {
+    tabblad = index;
+    tabbladen.emplace_back(index, focus);
 }
 
 venster::Antwoord NepScherm::melding(std::string_view titel, std::string_view tekst,
@@ -24,12 +43,41 @@ venster::Antwoord NepScherm::melding(std::string_view titel, std::string_view te
     return a;
 }
 
+std::optional<int> NepScherm::kiesUitLijst(std::string_view titel, std::string_view label,
+                                           const std::vector<std::string>& r, int voorkeuze) {
+    lijstvragen.push_back({std::string(titel), std::string(label), r, voorkeuze});
+    if (lijstkeuzes.empty()) return std::nullopt;
+    auto k = lijstkeuzes.front();
+    lijstkeuzes.pop_front();
+    return k;
+}
+
+venster::TekstvensterAntwoord NepScherm::toonTekst(const venster::Tekstvenster& v) {
+    tekstvensters.push_back(v);
+    if (tekstantwoorden.empty()) return {venster::KNOP_SLUITEN, v.tekst};
+    auto a = tekstantwoorden.front();
+    tekstantwoorden.pop_front();
+    return a;
+}
+
 std::optional<std::string> NepScherm::kiesBestand(const venster::BestandsKeuze& k) {
     bestandsvragen.push_back(k);
     if (bestanden.empty()) return std::nullopt;
     auto b = bestanden.front();
     bestanden.pop_front();
     return b;
+}
+
+bool NepScherm::naarKlembord(std::string_view t) {
+    if (!klembordWerkt) return false;
+    klembord.emplace_back(t);
+    return true;
+}
+
+std::vector<std::string> NepScherm::meldingtitels() const {
+    std::vector<std::string> uit;
+    for (const auto& m : meldingen) uit.push_back(m.titel);
+    return uit;
 }
 
 }  // namespace testhulp

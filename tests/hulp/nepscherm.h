@@ -1,9 +1,11 @@
 #pragma once
-// Een nagebootst scherm voor de tests van de vensterlogica: het bewaart teksten, keuzes en
-// vinkjes per bedieningselement, schrijft elke melding op en geeft vooraf klaargezette
-// antwoorden op vragen en bestandskeuzes.
+// Een nagebootst scherm voor de tests van de vensterlogica: het bewaart teksten, keuzes,
+// regels en vinkjes per bedieningselement, schrijft elke melding en dialoog op en geeft vooraf
+// klaargezette antwoorden op vragen, lijstkeuzes, tekstvensters en bestandskeuzes.
 #include <deque>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,31 +18,92 @@ struct GetoondeMelding {
     venster::Melding soort;
 };
 
+struct GetoondeLijst {
+    std::string titel, label;
+    std::vector<std::string> regels;
+    int voorkeuze;
+};
+
 class NepScherm : public venster::Scherm {
 public:
     std::map<venster::Bediening, std::string> teksten;
     std::map<venster::Bediening, std::optional<int>> keuzes;
+    std::map<venster::Bediening, std::vector<std::string>> lijsten;
     std::map<venster::Bediening, bool> vinkjes;
-    std::map<venster::Bediening, bool> ingeschakeld;
+    std::map<venster::Bediening, bool> ingeschakeldeElementen;
+    std::map<venster::Bediening, bool> alleenLezen;
+    std::map<venster::Bediening, int> voortgang;
+    std::vector<std::pair<venster::Bediening, bool>> focussen;  // element, cursor vooraan
+
     std::vector<GetoondeMelding> meldingen;
     std::deque<venster::Antwoord> antwoorden;  // voor vragen; leeg geeft Nee
+    std::vector<GetoondeLijst> lijstvragen;
+    std::deque<std::optional<int>> lijstkeuzes;  // leeg geeft niets (geannuleerd)
+    std::vector<venster::Tekstvenster> tekstvensters;
+    std::deque<venster::TekstvensterAntwoord> tekstantwoorden;  // leeg geeft Sluiten
     std::deque<std::optional<std::string>> bestanden;  // voor bestandskeuzes; leeg geeft niets
     std::vector<venster::BestandsKeuze> bestandsvragen;
+
     std::vector<std::pair<int, bool>> tabbladen;
+    int tabblad = 0;
+    int geschikt = 0;
     std::string venstertitel;
+    std::map<int, bool> menuVinkjes;
+    std::vector<venster::MenuRegel> recentMenu;
+    int sluitVragen = 0;
+    bool gesloten = false;
+    std::set<int> timers;
+
+    std::vector<std::string> klembord;
+    bool klembordWerkt = true;
+    std::vector<std::string> geopend;
+    std::vector<std::string> aankondigingen;
+    int geluiden = 0;
+
+    // Wordt na elke zetTekst aangeroepen, zoals een echt veld dat meteen zijn wijziging meldt.
+    std::function<void(venster::Bediening)> naZetTekst;
 
     std::string tekst(venster::Bediening b) override { return teksten[b]; }
     void zetTekst(venster::Bediening b, std::string_view t) override;
     std::optional<int> keuze(venster::Bediening b) override { return keuzes[b]; }
     void kies(venster::Bediening b, std::optional<int> i) override { keuzes[b] = i; }
+    void zetRegels(venster::Bediening b, const std::vector<std::string>& r) override;
+    std::vector<std::string> regels(venster::Bediening b) override { return lijsten[b]; }
+    void zetRegel(venster::Bediening b, int i, std::string_view t) override;
     bool aangevinkt(venster::Bediening b) override { return vinkjes[b]; }
     void vink(venster::Bediening b, bool aan) override { vinkjes[b] = aan; }
-    void schakel(venster::Bediening b, bool aan) override { ingeschakeld[b] = aan; }
+    void schakel(venster::Bediening b, bool aan) override { ingeschakeldeElementen[b] = aan; }
+    bool ingeschakeld(venster::Bediening b) override;
+    void zetAlleenLezen(venster::Bediening b, bool a) override { alleenLezen[b] = a; }
+    void zetVoortgang(venster::Bediening b, int p) override { voortgang[b] = p; }
+    void focus(venster::Bediening b, bool vooraan) override { focussen.emplace_back(b, vooraan); }
+
+    int huidigTabblad() override { return tabblad; }
+    void toonTabblad(int index, bool focus) override;
+    void schik() override { ++geschikt; }
+    void zetVenstertitel(std::string_view t) override { venstertitel = t; }
+    void zetMenuVinkje(int opdracht, bool aan) override { menuVinkjes[opdracht] = aan; }
+    void zetRecentMenu(const std::vector<venster::MenuRegel>& r) override { recentMenu = r; }
+    void vraagSluiten() override { ++sluitVragen; }
+    void sluit() override { gesloten = true; }
+    void startTimer(int id) override { timers.insert(id); }
+    void stopTimer(int id) override { timers.erase(id); }
+
     venster::Antwoord melding(std::string_view titel, std::string_view tekst,
                               venster::Melding soort) override;
+    std::optional<int> kiesUitLijst(std::string_view titel, std::string_view label,
+                                    const std::vector<std::string>& regels,
+                                    int voorkeuze) override;
+    venster::TekstvensterAntwoord toonTekst(const venster::Tekstvenster& v) override;
     std::optional<std::string> kiesBestand(const venster::BestandsKeuze& k) override;
-    void toonTabblad(int index, bool focus) override { tabbladen.emplace_back(index, focus); }
-    void zetVenstertitel(std::string_view t) override { venstertitel = t; }
+
+    bool naarKlembord(std::string_view t) override;
+    void openMetVerkenner(const std::string& pad) override { geopend.push_back(pad); }
+    void kondigAan(std::string_view t) override { aankondigingen.emplace_back(t); }
+    void speelKlaarGeluid() override { ++geluiden; }
+
+    // De titels van alle meldingen tot nu toe, in volgorde.
+    std::vector<std::string> meldingtitels() const;
 };
 
 }  // namespace testhulp

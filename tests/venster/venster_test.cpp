@@ -32,7 +32,7 @@ TEST_F(VensterTest, OpenenVultHetVensterEnOnthoudtHetVerhaal) {
     EXPECT_EQ(scherm.keuzes[Bediening::Soort], 6);
     EXPECT_EQ(scherm.teksten[Bediening::AantalHoofdstukken], "60");
     EXPECT_TRUE(scherm.vinkjes[Bediening::EigenSfeer]);
-    EXPECT_TRUE(scherm.ingeschakeld[Bediening::Sfeer]);
+    EXPECT_TRUE(scherm.ingeschakeldeElementen[Bediening::Sfeer]);
     EXPECT_EQ(scherm.keuzes[Bediening::Sfeer], 3);
     ASSERT_FALSE(scherm.tabbladen.empty());
     EXPECT_EQ(scherm.tabbladen.back().first, 0);
@@ -85,6 +85,68 @@ TEST_F(VensterTest, MisluktOpslaanVeranderBuitenPadNiets) {
     EXPECT_EQ(v.verhaal["Pad"], bezet);
     EXPECT_EQ(tekstVan(v.instellingen, instelling::LaatsteProject), "");
     EXPECT_FALSE(systeem::bestaat(map / "data/Inktvonk/instellingen.json"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Meldingen, TitelStaatInDeTekst) {
+    struct Geval {
+        std::string titel, tekst, inhoud;
+    } gevallen[] = {
+        {"Opgeslagen", "Je verhaal is opgeslagen.", "Opgeslagen\r\n\r\nJe verhaal is opgeslagen."},
+        {"Gekopieerd", " Gekopieerd\n", " Gekopieerd\r\n"},  // tekst gelijk aan de titel: één keer
+        {"Titel", "", "Titel"},
+        {"Titel", "a\nb", "Titel\r\n\r\na\r\nb"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.titel + "|" + g.tekst);
+        EXPECT_EQ(venster::meldingInhoud(g.titel, g.tekst), g.inhoud);
+    }
+    EXPECT_EQ(venster::meldingBijschrift("Opgeslagen"), "Opgeslagen - Inktvonk");
+}
+
+TEST(Meldingen, AlleenWitruimteWordtNietAangekondigd) {
+    testhulp::NepScherm scherm;
+    venster::Venster v{scherm, nieuwVerhaal("x.verhaal"), standaardInstellingen()};
+    venster::kondigAan(v, " \r\n\u00a0");
+    venster::kondigAan(v, "Hoofdstuk 1 is klaar.");
+    EXPECT_EQ(scherm.aankondigingen, std::vector<std::string>{"Hoofdstuk 1 is klaar."});
+}
+
+TEST(Meldingen, StatusregelAlleenBijEenAndereTekst) {
+    testhulp::NepScherm scherm;
+    venster::Venster v{scherm, nieuwVerhaal("x.verhaal"), standaardInstellingen()};
+    int gezet = 0;
+    scherm.naZetTekst = [&](Bediening) { ++gezet; };
+    venster::zetStatus(v, Bediening::SchrijfStatus, "Bezig\n");
+    venster::zetStatus(v, Bediening::SchrijfStatus, "Bezig\r\n");
+    EXPECT_EQ(gezet, 1);
+    venster::zetStatus(v, Bediening::SchrijfStatus, "Klaar");
+    EXPECT_EQ(gezet, 2);
+    EXPECT_EQ(scherm.teksten[Bediening::SchrijfStatus], "Klaar");
+}
+
+TEST(Meldingen, RegeleindenWordenCrLf) {
+    EXPECT_EQ(venster::metCrLf("a\nb\r\nc\rd\n"), "a\r\nb\r\nc\rd\r\n");
+}
+
+TEST(Venstertitel, TitelSchrijvenEnVoltooid) {
+    testhulp::NepScherm scherm;
+    venster::Venster v{scherm, nieuwVerhaal("x.verhaal"), standaardInstellingen()};
+    EXPECT_EQ(venster::venstertitel(v), "Inktvonk");
+    v.verhaal["Titel"] = "  Reis  ";
+    v.verhaal["Voltooid"] = true;
+    EXPECT_EQ(venster::venstertitel(v), "Inktvonk - Reis (voltooid)");
+    int stops = 0;
+    struct Taak : venster::LopendeTaak {
+        int& n;
+        explicit Taak(int& x) : n(x) {}
+        void seinStop() override { ++n; }
+    };
+    v.schrijfTaak.taak = std::make_unique<Taak>(stops);
+    EXPECT_EQ(venster::venstertitel(v), "Inktvonk - Reis (bezig met schrijven) (voltooid)");
 }
 
 }  // namespace

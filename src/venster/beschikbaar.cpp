@@ -1,0 +1,66 @@
+#include "venster/beschikbaar.h"
+
+#include "venster/paginas.h"
+
+namespace venster {
+
+using namespace gegevens;
+
+namespace {
+
+bool instellingAan(const Venster& v, std::string_view sleutel) {
+    return waarheidVan(v.instellingen, sleutel).value_or(false);
+}
+
+constexpr int VERHAAL = 0, COLUMN = 1;
+
+void pasToe(Venster& v, const std::vector<Schakeling>& schakelingen) {
+    for (const Schakeling& s : schakelingen) v.scherm.schakel(s.naam, s.aan);
+}
+
+}  // namespace
+
+Stand standVan(Venster& v) {
+    Stand s;
+    s.schrijven = v.schrijfTaak.loopt();
+    s.nakijken = v.nakijkTaak.loopt();
+    s.controleren = v.controleTaak.loopt();
+    s.voltooid = isVoltooid(v);
+    auto soort = v.scherm.keuze(Bediening::NakijkSoort);
+    s.nakijkSoort = soort && *soort >= 0 && *soort < static_cast<int>(NAKIJK_SOORTEN.size())
+                        ? *soort
+                        : VERHAAL;
+    s.eigenSfeer = waarheidVan(v.verhaal, sleutel::EigenSfeer).value_or(false);
+    s.autoOpslaan = instellingAan(v, instelling::AutoOpslaan);
+    s.meldingKlaar = instellingAan(v, instelling::MeldingKlaar);
+    s.stijlGebruiken = instellingAan(v, instelling::StijlGebruiken);
+    s.stijlVermijdAI = instellingAan(v, instelling::StijlVermijdAI);
+    return s;
+}
+
+std::vector<Schakeling> nakijkSchakelingen(const Stand& s) {
+    const bool vrij = !s.nakijken;
+    const bool verhaal = s.nakijkSoort == VERHAAL;
+    return {
+        {Bediening::NakijkSoort, vrij},
+        {Bediening::NakijkPlot, vrij && verhaal},
+        {Bediening::NakijkPersonages, vrij && verhaal},
+        {Bediening::NakijkAnalyse, vrij && (verhaal || s.nakijkSoort == COLUMN)},
+    };
+}
+
+bool nakijkTekstBewerkbaar(const Stand& s) { return !s.nakijken && !s.voltooid; }
+
+std::vector<Schakeling> controleSchakelingen(const Stand& s) {
+    return {{Bediening::ControleBron, !s.controleren}};
+}
+
+void werkNakijkKnoppenBij(Venster& v) {
+    Stand s = standVan(v);
+    pasToe(v, nakijkSchakelingen(s));
+    v.scherm.zetAlleenLezen(Bediening::NakijkTekst, !nakijkTekstBewerkbaar(s));
+}
+
+void werkControleKnoppenBij(Venster& v) { pasToe(v, controleSchakelingen(standVan(v))); }
+
+}  // namespace venster

@@ -1,0 +1,146 @@
+#include "venster/bestandsmenu.h"
+
+#include "gegevens/logboek.h"
+#include "gegevens/mappen.h"
+#include "gegevens/verhaalbestand.h"
+#include "systeem/paden.h"
+#include "tekst/tekstbestand.h"
+#include "venster/lezen.h"
+#include "venster/paginas.h"
+#include "venster/reservekopieen.h"
+#include "venster/tabbladen.h"
+#include "venster/wachters.h"
+
+namespace venster {
+
+using namespace gegevens;
+
+namespace {
+
+constexpr std::string_view GEEN_RECENTE = "(nog geen recente verhalen)";
+
+// De stappen voor het huidige verhaal plaats maakt voor een ander: niet tijdens het schrijven,
+// aangepaste hoofdstuktekst niet stilletjes kwijt, en de vraag om eerst op te slaan.
+bool magVerhaalVerlaten(Venster& v) {
+    vraagHoofdstukBewaren(v);
+    return eerstOpslaan(v);
+}
+
+void bewaarMetMelding(Venster& v, const std::string& pad) {
+    auto bewaard = slaVerhaalOp(v, pad);
+    if (!bewaard) {
+        toonFout(v, "Het verhaal kon niet worden opgeslagen. " + bewaard.error());
+        return;
+    }
+    werkTitelBij(v);
+    toonMelding(v, "Opgeslagen", "Je verhaal is opgeslagen in " + pad + ".");
+}
+
+}  // namespace
+
+void vervangVerhaal(Venster& v, Verhaal nieuw) {
+    v.verhaal = std::move(nieuw);
+    v.laatsteReservekopie.reset();
+    v.hoofdstukAangepast = false;
+    v.getoondHoofdstuk.reset();
+    v.huidigPersonage.reset();
+}
+
+void openVerhaal(Venster& v, const std::string& pad) {
+    auto gelezen = leesVerhaal(pad);
+    if (!gelezen) {
+        toonFout(v, "Dit verhaal kon niet worden geopend. " + gelezen.error());
+        return;
+    }
+    std::string titel = weergaveTitel(*gelezen);
+    vervangVerhaal(v, std::move(*gelezen));
+    zetTekstWaarde(v.instellingen, instelling::LaatsteProject, pad);
+    voegRecentToe(v.instellingen, titel, pad);
+    bewaarInstellingen(v.instellingen);
+    vulVensterUitVerhaal(v);
+    toonTabblad(v, pagina::Verhaal, true);
+    schrijfLog("Geopend: " + pad);
+}
+
+Uitkomst<void> slaVerhaalOp(Venster& v, const std::string& pad) {
+    kopieerVeldenNaarVerhaal(v);
+    auto bewaard = bewaarVerhaal(v.verhaal, pad);
+    if (!bewaard) return bewaard;
+    std::string titel = weergaveTitel(v.verhaal);
+    zetTekstWaarde(v.instellingen, instelling::LaatsteProject, pad);
+    voegRecentToe(v.instellingen, titel, pad);
+    bewaarInstellingen(v.instellingen);
+    maakReservekopie(v, "opgeslagen", false);
+    vulRecentMenu(v);
+    schrijfLog("Opgeslagen: " + titel + " (" + pad + ")");
+    return {};
+}
+
+void nieuwVerhaalOpdracht(Venster& v) {
+    if (!schrijfWachter(v, SCHRIJFT_NU) || !magVerhaalVerlaten(v)) return;
+    vervangVerhaal(v, nieuwVerhaal());
+    vulVensterUitVerhaal(v);
+    toonTabblad(v, pagina::Verhaal, true);
+}
+
+void openOpdracht(Venster& v) {
+    if (!schrijfWachter(v, SCHRIJFT_NU) || !magVerhaalVerlaten(v)) return;
+    BestandsKeuze keuze;
+    keuze.titel = "Verhaal openen";
+    keuze.filter = "Verhalen (*.verhaal)|*.verhaal|Alle bestanden (*.*)|*.*";
+    keuze.startMap = verhalenMap();
+    if (auto pad = v.scherm.kiesBestand(keuze)) openVerhaal(v, *pad);
+}
+
+void opslaanOpdracht(Venster& v) { bewaarMetMelding(v, verhaalPad(v)); }
+
+void opslaanAlsOpdracht(Venster& v) {
+    kopieerVeldenNaarVerhaal(v);
+    BestandsKeuze keuze;
+    keuze.opslaan = true;
+    keuze.titel = "Verhaal opslaan als";
+    keuze.filter = "Verhalen (*.verhaal)|*.verhaal";
+    keuze.startMap = verhalenMap();
+    keuze.voorgesteldeNaam = tekst::veiligeBestandsnaam(weergaveTitel(v.verhaal)) + ".verhaal";
+    keuze.standaardExtensie = "verhaal";
+    if (auto pad = v.scherm.kiesBestand(keuze)) bewaarMetMelding(v, *pad);
+}
+
+void openRecent(Venster& v, std::size_t index) {
+    auto recent = recenteVerhalen(v.instellingen);
+    if (index >= recent.size()) return;
+    const std::string& pad = recent[index].pad;
+    if (!systeem::bestaat(pad)) {
+        toonMelding(v, "Niet gevonden", "Dit verhaal staat niet meer op die plek.");
+        return;
+    }
+    if (systeem::zelfdePad(pad, verhaalPad(v))) {
+        toonMelding(v, "Al open", "Dit verhaal staat al open.");
+        return;
+    }
+    if (v.schrijfTaak.loopt() || !magVerhaalVerlaten(v)) return;
+    openVerhaal(v, pad);
+}
+
+void afsluitenOpdracht(Venster& v) { v.scherm.vraagSluiten(); }
+
+std::vector<MenuRegel> recentMenuRegels(const Instellingen& instellingen) {
+    std::vector<MenuRegel> regels;
+    int plaats = 0;
+    for (const RecentVerhaal& r : recenteVerhalen(instellingen)) {
+        if (plaats >= static_cast<int>(MAX_RECENT)) break;
+        std::string titel = r.titel.empty() ? systeem::naamZonderExtensie(r.pad) : r.titel;
+        std::string tekst = "&";
+        tekst += std::to_string(plaats + 1);
+        tekst += ' ';
+        tekst += titel;
+        regels.push_back({EERSTE_RECENT + plaats, std::move(tekst)});
+        ++plaats;
+    }
+    if (regels.empty()) regels.push_back({0, std::string(GEEN_RECENTE)});
+    return regels;
+}
+
+void vulRecentMenu(Venster& v) { v.scherm.zetRecentMenu(recentMenuRegels(v.instellingen)); }
+
+}  // namespace venster

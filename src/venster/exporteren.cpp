@@ -1,0 +1,35 @@
+#include "venster/exporteren.h"
+
+#include "gegevens/mappen.h"
+#include "tekst/tekstbestand.h"
+
+namespace venster {
+
+using namespace gegevens;
+
+void exporteerVerhaal(Venster& v, tekst::ExportSoort soort) {
+    kopieerVeldenNaarVerhaal(v);
+    if (leesHoofdstukken(v.verhaal).empty()) {
+        toonMelding(v, "Nog niets om te bewaren",
+                    "Er is nog geen goedgekeurd hoofdstuk. Keur eerst een hoofdstuk goed met F7.");
+        return;
+    }
+    const std::string extensie(tekst::exportExtensie(soort));
+    BestandsKeuze keuze;
+    keuze.opslaan = true;
+    keuze.titel = "Verhaal exporteren";
+    keuze.filter = soort == tekst::ExportSoort::Word ? "Word-document (*.docx)|*.docx"
+                                                      : "Tekstbestand (*.txt)|*.txt";
+    keuze.startMap = verhalenMap();
+    keuze.voorgesteldeNaam = tekst::veiligeBestandsnaam(weergaveTitel(v.verhaal)) + "." + extensie;
+    keuze.standaardExtensie = extensie;
+    auto pad = v.scherm.kiesBestand(keuze);
+    if (!pad) return;
+    auto geschreven = tekst::schrijfExport(v.verhaal, soort, *pad);
+    if (geschreven)
+        toonMelding(v, "Geëxporteerd", "Je verhaal is bewaard als " + *pad + ".");
+    else
+        toonFout(v, "Het exporteren is niet gelukt. " + geschreven.error());
+}
+
+}  // namespace venster

@@ -1,0 +1,22 @@
+#pragma once
+// Wat het venster doet bij gebeurtenissen van buiten de opdrachten: een veld dat verandert of
+// wordt aangeklikt, het sluiten van het venster, een tik van een timer en toetsen in de
+// berichtenlus.
+#include "venster/venster.h"
+
+namespace venster {
+
+enum class Gebeurtenis { Keuze, Klik, Wijziging };
+
+// Een element meldt een gebeurtenis; wat er niet in de reactietabel staat, doet niets.
+void bijGebeurtenis(Venster& v, Bediening naam, Gebeurtenis g);
+// Het venster wil sluiten: de vragen over lopende taken, aangepaste hoofdstuktekst en opslaan.
+void bijSluiten(Venster& v);
+// Een tik van timer id; een leeg taakvak doet niets.
+void bijTimer(Venster& v, int id);
+// Escape terwijl er geschreven wordt stopt het schrijven; true als de toets daarmee op is.
+bool onderbreekMetEscape(Venster& v);
+// Terwijl Insert of Caps Lock ingedrukt is (de toetsen van schermlezers) gelden geen sneltoetsen.
+bool sneltoetsenActief(bool insertIngedrukt, bool capsLockIngedrukt);
+
+}  // namespace venster

@@ -1,0 +1,105 @@
+#include "venster/helpmenu.h"
+
+#include "gegevens/logboek.h"
+#include "gegevens/tijdstempel.h"
+#include "systeem/paden.h"
+#include "tekst/tekstbestand.h"
+#include "main/versie.h"
+#include "systeem/systeem.h"
+#include "tekst/utf8.h"
+
+namespace venster {
+
+namespace {
+
+enum LogboekKnop { Kopieren = 1, Bureaublad = 3, Mailen = 4 };
+
+void naarBureaublad(Venster& v, const std::string& tekst) {
+    std::string pad = logboekOpBureaublad(v.klok.lokaal());
+    auto geschreven = tekst::schrijfTekstBestand(pad, tekst);
+    if (geschreven)
+        toonMelding(v, "Op het bureaublad",
+                    "Het logboek staat op je bureaublad: " + systeem::bestandsnaam(pad));
+    else
+        toonFout(v, "Het logboek kon niet op het bureaublad worden gezet. " + geschreven.error());
+}
+
+void mailLogboek(Venster& v, const std::string& tekst) {
+    v.scherm.naarKlembord(tekst);
+    v.scherm.openMetVerkenner(logboekMailLink());
+    toonMelding(v, "Mailen aan Dorvan",
+                "Het logboek staat op het klembord en er opent een nieuwe e-mail aan Dorvan. Plak "
+                "het logboek met Ctrl+V in de e-mail en verstuur hem zelf. Het programma verstuurt "
+                "zelf niets.");
+}
+
+}  // namespace
+
+std::string procentCodeer(std::string_view tekst) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uit;
+    for (unsigned char c : tekst) {
+        bool blijft = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '.' || c == '_' || c == '~';
+        if (blijft) {
+            uit += static_cast<char>(c);
+        } else {
+            uit += '%';
+            uit += HEX[c >> 4];
+            uit += HEX[c & 15];
+        }
+    }
+    return uit;
+}
+
+std::string logboekMailLink() {
+    return "mailto:" + std::string(ONDERSTEUNINGSADRES) + "?subject=" +
+           procentCodeer("Logboek Inktvonk") + "&body=" +
+           procentCodeer("Hoi Dorvan,\r\n\r\nHier is het logboek. Ik plak het hieronder met "
+                         "Ctrl+V.\r\n\r\n");
+}
+
+std::string logboekOpBureaublad(const systeem::Tijdstip& moment) {
+    std::string naam = "Inktvonk logboek " + gegevens::bestandsStempel(moment) + ".txt";
+    auto profiel = systeem::omgevingsVariabele("USERPROFILE");
+    if (!profiel) return naam;
+    return systeem::padSamen(systeem::padSamen(*profiel, "Desktop"), naam);
+}
+
+std::string logboekTekst() {
+    std::string tekst = "Inktvonk " + std::string(programmaVersie) + " (" +
+                        std::string(BOUWLABEL) + ")\r\n\r\n";
+    if (auto inhoud = systeem::leesAlleBytes(gegevens::logboekPad()))
+        tekst += tekst::maakGeldigUtf8(*inhoud);
+    return tekst;
+}
+
+void toonLogboek(Venster& v) {
+    Tekstvenster venster;
+    venster.titel = "Logboek";
+    venster.label = "Het logboek van Inktvonk. Gaat er iets mis, stuur het dan naar Dorvan.";
+    venster.tekst = logboekTekst();
+    venster.knoppen = {{Kopieren, "Kopiëren"},
+                       {Bureaublad, "Naar bureaublad"},
+                       {Mailen, "Mailen aan Dorvan"},
+                       {KNOP_SLUITEN, "Sluiten"}};
+    switch (v.scherm.toonTekst(venster).knop) {
+    case Kopieren:
+        if (v.scherm.naarKlembord(venster.tekst))
+            toonMelding(v, "Gekopieerd", "Het logboek staat op het klembord. Plak het met Ctrl+V.");
+        break;
+    case Bureaublad: naarBureaublad(v, venster.tekst); break;
+    case Mailen: mailLogboek(v, venster.tekst); break;
+    default: break;
+    }
+}
+
+void toonOver(Venster& v) {
+    toonMelding(v, "Over Inktvonk",
+                "Inktvonk " + std::string(programmaVersie) +
+                    "\r\n\r\nGemaakt door het Inktvonk-team.\r\n\r\nHet programma schrijft verhalen "
+                    "met een taalmodel op je eigen computer (Ollama). Gratis, zonder sleutel en "
+                    "zonder internet.");
+}
+
+}  // namespace venster

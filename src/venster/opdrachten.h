@@ -1,0 +1,61 @@
+#pragma once
+// Eén tabel van opdrachten: nummer, menutekst, menu, sneltoetsen, afhandeling en vinkje. De
+// schil bouwt er de menubalk, de sneltoetstabel en de verdeler uit; knoppen dragen dezelfde
+// nummers. Een latere opdracht komt erbij als een regel in de tabel met zijn afhandeling.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "venster/beschikbaar.h"
+#include "venster/venster.h"
+
+namespace venster {
+
+enum class Menu { Bestand, Verhaal, Personages, Nakijken, Controleren, GaNaar, Opties, Help };
+inline constexpr std::array<std::string_view, 8> MENU_NAMEN{
+    "&Bestand", "&Verhaal", "&Personages", "&Nakijken", "&Controleren", "&Ga naar", "&Opties", "&Help"};
+
+// Virtuele toetscodes zoals Windows ze kent; letters en cijfers zijn hun ASCII-hoofdletter.
+namespace toets {
+inline constexpr std::uint16_t Tab = 0x09, Escape = 0x1B, PageUp = 0x21, PageDown = 0x22,
+                               F1 = 0x70, F4 = 0x73, F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77,
+                               F9 = 0x78;
+}
+
+struct Sneltoets {
+    std::uint16_t toets;
+    bool ctrl = false;
+    bool shift = false;
+    bool operator==(const Sneltoets&) const = default;
+};
+// "Ctrl+Shift+S", "F5", "Ctrl+Page Down".
+std::string sneltoetsTekst(const Sneltoets& s);
+
+using Afhandeling = void (*)(Venster&, int opdracht);
+using Vinkjesbron = bool (*)(const Stand&);
+
+struct Opdracht {
+    int id;
+    std::string menutekst;     // "&" voor de toegangsletter, een tab voor de sneltoets
+    std::optional<Menu> menu;  // geen menu: alleen een knop of een sneltoets
+    int groep = 0;             // tussen groepen van een menu staat een scheidingslijn
+    std::vector<Sneltoets> sneltoetsen = {};
+    Afhandeling voerUit = nullptr;
+    Vinkjesbron vinkje = nullptr;  // een menu-item met een vinkje
+    bool recentMenu = false;       // de plaats van het submenu met recente verhalen
+};
+
+inline constexpr std::string_view RECENT_MENU_TEKST = "&Recente verhalen";
+
+const std::vector<Opdracht>& opdrachten();
+const Opdracht* zoekOpdracht(int id);
+
+// De verdeler: voert opdracht id uit; een onbekend nummer doet niets.
+void voerOpdrachtUit(Venster& v, int id);
+// Zet de vinkjes van het menu Opties naar de staat van het verhaal en de instellingen.
+void werkOptieVinkjesBij(Venster& v);
+
+}  // namespace venster

@@ -1,0 +1,29 @@
+#include "venster/opstart.h"
+
+#include "gegevens/verhaalbestand.h"
+
+namespace venster {
+
+using namespace gegevens;
+
+void zetBeginstand(Venster& v) {
+    v.scherm.kies(Bediening::VoorstelFilter, 0);
+    v.scherm.kies(Bediening::ControleBron, 0);
+    vulVensterUitVerhaal(v);
+}
+
+void openStartverhaal(Venster& v, const std::optional<std::string>& bestand) {
+    if (bestand) {
+        openVerhaal(v, *bestand);
+        return;
+    }
+    std::string vorig = tekstVan(v.instellingen, instelling::LaatsteProject);
+    if (vorig.empty() || !systeem::isGewoonBestand(vorig)) return;
+    // Alleen voor de titel in de vraag; een onleesbaar verhaal geeft een lege titel.
+    auto gelezen = leesVerhaal(vorig);
+    std::string titel = gelezen ? weergaveTitel(*gelezen) : "";
+    if (vraag(v, "Verder met je vorige verhaal?", "Wil je verder met je vorige verhaal: " + titel + "?"))
+        openVerhaal(v, vorig);
+}
+
+}  // namespace venster

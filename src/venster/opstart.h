@@ -1,0 +1,16 @@
+#pragma once
+// Het eerste verhaal na het starten: het bestand van de opdrachtregel, of na een vraag het
+// verhaal waar de gebruiker de vorige keer aan werkte.
+#include <optional>
+#include <string>
+
+#include "venster/venster.h"
+
+namespace venster {
+
+// De stand van een nieuw venster: alle tabbladen gevuld uit het (lege) verhaal en de vaste
+// keuzelijsten op hun eerste regel.
+void zetBeginstand(Venster& v);
+void openStartverhaal(Venster& v, const std::optional<std::string>& bestand);
+
+}  // namespace venster

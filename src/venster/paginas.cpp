@@ -1,0 +1,205 @@
+#include "venster/paginas.h"
+
+#include "gegevens/verhaal.h"
+
+namespace venster {
+
+namespace {
+
+using B = Bediening;
+using E = Element;
+
+std::vector<std::string> namen(auto const& lijst) {
+    std::vector<std::string> uit;
+    for (auto const& x : lijst) {
+        if constexpr (requires { x.naam; })
+            uit.emplace_back(x.naam);
+        else
+            uit.emplace_back(x);
+    }
+    return uit;
+}
+
+void verhaal(std::vector<Besturingsrij>& r) {
+    const int p = pagina::Verhaal;
+    r.push_back({p, E::Label, "Titel van het verhaal (mag leeg blijven: dan bedenkt het model een titel)"});
+    r.push_back({p, E::Regel, "", -1, 0, B::Titel});
+    r.push_back({p, E::Label, "Beschrijf je verhaal: waar gaat het over, waar en wanneer speelt het, en wat moet er gebeuren?"});
+    r.push_back({p, E::Tekstvak, "", -1, 3, B::Beschrijving});
+    r.push_back({p, E::Label, "Soort tekst"});
+    r.push_back({p, E::Keuzelijst, "", 210, 0, B::Soort, namen(gegevens::SOORTEN)});
+    r.push_back({p, E::Label, "Aantal hoofdstukken (1 tot en met 60)"});
+    r.push_back({p, E::Getal, "", -1, 0, B::AantalHoofdstukken});
+    r.push_back({p, E::Label, "Aantal woorden per hoofdstuk (50 tot en met 4000)"});
+    r.push_back({p, E::Getal, "", -1, 0, B::WoordenPerHoofdstuk});
+    r.push_back({p, E::Vinkje, "Ik kies zelf de sfeer", 211, 0, B::EigenSfeer});
+    r.push_back({p, E::Label, "Sfeer"});
+    r.push_back({p, E::Keuzelijst, "", -1, 0, B::Sfeer, namen(gegevens::SFEREN)});
+    r.push_back({p, E::Knop, "Verhaal op voltooid zetten", 212, 0, B::VoltooidKnop});
+}
+
+void personages(std::vector<Besturingsrij>& r) {
+    const int p = pagina::Personages;
+    r.push_back({p, E::Label, "Personages in dit verhaal"});
+    r.push_back({p, E::Lijst, "", 220, 2, B::PersonageLijst});
+    for (int i = 0; i < static_cast<int>(gegevens::AANTAL_PERSONAGEVELDEN); ++i) {
+        const auto& veld = gegevens::PERSONAGE_VELDEN[static_cast<std::size_t>(i)];
+        r.push_back({p, E::Label, std::string(veld.langLabel)});
+        if (veld.meerRegels)
+            r.push_back({p, E::Tekstvak, "", -1, 1, personageVeld(i)});
+        else
+            r.push_back({p, E::Regel, "", -1, 0, personageVeld(i)});
+    }
+}
+
+void aantekeningen(std::vector<Besturingsrij>& r) {
+    const int p = pagina::Aantekeningen;
+    r.push_back({p, E::Label, "Aantekeningen: hier houdt het model altijd rekening mee"});
+    r.push_back({p, E::Tekstvak, "", -1, 1, B::Aantekeningen});
+    r.push_back({p, E::Label, "Wat er al vaststaat in het verhaal (na elk goedgekeurd hoofdstuk komen er feiten bij)"});
+    r.push_back({p, E::Tekstvak, "", -1, 1, B::Verhaalgegevens});
+}
+
+void schrijfstijl(std::vector<Besturingsrij>& r) {
+    const int p = pagina::Schrijfstijl;
+    r.push_back({p, E::Label, "Voor welk soort tekst is deze stijl?"});
+    r.push_back({p, E::Keuzelijst, "", 230, 0, B::StijlSoort, namen(STIJL_SOORT_NAMEN)});
+    r.push_back({p, E::Label, "Beschrijf hoe je schrijft"});
+    r.push_back({p, E::Tekstvak, "", -1, 1, B::StijlBeschrijving});
+    r.push_back({p, E::Label, "Een stuk tekst dat je zelf hebt geschreven (de eerste 1000 woorden tellen)"});
+    r.push_back({p, E::Tekstvak, "", -1, 3, B::StijlVoorbeeld});
+    r.push_back({p, E::Label, "Woorden en uitdrukkingen die je vaak gebruikt"});
+    r.push_back({p, E::Tekstvak, "", -1, 1, B::StijlVaak});
+    r.push_back({p, E::Label, "Woorden en uitdrukkingen die je nooit gebruikt"});
+    r.push_back({p, E::Tekstvak, "", -1, 1, B::StijlNooit});
+    r.push_back({p, E::Vinkje, "Schrijf in mijn eigen stijl", 231, 0, B::StijlGebruiken});
+    r.push_back({p, E::Vinkje, "Vermijd typische taalmodel-trucs", 232, 0, B::StijlVermijdAI});
+}
+
+void schrijven(std::vector<Besturingsrij>& r) {
+    const int p = pagina::Schrijven;
+    r.push_back({p, E::Label, "Concept van het hoofdstuk (je kunt het zelf aanpassen)"});
+    r.push_back({p, E::Tekstvak, "", -1, 4, B::Concept});
+    r.push_back({p, E::Label, "Wat moet er anders? Vul het in en kies Opnieuw schrijven (F6)"});
+    r.push_back({p, E::Tekstvak, "", -1, 1, B::Opmerking});
+    r.push_back({p, E::Knop, "Kopieer concept", 1107});
+    r.push_back({p, E::Label, "Status"});
+    r.push_back({p, E::Status, "", -1, 0, B::SchrijfStatus});
+    r.push_back({p, E::Label, "Voortgang van dit hoofdstuk"});
+    r.push_back({p, E::Voortgang, "", -1, 0, B::HoofdstukVoortgang});
+    r.push_back({p, E::Label, "Voortgang van het hele verhaal"});
+    r.push_back({p, E::Voortgang, "", -1, 0, B::VerhaalVoortgang});
+}
+
+void lezen(std::vector<Besturingsrij>& r) {
+    const int p = pagina::Lezen;
+    r.push_back({p, E::Label, "Kies een goedgekeurd hoofdstuk"});
+    r.push_back({p, E::Keuzelijst, "", 250, 0, B::HoofdstukKeuze});
+    r.push_back({p, E::Label, "Tekst van het hoofdstuk (je kunt bijvoorbeeld een tikfout herstellen)"});
+    r.push_back({p, E::Tekstvak, "", 251, 1, B::HoofdstukTekst});
+    r.push_back({p, E::Knop, "Wijzigingen in dit hoofdstuk opslaan (Ctrl+Shift+U)", 1108, 0,
+                 B::HoofdstukBewaren});
+    r.push_back({p, E::Knop, "Kopieer dit hoofdstuk", 1111});
+}
+
+void nakijken(std::vector<Besturingsrij>& r) {
+    const int p = pagina::Nakijken;
+    r.push_back({p, E::Knop, "Kopieer mijn tekst", 1709});
+    r.push_back({p, E::Knop, "Woordenlijst met eigen namen...", 1407});
+    r.push_back({p, E::Label, "Soort tekst. Het programma let dan op het juiste. Bij een column, brief of gedicht beoordeelt het geen plot en personages."});
+    r.push_back({p, E::Keuzelijst, "", 260, 0, B::NakijkSoort, namen(NAKIJK_SOORTEN)});
+    r.push_back({p, E::Vinkje, "Ook plot en personages beoordelen", 261, 0, B::NakijkPlot});
+    r.push_back({p, E::Vinkje, "Ook personages en verhaalgegevens invullen", 262, 0, B::NakijkPersonages});
+    r.push_back({p, E::Vinkje, "Ook een analyse maken met ideeën om verder te schrijven", 263, 0, B::NakijkAnalyse});
+    r.push_back({p, E::Label, "Status van het nakijken"});
+    r.push_back({p, E::Status, "", -1, 0, B::NakijkStatus});
+    r.push_back({p, E::Label, "Voortgang van het nakijken"});
+    r.push_back({p, E::Voortgang, "", -1, 0, B::NakijkVoortgang});
+    r.push_back({p, E::Label, "Jouw verhaal. Plak het hier, of haal het uit een bestand. Je kunt het hier ook zelf aanpassen."});
+    r.push_back({p, E::Tekstvak, "", -1, 3, B::NakijkTekst});
+    r.push_back({p, E::Label, "Welke voorstellen wil je zien?"});
+    r.push_back({p, E::Keuzelijst, "", 264, 0, B::VoorstelFilter,
+                 {"Alle voorstellen", "Fouten: grammatica, spelling en interpunctie",
+                  "Show, don't tell", "Plot", "Personages", "Algemene tips"}});
+    r.push_back({p, E::Label, "Voorstellen. Kies er een om de uitleg te lezen."});
+    r.push_back({p, E::BredeLijst, "", 265, 2, B::Voorstellen});
+    r.push_back({p, E::Label, "Uitleg bij het gekozen voorstel"});
+    r.push_back({p, E::LeesTekstvak, "", -1, 2, B::VoorstelUitleg});
+}
+
+void controleren(std::vector<Besturingsrij>& r) {
+    const int p = pagina::Controleren;
+    r.push_back({p, E::Label, "Wat wil je controleren? Dit geldt voor de controle op tegenstrijdigheden en de tijdlijn."});
+    r.push_back({p, E::Keuzelijst, "", -1, 0, B::ControleBron,
+                 {"Hoofdstukken van dit verhaal", "Mijn tekst bij Nakijken"}});
+    r.push_back({p, E::Label, "Status van de controle"});
+    r.push_back({p, E::Status, "", -1, 0, B::ControleStatus});
+    r.push_back({p, E::Label, "Voortgang van de controle"});
+    r.push_back({p, E::Voortgang, "", -1, 0, B::ControleVoortgang});
+    r.push_back({p, E::Label, "Resultaten. Kies er een om de uitleg te lezen."});
+    r.push_back({p, E::BredeLijst, "", 270, 2, B::Resultaten});
+    r.push_back({p, E::Label, "Uitleg bij het gekozen resultaat"});
+    r.push_back({p, E::LeesTekstvak, "", -1, 1, B::ResultaatUitleg});
+}
+
+std::vector<Besturingsrij> maakBesturingen() {
+    std::vector<Besturingsrij> r;
+    verhaal(r);
+    personages(r);
+    aantekeningen(r);
+    schrijfstijl(r);
+    schrijven(r);
+    lezen(r);
+    nakijken(r);
+    controleren(r);
+    return r;
+}
+
+}  // namespace
+
+std::string tabbladTekst(int p) {
+    return std::string(PAGINA_NAMEN[static_cast<std::size_t>(p)]) + " (Ctrl+" +
+           std::to_string(p + 1) + ")";
+}
+
+Indeling indelingVan(Element e) {
+    switch (e) {
+    case E::Label: return Indeling::Label;
+    case E::Regel:
+    case E::Getal:
+    case E::Status: return Indeling::Regel;
+    case E::Tekstvak:
+    case E::LeesTekstvak: return Indeling::Tekstvak;
+    case E::Keuzelijst: return Indeling::Keuzelijst;
+    case E::Lijst:
+    case E::BredeLijst: return Indeling::Lijst;
+    case E::Knop: return Indeling::Knop;
+    case E::Vinkje: return Indeling::Vinkje;
+    case E::Voortgang: return Indeling::Voortgang;
+    }
+    return Indeling::Label;
+}
+
+const std::vector<Besturingsrij>& besturingen() {
+    static const std::vector<Besturingsrij> rijen = maakBesturingen();
+    return rijen;
+}
+
+const Besturingsrij* zoekBesturing(Bediening naam) {
+    for (const Besturingsrij& r : besturingen())
+        if (r.naam == naam) return &r;
+    return nullptr;
+}
+
+int eersteFocus(int p, const std::function<bool(const Besturingsrij&)>& isIngeschakeld) {
+    const auto& rijen = besturingen();
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        const Besturingsrij& r = rijen[i];
+        Indeling soort = indelingVan(r.element);
+        if (r.pagina != p || soort == Indeling::Label || soort == Indeling::Voortgang) continue;
+        if (isIngeschakeld(r)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace venster

@@ -1,0 +1,178 @@
+#include "win/besturing.h"
+
+#include <commctrl.h>
+
+#include "venster/indeling.h"
+#include "win/tekstvak.h"
+#include "win/utf16.h"
+
+namespace win {
+
+using venster::Besturingsrij;
+using venster::Element;
+
+namespace {
+
+struct Klasse {
+    const wchar_t* naam;
+    DWORD stijl;
+    DWORD extra;
+};
+
+Klasse klasseVan(Element e) {
+    constexpr DWORD tekstvak = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
+                               ES_WANTRETURN | ES_NOHIDESEL;
+    constexpr DWORD lijst = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+    switch (e) {
+    case Element::Label: return {L"STATIC", SS_NOPREFIX, 0};
+    case Element::Regel: return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case Element::Getal: return {L"EDIT", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case Element::Status: return {L"EDIT", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case Element::Tekstvak: return {L"EDIT", tekstvak, WS_EX_CLIENTEDGE};
+    case Element::LeesTekstvak: return {L"EDIT", tekstvak | ES_READONLY, WS_EX_CLIENTEDGE};
+    case Element::Keuzelijst: return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+    case Element::Lijst: return {L"LISTBOX", lijst, WS_EX_CLIENTEDGE};
+    case Element::BredeLijst: return {L"LISTBOX", lijst | WS_HSCROLL, WS_EX_CLIENTEDGE};
+    case Element::Knop: return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case Element::Vinkje: return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+    case Element::Voortgang: return {PROGRESS_CLASSW, 0, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+HWND maakElement(HWND venster, const Besturingsrij& r, HFONT lettertype) {
+    Klasse k = klasseVan(r.element);
+    HWND h = CreateWindowExW(k.extra, k.naam, breed(r.tekst).c_str(), WS_CHILD | k.stijl, 0, 0, 0,
+                             0, venster, reinterpret_cast<HMENU>(static_cast<INT_PTR>(r.id)),
+                             GetModuleHandleW(nullptr), nullptr);
+    if (!h) return nullptr;
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(lettertype), FALSE);
+    if (r.element == Element::Tekstvak || r.element == Element::LeesTekstvak) {
+        SendMessageW(h, EM_LIMITTEXT, 0, 0);
+        onderscheptTab(h);
+    }
+    if (r.element == Element::Voortgang) SendMessageW(h, PBM_SETRANGE32, 0, 100);
+    for (const std::string& regel : r.regels)
+        SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breed(regel).c_str()));
+    return h;
+}
+
+int tekstBreedte(HWND h, HFONT lettertype) {
+    int lengte = GetWindowTextLengthW(h);
+    std::wstring tekst(static_cast<std::size_t>(lengte) + 1, L'\0');
+    GetWindowTextW(h, tekst.data(), lengte + 1);
+    HDC dc = GetDC(h);
+    HGDIOBJ oud = SelectObject(dc, lettertype);
+    SIZE maat{};
+    GetTextExtentPoint32W(dc, tekst.c_str(), lengte, &maat);
+    SelectObject(dc, oud);
+    ReleaseDC(h, dc);
+    return maat.cx;
+}
+
+}  // namespace
+
+HWND Besturing::element(venster::Bediening naam) const {
+    const auto& rijen = venster::besturingen();
+    for (std::size_t i = 0; i < rijen.size() && i < elementen.size(); ++i)
+        if (rijen[i].naam == naam) return elementen[i];
+    return nullptr;
+}
+
+const Besturingsrij* Besturing::rijVan(HWND h) const {
+    for (std::size_t i = 0; i < elementen.size(); ++i)
+        if (elementen[i] == h) return &venster::besturingen()[i];
+    return nullptr;
+}
+
+int vensterDpi(HWND h) {
+    UINT dpi = GetDpiForWindow(h);
+    return dpi < 1 ? 96 : static_cast<int>(dpi);
+}
+
+HFONT maakLettertype(int dpi) {
+    return CreateFontW(venster::lettertypeHoogte(dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI");
+}
+
+void bouwBesturing(Besturing& b, HWND venster) {
+    b.venster = venster;
+    b.dpi = vensterDpi(venster);
+    b.lettertype = maakLettertype(b.dpi);
+    b.tab = CreateWindowExW(0, WC_TABCONTROLW, L"",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0, 0, 0,
+                            venster, reinterpret_cast<HMENU>(static_cast<INT_PTR>(TABBESTURING_ID)),
+                            GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(b.tab, WM_SETFONT, reinterpret_cast<WPARAM>(b.lettertype), FALSE);
+    for (int i = 0; i < venster::AANTAL_PAGINAS; ++i) {
+        std::wstring tekst = breed(venster::tabbladTekst(i));
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = tekst.data();
+        SendMessageW(b.tab, TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    }
+    for (const Besturingsrij& r : venster::besturingen())
+        b.elementen.push_back(maakElement(venster, r, b.lettertype));
+    b.menu = maakMenu(b);
+    SetMenu(venster, b.menu);
+    b.sneltoetsen = maakSneltoetsen();
+}
+
+void ruimBesturingOp(Besturing& b) {
+    if (b.sneltoetsen) DestroyAcceleratorTable(b.sneltoetsen);
+    if (b.lettertype) DeleteObject(b.lettertype);
+    b.sneltoetsen = nullptr;
+    b.lettertype = nullptr;
+}
+
+void schikBesturing(Besturing& b) {
+    if (!b.venster || !b.tab) return;
+    RECT r{};
+    GetClientRect(b.venster, &r);
+    MoveWindow(b.tab, 0, 0, r.right, r.bottom, TRUE);
+    std::vector<std::size_t> op;
+    const auto& rijen = venster::besturingen();
+    for (std::size_t i = 0; i < rijen.size(); ++i)
+        if (rijen[i].pagina == b.pagina && b.elementen[i]) op.push_back(i);
+    auto plekken = venster::schikPagina(
+        venster::indelingVanPagina(b.pagina), r.right, r.bottom, b.dpi,
+        [&](std::size_t j) { return tekstBreedte(b.elementen[op[j]], b.lettertype); });
+    HDWP plaatsing = BeginDeferWindowPos(static_cast<int>(op.size()));
+    for (std::size_t j = 0; j < op.size() && j < plekken.size(); ++j) {
+        const venster::Rechthoek& p = plekken[j];
+        if (plaatsing)
+            plaatsing = DeferWindowPos(plaatsing, b.elementen[op[j]], nullptr, p.x, p.y, p.breedte,
+                                       p.hoogte, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (plaatsing) EndDeferWindowPos(plaatsing);
+}
+
+void toonPagina(Besturing& b, int index, bool focus) {
+    if (index < 0 || index >= venster::AANTAL_PAGINAS) return;
+    b.pagina = index;
+    SendMessageW(b.tab, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    schikBesturing(b);
+    const auto& rijen = venster::besturingen();
+    for (std::size_t i = 0; i < rijen.size(); ++i)
+        if (b.elementen[i]) ShowWindow(b.elementen[i], rijen[i].pagina == index ? SW_SHOW : SW_HIDE);
+    if (!focus) return;
+    int eerste = venster::eersteFocus(index, [&](const Besturingsrij& r) {
+        HWND h = b.elementen[static_cast<std::size_t>(&r - rijen.data())];
+        return h && IsWindowEnabled(h);
+    });
+    if (eerste >= 0) SetFocus(b.elementen[static_cast<std::size_t>(eerste)]);
+}
+
+void wisselDpi(Besturing& b, int dpi) {
+    HFONT nieuw = maakLettertype(dpi);
+    b.dpi = dpi;
+    SendMessageW(b.tab, WM_SETFONT, reinterpret_cast<WPARAM>(nieuw), TRUE);
+    for (HWND h : b.elementen)
+        if (h) SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(nieuw), TRUE);
+    if (b.lettertype) DeleteObject(b.lettertype);
+    b.lettertype = nieuw;
+    schikBesturing(b);
+}
+
+}  // namespace win

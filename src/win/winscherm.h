@@ -1,0 +1,58 @@
+#pragma once
+// Het abstracte scherm op echte Windows-elementen. Het voert uit wat de vensterlogica vraagt en
+// beslist zelf niets.
+#include <windows.h>
+
+#include "venster/scherm.h"
+#include "win/besturing.h"
+
+namespace win {
+
+class WinScherm : public venster::Scherm {
+public:
+    explicit WinScherm(Besturing& b) : b_(b) {}
+
+    std::string tekst(venster::Bediening b) override;
+    void zetTekst(venster::Bediening b, std::string_view tekst) override;
+    std::optional<int> keuze(venster::Bediening b) override;
+    void kies(venster::Bediening b, std::optional<int> index) override;
+    void zetRegels(venster::Bediening b, const std::vector<std::string>& regels) override;
+    std::vector<std::string> regels(venster::Bediening b) override;
+    void zetRegel(venster::Bediening b, int index, std::string_view tekst) override;
+    bool aangevinkt(venster::Bediening b) override;
+    void vink(venster::Bediening b, bool aan) override;
+    void schakel(venster::Bediening b, bool aan) override;
+    bool ingeschakeld(venster::Bediening b) override;
+    void zetAlleenLezen(venster::Bediening b, bool alleenLezen) override;
+    void zetVoortgang(venster::Bediening b, int procent) override;
+    void focus(venster::Bediening b, bool cursorVooraan) override;
+
+    int huidigTabblad() override { return b_.pagina; }
+    void toonTabblad(int index, bool focus) override { toonPagina(b_, index, focus); }
+    void schik() override { schikBesturing(b_); }
+    void zetVenstertitel(std::string_view titel) override;
+    void zetMenuVinkje(int opdracht, bool aan) override;
+    void zetRecentMenu(const std::vector<venster::MenuRegel>& regels) override;
+    void vraagSluiten() override { PostMessageW(b_.venster, WM_CLOSE, 0, 0); }
+    void sluit() override { DestroyWindow(b_.venster); }
+    void startTimer(int id) override { SetTimer(b_.venster, static_cast<UINT_PTR>(id), 500, nullptr); }
+    void stopTimer(int id) override { KillTimer(b_.venster, static_cast<UINT_PTR>(id)); }
+
+    venster::Antwoord melding(std::string_view titel, std::string_view tekst,
+                              venster::Melding soort) override;
+    std::optional<int> kiesUitLijst(std::string_view titel, std::string_view label,
+                                    const std::vector<std::string>& regels, int voorkeuze) override;
+    venster::TekstvensterAntwoord toonTekst(const venster::Tekstvenster& v) override;
+    std::optional<std::string> kiesBestand(const venster::BestandsKeuze& keuze) override;
+
+    bool naarKlembord(std::string_view tekst) override;
+    void openMetVerkenner(const std::string& pad) override;
+    void kondigAan(std::string_view tekst) override;
+    void speelKlaarGeluid() override { MessageBeep(MB_ICONINFORMATION); }
+
+private:
+    Besturing& b_;
+    bool isKeuzelijst(venster::Bediening b) const;
+};
+
+}  // namespace win

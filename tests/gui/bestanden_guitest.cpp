@@ -1,0 +1,126 @@
+// Openen, opslaan, sluiten en terugzetten met het echte venster, van buitenaf bediend.
+#include <gtest/gtest.h>
+
+#include "gegevens/mappen.h"
+#include "gegevens/reservekopie.h"
+#include "gegevens/verhaalbestand.h"
+#include "gui/bestuurder.h"
+#include "hulp/testmap.h"
+#include "systeem/paden.h"
+#include "systeem/systeem.h"
+
+namespace {
+
+using gui::Programma;
+
+class Bestanden : public testing::Test {
+protected:
+    testhulp::TestMap map;
+    testhulp::Omgeving appdata{"APPDATA", map / "AppData"};
+    testhulp::Omgeving profiel{"USERPROFILE", map / "Profiel"};
+    testhulp::Omgeving documenten{"INKTVONK_DOCUMENTEN", map / "Documenten"};
+
+    std::string verhaal(const std::string& naam, const std::string& json) {
+        std::string pad = map / ("verhalen/" + naam);
+        testhulp::schrijfBestand(pad, json);
+        return pad;
+    }
+    static std::string titelVan(const std::string& pad) {
+        auto v = gegevens::leesVerhaal(pad);
+        return v ? gegevens::tekstVan(*v, "Titel") : "(onleesbaar)";
+    }
+    // Het veld van het tabblad Verhaal op plaats i in de tabel (na de tabbesturing).
+    static HWND veld(const Programma& p, std::size_t i) { return p.kinderen()[i + 1].h; }
+};
+
+constexpr std::size_t TITEL = 1, BESCHRIJVING = 3, SOORT = 5, HOOFDSTUKKEN = 7;
+
+TEST_F(Bestanden, VerhaalVanDeOpdrachtregelVultDeVelden) {
+    std::string pad = verhaal("Zee.verhaal", R"({"Titel": "Zee", "Beschrijving": "golven\nen wind",
+        "Soort": "Gedicht", "AantalHoofdstukken": 3})");
+    Programma p({pad});
+    ASSERT_NE(p.venster(), nullptr);
+    EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk - Zee");
+    EXPECT_EQ(Programma::tekstVan(veld(p, TITEL)), "Zee");
+    EXPECT_EQ(Programma::tekstVan(veld(p, BESCHRIJVING)), "golven\r\nen wind");
+    EXPECT_EQ(SendMessageW(veld(p, SOORT), CB_GETCURSEL, 0, 0), 6);
+    EXPECT_EQ(Programma::tekstVan(veld(p, HOOFDSTUKKEN)), "3");
+}
+
+TEST_F(Bestanden, OpslaanSchrijftHetBestandEnEenReservekopie) {
+    std::string pad = verhaal("Reis.verhaal", R"({"Titel": "Reis"})");
+    Programma p({pad});
+    ASSERT_NE(p.venster(), nullptr);
+    SendMessageW(veld(p, TITEL), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Reis naar huis"));
+    p.toets('S', true);
+    HWND melding = p.wachtOpMelding("Opgeslagen - Inktvonk");
+    ASSERT_NE(melding, nullptr);
+    EXPECT_EQ(Programma::meldingTekst(melding), "Opgeslagen\r\n\r\nJe verhaal is opgeslagen in " + pad + ".");
+    Programma::klik(melding, IDOK);
+    EXPECT_EQ(titelVan(pad), "Reis naar huis");
+    auto kopieen = gegevens::reservekopieenVan(gegevens::reservekopieMap(), "Reis");
+    ASSERT_EQ(kopieen.size(), 1u);
+    EXPECT_TRUE(kopieen[0].ends_with("__opgeslagen.verhaal"));
+    EXPECT_EQ(titelVan(kopieen[0]), "Reis naar huis");
+    EXPECT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.venster()) == "Inktvonk - Reis naar huis"; }));
+}
+
+TEST_F(Bestanden, SluitenMetWijzigingenVraagtEerst) {
+    testhulp::schrijfBestand(systeem::padSamen(gegevens::dataMap(), "instellingen.json"),
+                             R"({"AutoOpslaan": false})");
+    Programma p;
+    ASSERT_NE(p.venster(), nullptr);
+    SendMessageW(veld(p, TITEL), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Nieuw idee"));
+    PostMessageW(p.venster(), WM_CLOSE, 0, 0);
+    HWND vraag = p.wachtOpMelding("Verhaal opslaan? - Inktvonk");
+    ASSERT_NE(vraag, nullptr);
+    EXPECT_EQ(Programma::meldingTekst(vraag), "Verhaal opslaan?\r\n\r\nWil je je verhaal eerst opslaan?");
+    Programma::klik(vraag, IDCANCEL);
+    EXPECT_FALSE(p.wachtOpEinde(std::chrono::seconds(2)));
+    EXPECT_TRUE(IsWindow(p.venster()));
+
+    PostMessageW(p.venster(), WM_CLOSE, 0, 0);
+    vraag = p.wachtOpMelding("Verhaal opslaan? - Inktvonk");
+    ASSERT_NE(vraag, nullptr);
+    Programma::klik(vraag, IDNO);
+    EXPECT_TRUE(p.wachtOpEinde());
+    for (const std::string& naam : systeem::mapInhoud(gegevens::verhalenMap()))
+        EXPECT_FALSE(naam.ends_with(".verhaal")) << naam;
+}
+
+TEST_F(Bestanden, ReservekopieTerugzettenUitDeLijst) {
+    std::string pad = verhaal("Reis.verhaal", R"({"Titel": "Nu"})");
+    std::string kopieen = gegevens::reservekopieMap();
+    testhulp::schrijfBestand(systeem::padSamen(kopieen, "Reis__20200101-120000__opgeslagen.verhaal"),
+                             R"({"Titel": "Oud"})");
+    testhulp::schrijfBestand(systeem::padSamen(kopieen, "Reis__20200102-130500__zelf-gemaakt.verhaal"),
+                             R"({"Titel": "Nieuwer"})");
+    Programma p({pad});
+    ASSERT_NE(p.venster(), nullptr);
+    p.opdracht(1010);
+    HWND lijstvenster = p.wachtOpVenster(L"InktvonkVenster", "Reservekopie terugzetten");
+    ASSERT_NE(lijstvenster, nullptr);
+    HWND lijst = GetDlgItem(lijstvenster, 101);
+    ASSERT_EQ(SendMessageW(lijst, LB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(lijst, LB_GETCURSEL, 0, 0), 0);
+    EXPECT_FALSE(IsWindowEnabled(p.venster()));  // het hoofdvenster wacht zolang
+    SendMessageW(lijst, LB_SETCURSEL, 1, 0);
+    Programma::klik(lijstvenster, 1);
+
+    HWND vraag = p.wachtOpMelding("Reservekopie terugzetten? - Inktvonk");
+    ASSERT_NE(vraag, nullptr);
+    EXPECT_NE(Programma::meldingTekst(vraag).find("01-01-2020 12:00 - opgeslagen"), std::string::npos);
+    Programma::klik(vraag, IDYES);
+    HWND klaar = p.wachtOpMelding("Teruggezet - Inktvonk");
+    ASSERT_NE(klaar, nullptr);
+    Programma::klik(klaar, IDOK);
+
+    EXPECT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(veld(p, TITEL)) == "Oud"; }));
+    EXPECT_EQ(titelVan(pad), "Oud");  // automatisch opgeslagen, in het eigen bestand
+    auto na = gegevens::reservekopieenVan(kopieen, "Reis");
+    ASSERT_EQ(na.size(), 3u);
+    EXPECT_TRUE(na[0].ends_with("__voor-terugzetten.verhaal"));
+    EXPECT_EQ(titelVan(na[0]), "Nu");
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "venster/bestandsmenu.h"
+
+#include "gegevens/verhaalbestand.h"
+#include "venster/opdrachten.h"
+#include "vensteropzet.h"
+
+namespace {
+
+using namespace gegevens;
+using testhulp::VensterOpzet;
+using venster::Antwoord;
+using venster::Bediening;
+using venster::Melding;
+
+using Bestandsmenu = VensterOpzet;
+
+TEST_F(Bestandsmenu, NieuwEnOpenenWeigerenTijdensHetSchrijven) {
+    for (int opdracht : {1001, 1002}) {
+        SCOPED_TRACE(opdracht);
+        startNepTaak(v.schrijfTaak);
+        scherm.teksten[Bediening::Titel] = "Onaangeroerd";
+        venster::voerOpdrachtUit(v, opdracht);
+        ASSERT_EQ(scherm.meldingen.size(), 1u);
+        EXPECT_EQ(scherm.meldingen[0].titel, "Even geduld");
+        EXPECT_EQ(scherm.meldingen[0].tekst, "Er wordt nu geschreven. Stop eerst met F8.");
+        EXPECT_TRUE(scherm.bestandsvragen.empty());
+        EXPECT_EQ(scherm.teksten[Bediening::Titel], "Onaangeroerd");
+        EXPECT_EQ(stops, 0);
+        scherm.meldingen.clear();
+    }
+}
+
+TEST_F(Bestandsmenu, NieuwVerhaalVraagtAlleenBijInhoud) {
+    zetAutoOpslaan(false);
+    // Leeg verhaal: geen vraag, meteen een nieuw verhaal op tabblad 1 met focus.
+    std::string oudPad = verhaalPad(v);
+    venster::voerOpdrachtUit(v, 1001);
+    EXPECT_TRUE(scherm.meldingen.empty());
+    EXPECT_EQ(scherm.tabbladen.back(), std::make_pair(0, true));
+    EXPECT_EQ(scherm.teksten[Bediening::AantalHoofdstukken], "2");
+
+    struct Geval {
+        Antwoord antwoord;
+        bool vervangen, opgeslagen;
+    } gevallen[] = {{Antwoord::Annuleren, false, false},
+                    {Antwoord::Nee, true, false},
+                    {Antwoord::Ja, true, true}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(static_cast<int>(g.antwoord));
+        v.verhaal = nieuwVerhaal(verhalen("Ander " + std::to_string(static_cast<int>(g.antwoord)) + ".verhaal"));
+        std::string pad = verhaalPad(v);
+        scherm.teksten[Bediening::Titel] = "Mijn titel";
+        scherm.antwoorden = {g.antwoord};
+        venster::voerOpdrachtUit(v, 1001);
+        EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Verhaal opslaan?"});
+        EXPECT_EQ(scherm.teksten[Bediening::Titel], g.vervangen ? "" : "Mijn titel");
+        EXPECT_EQ(verhaalPad(v) != pad, g.vervangen);
+        EXPECT_EQ(systeem::bestaat(pad), g.opgeslagen);
+    }
+}
+
+TEST_F(Bestandsmenu, OpenenToontDeKeuzeEnOpentHetVerhaal) {
+    std::string pad = schrijfVerhaal("Zee.verhaal", R"({"Titel": "Zee", "Soort": "Gedicht"})");
+    venster::voerOpdrachtUit(v, 1002);  // geannuleerd
+    ASSERT_EQ(scherm.bestandsvragen.size(), 1u);
+    const venster::BestandsKeuze& k = scherm.bestandsvragen[0];
+    EXPECT_FALSE(k.opslaan);
+    EXPECT_EQ(k.titel, "Verhaal openen");
+    EXPECT_EQ(k.filter, "Verhalen (*.verhaal)|*.verhaal|Alle bestanden (*.*)|*.*");
+    EXPECT_EQ(k.startMap, verhalenMap());
+    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "");
+
+    scherm.bestanden = {pad};
+    venster::voerOpdrachtUit(v, 1002);
+    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Zee");
+    EXPECT_EQ(scherm.teksten[Bediening::Titel], "Zee");
+    EXPECT_EQ(scherm.keuzes[Bediening::Soort], 6);
+    EXPECT_EQ(scherm.venstertitel, "Inktvonk - Zee");
+    EXPECT_EQ(scherm.recentMenu[0].tekst, "&1 Zee");
+    EXPECT_EQ(scherm.recentMenu[0].opdracht, 1900);
+    EXPECT_EQ(tekstVan(laadInstellingen(), instelling::LaatsteProject), pad);
+    EXPECT_NE(logboek().find("Geopend: " + pad), std::string::npos);
+    EXPECT_TRUE(scherm.meldingen.empty());
+}
+
+TEST_F(Bestandsmenu, OpslaanMeldtHetPadOfDeFout) {
+    scherm.teksten[Bediening::Titel] = "Reis";
+    venster::voerOpdrachtUit(v, 1003);
+    std::string pad = verhaalPad(v);
+    ASSERT_EQ(scherm.meldingen.size(), 1u);
+    EXPECT_EQ(scherm.meldingen[0].titel, "Opgeslagen");
+    EXPECT_EQ(scherm.meldingen[0].tekst, "Je verhaal is opgeslagen in " + pad + ".");
+    EXPECT_EQ(scherm.venstertitel, "Inktvonk - Reis");
+    EXPECT_EQ(tekstVan(*leesVerhaal(pad), sleutel::Titel), "Reis");
+    ASSERT_EQ(kopieen().size(), 1u);
+    EXPECT_TRUE(kopieen()[0].ends_with("__20261212-140509__opgeslagen.verhaal"));
+    EXPECT_EQ(scherm.recentMenu.size(), 1u);
+
+    // Een map op de plaats van het bestand: de fout komt in een foutmelding en het logboek.
+    scherm.meldingen.clear();
+    testhulp::schrijfBestand(verhalen("Bezet.verhaal/x"), "");
+    v.verhaal["Pad"] = verhalen("Bezet.verhaal");
+    venster::voerOpdrachtUit(v, 1003);
+    ASSERT_EQ(scherm.meldingen.size(), 1u);
+    EXPECT_EQ(scherm.meldingen[0].soort, Melding::Fout);
+    EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with("Het verhaal kon niet worden opgeslagen. "));
+    EXPECT_NE(logboek().find("Melding: Het verhaal kon niet worden opgeslagen. "), std::string::npos);
+}
+
+TEST_F(Bestandsmenu, OpslaanMaaktHoogstensEenKopiePerTienMinuten) {
+    scherm.teksten[Bediening::Titel] = "Reis";
+    venster::voerOpdrachtUit(v, 1003);
+    verstrijk(std::chrono::minutes(9));
+    venster::voerOpdrachtUit(v, 1003);
+    EXPECT_EQ(kopieen().size(), 1u);
+    verstrijk(std::chrono::minutes(11));
+    venster::voerOpdrachtUit(v, 1003);
+    EXPECT_EQ(kopieen().size(), 2u);
+
+    // Een ander verhaal openen en meteen bewaren geeft meteen een kopie van dat verhaal.
+    std::string ander = schrijfVerhaal("Ander.verhaal", R"({"Titel": "Ander"})");
+    venster::openVerhaal(v, ander);
+    verstrijk(std::chrono::minutes(1));
+    venster::voerOpdrachtUit(v, 1003);
+    EXPECT_EQ(kopieen().size(), 1u);
+    EXPECT_TRUE(systeem::bestandsnaam(kopieen()[0]).starts_with("Ander__"));
+}
+
+TEST_F(Bestandsmenu, OpslaanAlsSteltEenVeiligeNaamVoor) {
+    scherm.teksten[Bediening::Titel] = "Reis: deel 1?";
+    venster::voerOpdrachtUit(v, 1004);  // geannuleerd: niets bewaard
+    ASSERT_EQ(scherm.bestandsvragen.size(), 1u);
+    const venster::BestandsKeuze& k = scherm.bestandsvragen[0];
+    EXPECT_TRUE(k.opslaan);
+    EXPECT_EQ(k.titel, "Verhaal opslaan als");
+    EXPECT_EQ(k.filter, "Verhalen (*.verhaal)|*.verhaal");
+    EXPECT_EQ(k.startMap, verhalenMap());
+    EXPECT_EQ(k.voorgesteldeNaam, "Reis  deel 1.verhaal");
+    EXPECT_EQ(k.standaardExtensie, "verhaal");
+    EXPECT_TRUE(scherm.meldingen.empty());
+    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Reis: deel 1?");  // de velden zijn wel overgenomen
+
+    std::string nieuw = map / "elders/Reis.verhaal";
+    scherm.bestanden = {nieuw};
+    venster::voerOpdrachtUit(v, 1004);
+    EXPECT_EQ(verhaalPad(v), nieuw);
+    EXPECT_EQ(tekstVan(*leesVerhaal(nieuw), sleutel::Titel), "Reis: deel 1?");
+    EXPECT_EQ(scherm.meldingen.back().tekst, "Je verhaal is opgeslagen in " + nieuw + ".");
+}
+
+TEST_F(Bestandsmenu, RecenteVerhalen) {
+    std::string a = schrijfVerhaal("A.verhaal", R"({"Titel": "A"})");
+    std::string b = schrijfVerhaal("B.verhaal", R"({"Titel": ""})");
+    voegRecentToe(v.instellingen, "Weg", verhalen("Weg.verhaal"));
+    voegRecentToe(v.instellingen, "", b);
+    voegRecentToe(v.instellingen, "A", a);
+    auto regels = venster::recentMenuRegels(v.instellingen);
+    ASSERT_EQ(regels.size(), 3u);
+    EXPECT_EQ(regels[1].tekst, "&2 B");  // zonder titel: de bestandsnaam zonder extensie
+    EXPECT_EQ(regels[2].opdracht, 1902);
+
+    venster::voerOpdrachtUit(v, 1903);  // voorbij de lijst
+    EXPECT_TRUE(scherm.meldingen.empty());
+    venster::voerOpdrachtUit(v, 1902);
+    EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Niet gevonden"});
+
+    venster::voerOpdrachtUit(v, 1900);
+    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "A");
+    venster::voerOpdrachtUit(v, 1900);
+    EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Al open"});
+
+    // Tijdens het schrijven gebeurt er niets, ook geen vraag.
+    startNepTaak(v.schrijfTaak);
+    venster::voerOpdrachtUit(v, 1901);
+    EXPECT_TRUE(scherm.meldingen.empty());
+    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "A");
+}
+
+TEST_F(Bestandsmenu, ZonderRecenteVerhalenEenUitgeschakeldeRegel) {
+    auto regels = venster::recentMenuRegels(standaardInstellingen());
+    ASSERT_EQ(regels.size(), 1u);
+    EXPECT_EQ(regels[0].opdracht, 0);
+    EXPECT_EQ(regels[0].tekst, "(nog geen recente verhalen)");
+}
+
+TEST_F(Bestandsmenu, AfsluitenVraagtHetVensterTeSluiten) {
+    venster::voerOpdrachtUit(v, 1012);
+    EXPECT_EQ(scherm.sluitVragen, 1);
+    EXPECT_FALSE(scherm.gesloten);
+}
+
+}  // namespace
