@@ -10,6 +10,7 @@
 
 #include "gegevens/instellingen.h"
 #include "gegevens/verhaal.h"
+#include "ollama/server.h"
 #include "systeem/systeem.h"
 #include "systeem/uitkomst.h"
 #include "venster/scherm.h"
@@ -55,6 +56,8 @@ struct Venster {
     gegevens::Verhaal verhaal;
     gegevens::Instellingen instellingen;
     Klok klok;
+    // De modelserver van de taken; de tests zetten er hun nagebootste server in.
+    ollama::Server server;
 
     // Leeg na het starten, na een nieuw verhaal en na het openen van een verhaal.
     std::optional<Klok::Moment> laatsteReservekopie;
@@ -70,6 +73,10 @@ struct Venster {
     std::optional<int> stijlSoort;
 
     Taakvak schrijfTaak, nakijkTaak, controleTaak;
+    // Schrijf alles loopt: een klaar hoofdstuk wordt meteen goedgekeurd en het volgende begint.
+    bool schrijfAllesActief = false;
+    // Het voorstel om een boek te schrijven is voor dit verhaal al gedaan.
+    bool boekGevraagd = false;
 };
 
 // Elk regeleinde (CR LF, losse LF) wordt CR LF, zoals een tekstvak het wil.
