@@ -175,8 +175,11 @@ bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerki
     const std::int64_t verwacht =
         std::max<std::int64_t>(doel + 120 + (zonderPlan && aantal >= 2 ? 25 * aantal : 0), 100);
     std::optional<HoofdstukGegevens> gegevens;
-    if (vasteOpmerking.empty() && !schrijver::isLosStuk(soort))
-        gegevens = HoofdstukGegevens{.doel = doel, .inDelen = inDelen};
+    if (vasteOpmerking.empty() && !schrijver::isLosStuk(soort)) {
+        gegevens.emplace();
+        gegevens->doel = doel;
+        gegevens->inDelen = inDelen;
+    }
 
     const std::string prompt = schrijver::hoofdstukOpdracht(
         v.verhaal, v.instellingen, {hoofdstuk, herschrijven, opmerking, huidig, inDelen},
