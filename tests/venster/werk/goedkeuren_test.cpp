@@ -161,7 +161,9 @@ TEST_F(Goedkeuren, WeigeringenVanF6EnF9) {
         opdracht(g.opdracht);
         ASSERT_EQ(scherm.meldingen.size(), 1u);
         EXPECT_EQ(scherm.meldingen[0].titel, g.titel);
-        if (!g.tekst.empty()) EXPECT_EQ(scherm.meldingen[0].tekst, g.tekst);
+        if (!g.tekst.empty()) {
+            EXPECT_EQ(scherm.meldingen[0].tekst, g.tekst);
+        }
         scherm.meldingen.clear();
         v.schrijfTaak.leeg();
     }
@@ -283,7 +285,7 @@ TEST_F(Goedkeuren, PlanBekijkenEnAanpassen) {
     zetTekstWaarde(v.verhaal, sleutel::Plan, "Hoofdstuk 1: oud");
     opdracht(PLAN);  // sluiten: niets verandert
     ASSERT_EQ(scherm.tekstvensters.size(), 1u);
-    const venster::Tekstvenster& t = scherm.tekstvensters[0];
+    const venster::Tekstvenster t = scherm.tekstvensters[0];
     EXPECT_EQ(t.titel, "Hoofdstukplan");
     EXPECT_EQ(
         t.label,

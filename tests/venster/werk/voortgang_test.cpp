@@ -19,6 +19,14 @@ TEST(Tijdtekst, Minuten) {
         EXPECT_EQ(tijdTekst(seconden), tekst) << seconden;
 }
 
+HoofdstukGegevens gegevens(std::int64_t doel, std::int64_t deel, bool inDelen) {
+    HoofdstukGegevens g;
+    g.doel = doel;
+    g.deel = deel;
+    g.inDelen = inDelen;
+    return g;
+}
+
 SchrijfTaak record(std::int64_t hoofdstuk, std::int64_t verwacht, std::int64_t woordenAl = 0) {
     SchrijfTaak t({}, {});
     t.hoofdstuk = hoofdstuk;
@@ -29,7 +37,7 @@ SchrijfTaak record(std::int64_t hoofdstuk, std::int64_t verwacht, std::int64_t w
 
 TEST(Schrijfvoortgang, ZonderDelenGeenDeeltekst) {
     SchrijfTaak t = record(1, 1070);
-    t.gegevens = HoofdstukGegevens{.doel = 900, .inDelen = false};
+    t.gegevens = gegevens(900, 1, false);
     Voortgang p = schrijfVoortgang(t, 107, 3, 0, 2);
     EXPECT_EQ(
         p.status,
@@ -48,7 +56,7 @@ TEST(Schrijfvoortgang, ZonderDelenGeenDeeltekst) {
 // aantal woorden blijft op 99 procent staan.
 TEST(Schrijfvoortgang, SnelheidEnBovengrens) {
     SchrijfTaak t = record(3, 1000, 400);
-    t.gegevens = HoofdstukGegevens{.doel = 1000, .deel = 2, .inDelen = true};
+    t.gegevens = gegevens(1000, 2, true);
     t.gemeldTiende = 4;
     Voortgang a = schrijfVoortgang(t, 10, 10, 2, 4);
     ASSERT_TRUE(t.anker);
