@@ -19,7 +19,7 @@ namespace {
 
 using gegevens::Json;
 
-constexpr int RONDES = 12;
+constexpr int RONDES = 11;
 constexpr double TIMERPERIODE_MS = 500;
 
 // De wandklok in microseconden sinds 1970, zoals de server zijn tijden ook schrijft.
@@ -140,44 +140,54 @@ int main() {
         EnumWindows(zoek, reinterpret_cast<LPARAM>(&z));
         if (!z.gevonden) Sleep(10);
     }
-    HWND concept = z.gevonden ? element(z.gevonden, venster::Bediening::Concept) : nullptr;
-    const Json gedrag{{"tekst", hoofdstuk()}};
-    std::vector<double> ms;
-    for (int ronde = 0; concept && ronde < RONDES; ++ronde) {
-        SendMessageW(concept, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-        besturing("/nep/wis", "{}");
-        besturing("/nep/gedrag", gedrag.dump());
-        PostMessageW(z.gevonden, WM_COMMAND, MAKEWPARAM(1101, 0), 0);
-        const std::int64_t begin = nuUs();
-        std::int64_t getoond = 0;
-        while (nuUs() - begin < 60'000'000) {
-            if (tekstLengte(concept) > 0) {
-                getoond = nuUs();
-                break;
+    HWND conceptVak = z.gevonden ? element(z.gevonden, venster::Bediening::Concept) : nullptr;
+    // Twee reeksen: het hoofdstuk meteen na de start, zodat het laatste woord vlak na de start van
+    // de timer valt; en met een wisselende wachttijd ervoor, zodat het laatste woord op een
+    // willekeurig moment van de periode valt, zoals bij een echt model.
+    auto meetReeks = [&](bool wisselend) {
+        std::vector<double> ms;
+        for (int ronde = 0; conceptVak && ronde < RONDES; ++ronde) {
+            Json gedrag{{"tekst", hoofdstuk()}};
+            if (wisselend) gedrag["startVertragingMs"] = (ronde * 211) % 500;
+            SendMessageW(conceptVak, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+            besturing("/nep/wis", "{}");
+            besturing("/nep/gedrag", gedrag.dump());
+            PostMessageW(z.gevonden, WM_COMMAND, MAKEWPARAM(1101, 0), 0);
+            const std::int64_t begin = nuUs();
+            std::int64_t getoond = 0;
+            while (nuUs() - begin < 60'000'000) {
+                if (tekstLengte(conceptVak) > 0) {
+                    getoond = nuUs();
+                    break;
+                }
+                Sleep(1);
             }
-            Sleep(1);
+            const std::int64_t klaar = klaarOpLaatsteChat();
+            if (!getoond || !klaar) break;
+            ms.push_back(static_cast<double>(getoond - klaar) / 1000.0);
         }
-        const std::int64_t klaar = klaarOpLaatsteChat();
-        if (!getoond || !klaar) break;
-        ms.push_back(static_cast<double>(getoond - klaar) / 1000.0);
-    }
+        // De eerste ronde warmt op; die telt niet mee.
+        if (!ms.empty()) ms.erase(ms.begin());
+        return ms;
+    };
+    const std::vector<double> direct = meetReeks(false), wisselend = meetReeks(true);
     PostMessageW(z.gevonden, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(pi.hProcess, 15000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    if (ms.size() != RONDES) {
+    if (direct.size() != RONDES - 1 || wisselend.size() != RONDES - 1) {
         std::puts("Meting mislukt: het concept verscheen niet.");
         return 1;
     }
-    // De eerste ronde start ook het model; die telt niet mee.
-    ms.erase(ms.begin());
-    const double m = mediaan(ms), hoogst = *std::max_element(ms.begin(), ms.end());
     std::printf("Van het laatste woord van het model tot het concept in het venster\n"
-                "(hoofdstuk van 2500 woorden, %zu rondes, van buitenaf gemeten):\n", ms.size());
-    std::printf("  Inktvonk, mediaan     %8.1f ms\n", m);
-    std::printf("  Inktvonk, hoogste     %8.1f ms\n", hoogst);
-    std::printf("  periode van timer 1   %8.1f ms\n", TIMERPERIODE_MS);
-    std::printf("  verhouding mediaan    %8.2f x\n", m / TIMERPERIODE_MS);
-    std::printf("  verhouding hoogste    %8.2f x\n", hoogst / TIMERPERIODE_MS);
+                "(hoofdstuk van 2500 woorden, %d rondes per reeks, van buitenaf gemeten):\n",
+                RONDES - 1);
+    std::printf("                                        mediaan    hoogste   mediaan/periode\n");
+    for (auto [naam, reeks] : {std::pair{"stroom meteen na de start ", &direct},
+                               std::pair{"laatste woord op willekeurig moment", &wisselend}}) {
+        const double m = mediaan(*reeks), hoogst = *std::max_element(reeks->begin(), reeks->end());
+        std::printf("  Inktvonk, %-36s %7.1f ms %7.1f ms  %5.2f x\n", naam, m, hoogst, m / TIMERPERIODE_MS);
+    }
+    std::printf("  periode van timer 1 (de vergelijking)  %7.1f ms\n", TIMERPERIODE_MS);
     return 0;
 }
