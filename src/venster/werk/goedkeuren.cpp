@@ -63,15 +63,17 @@ std::string metFeitenblok(std::string_view gegevens, std::int64_t nr, std::strin
     return uit + feitenKop(nr) + "\r\n" + std::string(feiten);
 }
 
-std::string zonderFeitenblok(std::string_view gegevens, std::int64_t nr) {
+Feitenblok haalFeitenblokWeg(std::string_view gegevens, std::int64_t nr) {
     const std::string kop = feitenKop(nr);
     const std::size_t plek = gegevens.find(kop);
-    if (plek == std::string_view::npos) return std::string(gegevens);
+    if (plek == std::string_view::npos) return {std::string(gegevens), std::nullopt};
     std::string uit(zonderWitAchteraan(gegevens.substr(0, plek)));
-    const std::size_t volgende = gegevens.find("Na hoofdstuk ", plek + kop.size());
+    const std::size_t begin = plek + kop.size();
+    const std::size_t volgende = gegevens.find("Na hoofdstuk ", begin);
     if (volgende != std::string_view::npos)
         uit += "\r\n\r\n" + std::string(gegevens.substr(volgende));
-    return std::string(tekst::bijgesneden(uit));
+    return {std::string(tekst::bijgesneden(uit)),
+            std::string(tekst::bijgesneden(gegevens.substr(begin, volgende - begin)))};
 }
 
 void keurGoed(Venster& v) {
@@ -202,9 +204,11 @@ void zetTerugNaarConcept(Venster& v) {
     zetTekstWaarde(v.verhaal, sleutel::Concept, tekst);
     zetTekstWaarde(v.verhaal, sleutel::ConceptTitel, laatste.titel);
     zetTekstWaarde(v.verhaal, sleutel::ConceptSamenvatting, laatste.samenvatting);
-    const std::string gegevens =
-        zonderFeitenblok(tekstVan(v.verhaal, sleutel::Verhaalgegevens), nr);
+    Feitenblok blok = haalFeitenblokWeg(tekstVan(v.verhaal, sleutel::Verhaalgegevens), nr);
+    const std::string gegevens = std::move(blok.zonder);
     zetTekstWaarde(v.verhaal, sleutel::Verhaalgegevens, gegevens);
+    // De feiten gaan mee terug naar het concept: wie het opnieuw goedkeurt, krijgt ze terug.
+    if (blok.feiten) zetTekstWaarde(v.verhaal, sleutel::ConceptFeiten, std::move(*blok.feiten));
 
     v.getoondHoofdstuk.reset();
     zetVeldtekst(v, Bediening::Verhaalgegevens, gegevens);

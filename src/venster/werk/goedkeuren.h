@@ -4,6 +4,7 @@
 // hoofdstuk zijn nummer, titel en samenvatting en voegt zijn feiten toe aan de verhaalgegevens;
 // terugzetten maakt precies dat ongedaan.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,7 +24,11 @@ void zetTerugNaarConcept(Venster& v);
 
 // De verhaalgegevens met het feitenblok van hoofdstuk nr erachter, na één lege regel.
 std::string metFeitenblok(std::string_view gegevens, std::int64_t nr, std::string_view feiten);
-// De verhaalgegevens zonder het feitenblok van hoofdstuk nr; zonder dat blok ongewijzigd.
-std::string zonderFeitenblok(std::string_view gegevens, std::int64_t nr);
+struct Feitenblok {
+    std::string zonder;                 // de verhaalgegevens zonder het blok
+    std::optional<std::string> feiten;  // wat eronder stond; geen waarde zonder blok
+};
+// Haalt het feitenblok van hoofdstuk nr uit de verhaalgegevens; zonder dat blok ongewijzigd.
+Feitenblok haalFeitenblokWeg(std::string_view gegevens, std::int64_t nr);
 
 }  // namespace venster

@@ -18,21 +18,30 @@ constexpr int F6 = 1102, F9 = 1103, F7 = 1104, TERUGZETTEN = 1109, PLAN = 1110;
 
 TEST(Feitenblok, ErbijEnEraf) {
     using venster::metFeitenblok;
-    using venster::zonderFeitenblok;
     EXPECT_EQ(metFeitenblok("", 1, "Rik is een vos."), "Na hoofdstuk 1:\r\nRik is een vos.");
     EXPECT_EQ(metFeitenblok("Al bekend. \r\n\r\n", 2, "Nieuw."),
               "Al bekend.\r\n\r\nNa hoofdstuk 2:\r\nNieuw.");
 
     const std::string drie =
         "Na hoofdstuk 1:\r\nEen.\r\n\r\nNa hoofdstuk 2:\r\nTwee.\r\n\r\nNa hoofdstuk 3:\r\nDrie.";
-    const std::pair<std::string, std::string> weg[] = {
-        {drie, "Na hoofdstuk 1:\r\nEen.\r\n\r\nNa hoofdstuk 3:\r\nDrie."},  // 2 eruit
-        {"Begin.\r\n\r\nNa hoofdstuk 2:\r\nTwee.\r\n", "Begin."},           // het laatste blok
-        {"Na hoofdstuk 2:\r\nTwee.", ""},
-        {"Na hoofdstuk 12:\r\nTwaalf.", "Na hoofdstuk 12:\r\nTwaalf."},  // ander nummer
-        {"Na hfst 2:\r\nTwee.", "Na hfst 2:\r\nTwee."},                  // kop aangepast
+    struct Geval {
+        std::string voor, na;
+        std::optional<std::string> feiten;
     };
-    for (const auto& [voor, na] : weg) EXPECT_EQ(zonderFeitenblok(voor, 2), na) << voor;
+    const Geval gevallen[] = {
+        {drie, "Na hoofdstuk 1:\r\nEen.\r\n\r\nNa hoofdstuk 3:\r\nDrie.", "Twee."},
+        {"Begin.\r\n\r\nNa hoofdstuk 2:\r\nTwee.\r\nMeer.\r\n", "Begin.", "Twee.\r\nMeer."},
+        {"Na hoofdstuk 2:\r\n", "", ""},
+        {"Na hoofdstuk 12:\r\nTwaalf.", "Na hoofdstuk 12:\r\nTwaalf.",
+         std::nullopt},                                                // ander nummer
+        {"Na hfst 2:\r\nTwee.", "Na hfst 2:\r\nTwee.", std::nullopt},  // kop aangepast
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.voor);
+        venster::Feitenblok blok = venster::haalFeitenblokWeg(g.voor, 2);
+        EXPECT_EQ(blok.zonder, g.na);
+        EXPECT_EQ(blok.feiten, g.feiten);
+    }
 }
 
 class Goedkeuren : public testhulp::WerkOpzet {
@@ -230,7 +239,8 @@ TEST_F(ConceptTerugzetten, LaatsteHoofdstukWordtHetConcept) {
     EXPECT_EQ(opgeslagen(sleutel::Concept), "Regel een.\r\nRegel twee.");
     EXPECT_EQ(opgeslagen(sleutel::ConceptTitel), "Twee");
     EXPECT_EQ(opgeslagen(sleutel::ConceptSamenvatting), "S2");
-    EXPECT_EQ(opgeslagen(sleutel::ConceptFeiten), "Oud feit.");
+    // De feiten van het hoofdstuk gaan mee terug, zodat opnieuw goedkeuren ze terugzet.
+    EXPECT_EQ(opgeslagen(sleutel::ConceptFeiten), "Twee.");
     EXPECT_EQ(veld(Bediening::Verhaalgegevens), "Begin.\r\n\r\nNa hoofdstuk 1:\r\nEen.");
     EXPECT_EQ(opgeslagen(sleutel::Verhaalgegevens), "Begin.\r\n\r\nNa hoofdstuk 1:\r\nEen.");
     EXPECT_TRUE(kopieMet("__voor-terugzetten-hoofdstuk-2.verhaal"));
@@ -244,6 +254,15 @@ TEST_F(ConceptTerugzetten, LaatsteHoofdstukWordtHetConcept) {
     auto bewaard = leesVerhaal(verhaalPad(v));
     ASSERT_TRUE(bewaard);
     EXPECT_EQ(leesHoofdstukken(*bewaard).size(), 1u);
+
+    // Meteen weer goedkeuren geeft hetzelfde verhaal terug.
+    opdracht(F7);
+    auto h = leesHoofdstukken(v.verhaal);
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[1].titel, "Twee");
+    EXPECT_EQ(h[1].samenvatting, "S2");
+    EXPECT_EQ(opgeslagen(sleutel::Verhaalgegevens),
+              "Begin.\r\n\r\nNa hoofdstuk 1:\r\nEen.\r\n\r\nNa hoofdstuk 2:\r\nTwee.");
 }
 
 // Wat de schrijver op het tabblad Lezen aanpaste, gaat niet stilletjes verloren.
