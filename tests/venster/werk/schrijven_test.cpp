@@ -367,6 +367,9 @@ TEST_F(Schrijven, EvenGeduldEnEenLateTik) {
     tik();
     EXPECT_TRUE(scherm.meldingen.empty());
     EXPECT_EQ(chatvragen().size(), 1u);
+    opdracht(F4);
+    EXPECT_EQ(melding("Hoe ver is het?")->tekst,
+              "Er wordt nu niet geschreven. Het schrijven is gestopt.");
 }
 
 TEST_F(Schrijven, WeigeringenVanF5) {
