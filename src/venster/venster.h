@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gegevens/instellingen.h"
 #include "gegevens/verhaal.h"
@@ -55,6 +56,8 @@ struct Venster {
     gegevens::Verhaal verhaal;
     gegevens::Instellingen instellingen;
     Klok klok;
+    // De personagebibliotheek, eenmaal gelezen bij het starten.
+    std::vector<gegevens::Personage> bibliotheek;
 
     // Leeg na het starten, na een nieuw verhaal en na het openen van een verhaal.
     std::optional<Klok::Moment> laatsteReservekopie;
