@@ -3,11 +3,13 @@
 #include "venster/bestandsmenu.h"
 #include "venster/exporteren.h"
 #include "venster/helpmenu.h"
+#include "venster/hulpteksten.h"
 #include "venster/kopieren.h"
 #include "venster/lezen.h"
 #include "venster/modeldialoog.h"
 #include "venster/opties.h"
 #include "venster/paginas.h"
+#include "venster/personagepagina.h"
 #include "venster/reservekopieen.h"
 #include "venster/tabbladen.h"
 #include "venster/voltooid.h"
@@ -80,8 +82,27 @@ void verhaal(std::vector<Opdracht>& t) {
     t.push_back({1111, "", std::nullopt, 0, {}, zonderNummer<kopieerHoofdstuk>});
 }
 
+void personages(std::vector<Opdracht>& t) {
+    const Menu m = Menu::Personages;
+    t.push_back({1201, "&Nieuw personage\tCtrl+Shift+N", m, 0, {ctrlShift('N')},
+                 zonderNummer<nieuwPersonage>});
+    t.push_back({1202, "Personage uit de &bibliotheek kiezen...\tCtrl+Shift+L", m, 0,
+                 {ctrlShift('L')}, zonderNummer<personageUitBibliotheek>});
+    t.push_back({1203, "&Voorbeeldpersonage kiezen...\tCtrl+Shift+V", m, 0, {ctrlShift('V')},
+                 zonderNummer<voorbeeldPersonage>});
+    t.push_back({1204, "Personage in bibliotheek b&ewaren\tCtrl+Shift+B", m, 0, {ctrlShift('B')},
+                 zonderNummer<bewaarInBibliotheek>});
+    t.push_back({1205, "Personage &verwijderen", m, 0, {}, zonderNummer<verwijderPersonage>});
+    t.push_back({1206, "&Hoe beschrijf ik een personage goed?", m, 1, {}, toonHulptekst});
+}
+
 void nakijken(std::vector<Opdracht>& t) {
     t.push_back({1709, "Mijn tekst &kopiëren", Menu::Nakijken, 2, {}, zonderNummer<kopieerMijnTekst>});
+    t.push_back({1708, "&Hoe werkt nakijken?", Menu::Nakijken, 2, {}, toonHulptekst});
+}
+
+void controleren(std::vector<Opdracht>& t) {
+    t.push_back({1759, "Hoe &werkt controleren?", Menu::Controleren, 2, {}, toonHulptekst});
 }
 
 void gaNaar(std::vector<Opdracht>& t) {
@@ -124,6 +145,9 @@ void opties(std::vector<Opdracht>& t) {
 
 void help(std::vector<Opdracht>& t) {
     const Menu m = Menu::Help;
+    t.push_back({1501, "&Handleiding\tF1", m, 0, {{toets::F1}}, toonHulptekst});
+    t.push_back({1505, "Hoe beschrijf ik mijn &schrijfstijl?", m, 0, {}, toonHulptekst});
+    t.push_back({1502, "S&neltoetsen", m, 0, {}, toonHulptekst});
     t.push_back({1503, "&Logboek bekijken of mailen aan Dorvan...", m, 0, {}, zonderNummer<toonLogboek>});
     t.push_back({1504, "&Over Inktvonk", m, 0, {}, zonderNummer<toonOver>});
 }
@@ -139,7 +163,9 @@ std::vector<Opdracht> maakOpdrachten() {
     std::vector<Opdracht> t;
     bestand(t);
     verhaal(t);
+    personages(t);
     nakijken(t);
+    controleren(t);
     gaNaar(t);
     opties(t);
     help(t);

@@ -1,10 +1,13 @@
 #include "venster/opstart.h"
 
+#include "gegevens/bibliotheek.h"
 #include "gegevens/verhaalbestand.h"
 
 namespace venster {
 
 using namespace gegevens;
+
+void laadStartgegevens(Venster& v) { v.bibliotheek = laadBibliotheek(); }
 
 void zetBeginstand(Venster& v) {
     v.scherm.kies(Bediening::VoorstelFilter, 0);

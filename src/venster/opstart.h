@@ -8,6 +8,9 @@
 
 namespace venster {
 
+// Wat de staat van het venster nog mist voor het venster er is: de personagebibliotheek. Een
+// ontbrekend of beschadigd bestand geeft een lege bibliotheek; het starten gaat altijd door.
+void laadStartgegevens(Venster& v);
 // De stand van een nieuw venster: alle tabbladen gevuld uit het (lege) verhaal en de vaste
 // keuzelijsten op hun eerste regel.
 void zetBeginstand(Venster& v);

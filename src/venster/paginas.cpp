@@ -42,6 +42,12 @@ void personages(std::vector<Besturingsrij>& r) {
     const int p = pagina::Personages;
     r.push_back({p, E::Label, "Personages in dit verhaal"});
     r.push_back({p, E::Lijst, "", 220, 2, B::PersonageLijst});
+    r.push_back({p, E::Knop, "Nieuw personage", 1201});
+    r.push_back({p, E::Knop, "Uit de bibliotheek kiezen", 1202});
+    r.push_back({p, E::Knop, "Voorbeeldpersonage kiezen", 1203});
+    r.push_back({p, E::Knop, "In de bibliotheek bewaren", 1204});
+    r.push_back({p, E::Knop, "Personage verwijderen", 1205});
+    r.push_back({p, E::Knop, "Hoe beschrijf ik een personage?", 1206});
     for (int i = 0; i < static_cast<int>(gegevens::AANTAL_PERSONAGEVELDEN); ++i) {
         const auto& veld = gegevens::PERSONAGE_VELDEN[static_cast<std::size_t>(i)];
         r.push_back({p, E::Label, std::string(veld.langLabel)});
@@ -74,6 +80,7 @@ void schrijfstijl(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Tekstvak, "", -1, 1, B::StijlNooit});
     r.push_back({p, E::Vinkje, "Schrijf in mijn eigen stijl", 231, 0, B::StijlGebruiken});
     r.push_back({p, E::Vinkje, "Vermijd typische taalmodel-trucs", 232, 0, B::StijlVermijdAI});
+    r.push_back({p, E::Knop, "Hoe beschrijf ik mijn schrijfstijl?", 1505});
 }
 
 void schrijven(std::vector<Besturingsrij>& r) {
@@ -112,6 +119,7 @@ void lezen(std::vector<Besturingsrij>& r) {
 
 void nakijken(std::vector<Besturingsrij>& r) {
     const int p = pagina::Nakijken;
+    r.push_back({p, E::Knop, "Hoe werkt nakijken?", 1708});
     r.push_back({p, E::Knop, "Kopieer mijn tekst", 1709});
     r.push_back({p, E::Knop, "Woordenlijst met eigen namen...", 1407});
     r.push_back({p, E::Label, "Soort tekst. Het programma let dan op het juiste. Bij een column, brief of gedicht beoordeelt het geen plot en personages."});
@@ -148,6 +156,7 @@ void controleren(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::BredeLijst, "", 270, 2, B::Resultaten});
     r.push_back({p, E::Label, "Uitleg bij het gekozen resultaat"});
     r.push_back({p, E::LeesTekstvak, "", -1, 1, B::ResultaatUitleg});
+    r.push_back({p, E::Knop, "Hoe werkt controleren?", 1759});
 }
 
 std::vector<Besturingsrij> maakBesturingen() {

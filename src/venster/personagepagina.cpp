@@ -1,6 +1,10 @@
 #include "venster/personagepagina.h"
 
+#include "gegevens/bibliotheek.h"
 #include "tekst/utf8.h"
+#include "venster/paginas.h"
+#include "venster/tabbladen.h"
+#include "venster/wachters.h"
 
 namespace venster {
 
@@ -14,6 +18,22 @@ std::vector<std::string> lijstnamen(const std::vector<Personage>& personages) {
     std::vector<std::string> namen;
     for (const Personage& p : personages) namen.push_back(personageLijstnaam(p));
     return namen;
+}
+
+constexpr std::string_view BIBLIOTHEEK_TITEL = "Personage uit de bibliotheek";
+
+std::optional<std::size_t> geldigHuidig(const Venster& v, const std::vector<Personage>& personages) {
+    if (v.huidigPersonage && *v.huidigPersonage < personages.size()) return v.huidigPersonage;
+    return std::nullopt;
+}
+
+void kiesEnVoegToe(Venster& v, std::string_view titel, const std::vector<Personage>& keuzes) {
+    std::vector<std::string> regels;
+    for (const Personage& p : keuzes) regels.push_back(personageKeuzeregel(p));
+    auto keuze = v.scherm.kiesUitLijst(titel, "Kies een personage met de pijltjes en druk op Enter",
+                                       regels, 0);
+    if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= keuzes.size()) return;
+    voegPersonageToe(v, keuzes[static_cast<std::size_t>(*keuze)]);
 }
 
 void kiesInLijst(Venster& v) {
@@ -31,8 +51,9 @@ std::string personageLijstnaam(const Personage& p) {
 
 void bewaarPersonageVelden(Venster& v) {
     auto personages = leesPersonages(v.verhaal);
-    if (!v.huidigPersonage || *v.huidigPersonage >= personages.size()) return;
-    Personage& p = personages[*v.huidigPersonage];
+    auto huidig = geldigHuidig(v, personages);
+    if (!huidig) return;
+    Personage& p = personages[*huidig];
     for (int i = 0; i < AANTAL; ++i)
         p.velden[static_cast<std::size_t>(i)] = v.scherm.tekst(personageVeld(i));
     zetPersonages(v.verhaal, personages);
@@ -86,6 +107,83 @@ void bijPersonageKeuze(Venster& v) {
     bewaarPersonageVelden(v);
     toonPersonage(v, static_cast<std::size_t>(*keuze));
     werkLijstnamenBij(v);
+}
+
+std::string personageKeuzeregel(const Personage& p) {
+    std::string regel = personageLijstnaam(p);
+    std::string_view rol = tekst::bijgesneden(p.velden[1]);
+    if (!rol.empty()) regel += ": " + std::string(rol);
+    return regel;
+}
+
+void voegPersonageToe(Venster& v, const Personage& personage) {
+    if (weigerBijVoltooid(v)) return;
+    bewaarPersonageVelden(v);
+    auto personages = leesPersonages(v.verhaal);
+    personages.push_back(personage);
+    zetPersonages(v.verhaal, personages);
+    toonTabblad(v, pagina::Personages, false);
+    vulPersonagelijst(v, personages.size() - 1);
+    v.scherm.focus(Bediening::PersonageNaam);
+}
+
+void nieuwPersonage(Venster& v) { voegPersonageToe(v, Personage{}); }
+
+void personageUitBibliotheek(Venster& v) {
+    if (v.bibliotheek.empty()) {
+        toonMelding(v, BIBLIOTHEEK_TITEL,
+                    "Je bibliotheek is nog leeg. Bewaar eerst een personage met Ctrl+Shift+B.");
+        return;
+    }
+    kiesEnVoegToe(v, BIBLIOTHEEK_TITEL, v.bibliotheek);
+}
+
+void voorbeeldPersonage(Venster& v) {
+    kiesEnVoegToe(v, "Voorbeeldpersonage kiezen", voorbeeldPersonages());
+}
+
+void bewaarInBibliotheek(Venster& v) {
+    bewaarPersonageVelden(v);
+    auto personages = leesPersonages(v.verhaal);
+    auto huidig = geldigHuidig(v, personages);
+    if (!huidig) {
+        toonMelding(v, "Geen personage", "Kies eerst een personage op het tabblad Personages.");
+        return;
+    }
+    const Personage& p = personages[*huidig];
+    if (tekst::bijgesneden(p.naam()).empty()) {
+        toonMelding(v, "Eerst een naam", "Geef het personage eerst een naam.");
+        return;
+    }
+    neemOpInBibliotheek(v.bibliotheek, p);
+    // Mislukt het schrijven, dan blijft het personage toch in de bibliotheek van deze sessie.
+    if (auto r = bewaarBibliotheek(v.bibliotheek); !r) {
+        toonFout(v, "De bibliotheek kon niet worden opgeslagen. " + r.error());
+        return;
+    }
+    toonMelding(v, "Bewaard",
+                p.naam() + " staat nu in je personagebibliotheek. Je kunt het personage ook in "
+                           "andere verhalen gebruiken.");
+}
+
+void verwijderPersonage(Venster& v) {
+    if (weigerBijVoltooid(v)) return;
+    auto personages = leesPersonages(v.verhaal);
+    auto huidig = geldigHuidig(v, personages);
+    if (!huidig) {
+        toonMelding(v, "Geen personage", "Er is geen personage gekozen.");
+        return;
+    }
+    const std::size_t i = *huidig;
+    if (!vraag(v, "Personage verwijderen?",
+               "Wil je " + personageLijstnaam(personages[i]) +
+                   " uit dit verhaal halen? In je bibliotheek blijft het personage gewoon staan."))
+        return;
+    personages.erase(personages.begin() + static_cast<std::ptrdiff_t>(i));
+    zetPersonages(v.verhaal, personages);
+    // De velden horen bij het verwijderde personage: ze mogen nergens anders in terechtkomen.
+    v.huidigPersonage.reset();
+    vulPersonagelijst(v, i == 0 ? 0 : i - 1);
 }
 
 }  // namespace venster

@@ -1,6 +1,7 @@
 #pragma once
 // Het tabblad Personages houdt de lijst en de velden gelijk met de personages van het verhaal:
-// tonen, kiezen en terugschrijven van wat er in de velden getypt is.
+// tonen, kiezen en terugschrijven van wat er in de velden getypt is, en de opdrachten om
+// personages toe te voegen, in de bibliotheek te bewaren en te verwijderen.
 #include <cstddef>
 #include <string>
 
@@ -21,5 +22,17 @@ void vulPersonagelijst(Venster& v, std::size_t index);
 void werkLijstnamenBij(Venster& v);
 // De gebruiker kiest een ander personage in de lijst.
 void bijPersonageKeuze(Venster& v);
+
+// Een regel van de kieslijst: de lijstnaam, met ": " en de bijgesneden Rol als die er is.
+std::string personageKeuzeregel(const gegevens::Personage& p);
+
+// Voegt een kopie achteraan toe en toont die met de focus in de naam; weigert bij een voltooid
+// verhaal zonder iets te veranderen.
+void voegPersonageToe(Venster& v, const gegevens::Personage& personage);
+void nieuwPersonage(Venster& v);
+void personageUitBibliotheek(Venster& v);
+void voorbeeldPersonage(Venster& v);
+void bewaarInBibliotheek(Venster& v);
+void verwijderPersonage(Venster& v);
 
 }  // namespace venster

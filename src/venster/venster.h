@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gegevens/instellingen.h"
 #include "gegevens/verhaal.h"
@@ -58,6 +59,8 @@ struct Venster {
     Klok klok;
     // De modelserver van de taken; de tests zetten er hun nagebootste server in.
     ollama::Server server;
+    // De personagebibliotheek, eenmaal gelezen bij het starten.
+    std::vector<gegevens::Personage> bibliotheek;
 
     // Leeg na het starten, na een nieuw verhaal en na het openen van een verhaal.
     std::optional<Klok::Moment> laatsteReservekopie;

@@ -169,6 +169,7 @@ int draaiVenster(const std::vector<std::string>& argumenten) {
     registreerKlasse();
 
     Hoofdvenster hv(gegevens::nieuwVerhaal(), gegevens::laadInstellingen());
+    venster::laadStartgegevens(hv.venster);
     huidig = &hv;
     HWND h = CreateWindowExW(WS_EX_CONTROLPARENT, HOOFDVENSTER_KLASSE, L"Inktvonk",
                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,

@@ -1,0 +1,37 @@
+#pragma once
+// De zes hulpteksten met hun titel, label en knoppen. Ze staan in het tekstvenster, alleen te
+// lezen en met de cursor vooraan, zodat een schermlezer bovenaan begint.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "venster/scherm.h"
+#include "venster/venster.h"
+
+namespace venster {
+
+// Regels gescheiden door één LF, zonder LF aan het eind; het tekstvenster maakt er CR LF van.
+extern const std::string_view HANDLEIDING;
+extern const std::string_view SNELTOETSEN;
+extern const std::string_view SCHRIJFSTIJL_UITLEG;
+extern const std::string_view PERSONAGE_UITLEG;
+extern const std::string_view NAKIJKEN_UITLEG;
+extern const std::string_view CONTROLEREN_UITLEG;
+
+struct Hulptekst {
+    int opdracht;
+    std::string_view titel, label;
+    const std::string_view* tekst;
+    bool kopieerbaar;  // met de knop "Kopiëren" voor "Sluiten"
+};
+
+inline constexpr int KNOP_KOPIEREN = 1;
+
+const std::array<Hulptekst, 6>& hulpteksten();
+const Hulptekst* zoekHulptekst(int opdracht);
+std::vector<Knop> hulpknoppen(const Hulptekst& h);
+
+// Toont de hulptekst van de opdracht; met "Kopiëren" gaat de hele tekst naar het klembord.
+void toonHulptekst(Venster& v, int opdracht);
+
+}  // namespace venster

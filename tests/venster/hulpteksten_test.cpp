@@ -1,0 +1,189 @@
+#include "venster/hulpteksten.h"
+
+#include "venster/opdrachten.h"
+#include "venster/paginas.h"
+#include "vensteropzet.h"
+
+namespace {
+
+using namespace venster;
+
+std::vector<std::string> regelsVan(std::string_view tekst) {
+    std::vector<std::string> uit;
+    std::size_t begin = 0;
+    for (std::size_t eind; (eind = tekst.find('\n', begin)) != std::string_view::npos; begin = eind + 1)
+        uit.emplace_back(tekst.substr(begin, eind - begin));
+    uit.emplace_back(tekst.substr(begin));
+    return uit;
+}
+
+// De vaste teksten met hun lengte in bytes, hun aantal regels en hun eerste en laatste regel.
+TEST(Hulpteksten, DeVasteTekstenOpDeByte) {
+    struct Geval {
+        std::string_view tekst;
+        std::size_t bytes, regels;
+        std::string laatste;
+    } gevallen[] = {
+        {PERSONAGE_UITLEG, 899, 14,
+         "Tip: bewaar een goed personage in je bibliotheek (Ctrl+Shift+B). Dan kun je het in een "
+         "ander verhaal weer gebruiken."},
+        {SCHRIJFSTIJL_UITLEG, 784, 10,
+         "Zet het vinkje Schrijf in mijn eigen stijl aan. Met de knop Schrijfstijl controleren hoor "
+         "je of alles goed is bewaard."},
+        {SNELTOETSEN, 1386, 42, "- Ctrl+Shift+B: in de bibliotheek bewaren."},
+        {NAKIJKEN_UITLEG, 2819, 24,
+         "Goed om te weten: een model op je eigen computer kan fouten missen, of iets aanwijzen "
+         "wat niet fout is. Daarom kies jij altijd zelf. Alles wordt bewaard in je verhaal."},
+        {CONTROLEREN_UITLEG, 1878, 17,
+         "Samenvatting van een hoofdstuk (Ctrl+Shift+H): kies eerst een hoofdstuk op het tabblad "
+         "Lezen. Je kunt de samenvatting lezen en aanpassen voordat je hem bewaart. Het programma "
+         "waarschuwt als er namen in staan die niet in het hoofdstuk voorkomen, of als belangrijke "
+         "namen ontbreken."},
+    };
+    for (const Geval& g : gevallen) {
+        auto regels = regelsVan(g.tekst);
+        SCOPED_TRACE(regels[0]);
+        EXPECT_EQ(g.tekst.size(), g.bytes);
+        EXPECT_EQ(regels.size(), g.regels);
+        EXPECT_EQ(regels[1], "");
+        EXPECT_EQ(regels.back(), g.laatste);
+        EXPECT_EQ(g.tekst.find('\r'), std::string_view::npos);
+    }
+    EXPECT_EQ(regelsVan(NAKIJKEN_UITLEG)[7].substr(0, 20), "   Wil je stoppen? K");
+    EXPECT_EQ(regelsVan(SNELTOETSEN)[17], "- Ctrl+F5: schrijf alles (eerst een plan, dan alle hoofdstukken achter elkaar).");
+    EXPECT_EQ(regelsVan(PERSONAGE_UITLEG)[0], "HOE BESCHRIJF IK EEN PERSONAGE GOED?");
+}
+
+TEST(Hulpteksten, DeHandleidingHeeftZijnHoofdstukkenInVolgorde) {
+    auto regels = regelsVan(HANDLEIDING);
+    EXPECT_EQ(regels[0], "HANDLEIDING INKTVONK");
+    EXPECT_EQ(regels[1], "");
+    EXPECT_EQ(regels.back(), "Kies in het menu Help, Logboek bekijken of mailen aan Dorvan.");
+    std::size_t vanaf = 0;
+    for (std::string_view kop : {"VOORDAT JE BEGINT", "DE TABBLADEN", "SCHRIJFSTIJL UIT JE EIGEN TEKSTEN",
+                                 "UPDATES", "SCHRIJVEN", "EEN BOEK SCHRIJVEN", "SCHRIJF ALLES",
+                                 "OPSLAAN", "HULP NODIG?"}) {
+        SCOPED_TRACE(kop);
+        auto plek = std::find(regels.begin() + static_cast<std::ptrdiff_t>(vanaf), regels.end(), kop);
+        ASSERT_NE(plek, regels.end());
+        EXPECT_EQ(*(plek - 1), "");  // een lege regel voor elke kop
+        vanaf = static_cast<std::size_t>(plek - regels.begin());
+    }
+    // Elk tabblad met zijn nummer.
+    for (int i = 0; i < AANTAL_PAGINAS; ++i) {
+        std::string begin = std::to_string(i + 1) + ". " + std::string(PAGINA_NAMEN[static_cast<std::size_t>(i)]) + ":";
+        EXPECT_TRUE(std::any_of(regels.begin(), regels.end(), [&](const std::string& r) { return r.starts_with(begin); }))
+            << begin;
+    }
+    EXPECT_EQ(HANDLEIDING.find('\r'), std::string_view::npos);
+    EXPECT_FALSE(HANDLEIDING.ends_with("\n"));
+}
+
+using HulpOpdrachten = testhulp::VensterOpzet;
+
+// Elke hulpopdracht toont zijn tekst alleen te lezen, met titel, label en knoppen.
+TEST_F(HulpOpdrachten, ElkeOpdrachtToontZijnTekst) {
+    struct Geval {
+        int opdracht;
+        std::string titel, label;
+        std::string_view tekst;
+        std::vector<std::string> knoppen;
+    } gevallen[] = {
+        {1501, "Handleiding", "De handleiding van Inktvonk", HANDLEIDING, {"2 Sluiten"}},
+        {1502, "Sneltoetsen", "Alle sneltoetsen", SNELTOETSEN, {"2 Sluiten"}},
+        {1505, "Hoe beschrijf ik mijn schrijfstijl?", "Uitleg", SCHRIJFSTIJL_UITLEG, {"2 Sluiten"}},
+        {1206, "Hoe beschrijf ik een personage?", "Uitleg", PERSONAGE_UITLEG, {"2 Sluiten"}},
+        {1708, "Hoe werkt nakijken?", "Hoe werkt nakijken?", NAKIJKEN_UITLEG, {"1 Kopiëren", "2 Sluiten"}},
+        {1759, "Hoe werkt controleren?", "Hoe werkt controleren?", CONTROLEREN_UITLEG, {"1 Kopiëren", "2 Sluiten"}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.opdracht);
+        scherm.tekstvensters.clear();
+        voerOpdrachtUit(v, g.opdracht);
+        ASSERT_EQ(scherm.tekstvensters.size(), 1u);
+        const Tekstvenster& t = scherm.tekstvensters[0];
+        EXPECT_EQ(t.titel, g.titel);
+        EXPECT_EQ(t.label, g.label);
+        EXPECT_EQ(t.tekst, g.tekst);
+        EXPECT_FALSE(t.bewerkbaar);
+        std::vector<std::string> knoppen;
+        for (const Knop& k : t.knoppen) knoppen.push_back(std::to_string(k.id) + " " + k.tekst);
+        EXPECT_EQ(knoppen, g.knoppen);
+    }
+    EXPECT_TRUE(scherm.meldingen.empty());
+    EXPECT_TRUE(scherm.klembord.empty());
+}
+
+TEST_F(HulpOpdrachten, KopierenZetDeHeleTekstOpHetKlembord) {
+    scherm.tekstantwoorden = {{KNOP_KOPIEREN, ""}};
+    voerOpdrachtUit(v, 1708);
+    ASSERT_EQ(scherm.klembord.size(), 1u);
+    EXPECT_EQ(scherm.klembord[0], metCrLf(NAKIJKEN_UITLEG));
+    EXPECT_EQ(scherm.klembord[0].size(), NAKIJKEN_UITLEG.size() + 23);  // 23 regeleinden
+    ASSERT_EQ(scherm.meldingen.size(), 1u);
+    EXPECT_EQ(scherm.meldingen[0].titel, "Gekopieerd");
+    EXPECT_EQ(scherm.meldingen[0].tekst, "De tekst staat op het klembord. Plak hem met Ctrl+V.");
+
+    // Lukt het klembord niet, dan zegt het programma niets.
+    scherm.meldingen.clear();
+    scherm.klembordWerkt = false;
+    scherm.tekstantwoorden = {{KNOP_KOPIEREN, ""}};
+    voerOpdrachtUit(v, 1759);
+    EXPECT_TRUE(scherm.meldingen.empty());
+}
+
+// De plaatsen van de hulpopdrachten: menu's, F1 en de knoppen op de tabbladen.
+TEST(HulpOpdrachtenTabel, MenuSneltoetsEnKnoppen) {
+    std::vector<int> help;
+    for (const Opdracht& o : opdrachten())
+        if (o.menu == Menu::Help) help.push_back(o.id);
+    EXPECT_EQ(std::vector<int>(help.begin(), help.begin() + 3), (std::vector<int>{1501, 1505, 1502}));
+    const Opdracht* handleiding = zoekOpdracht(1501);
+    ASSERT_NE(handleiding, nullptr);
+    EXPECT_EQ(handleiding->menutekst, "&Handleiding\tF1");
+    EXPECT_EQ(handleiding->sneltoetsen, (std::vector<Sneltoets>{{toets::F1}}));
+    struct Plek {
+        int opdracht;
+        Menu menu;
+        std::string menutekst;
+        int pagina;
+        std::string knop;
+    } plekken[] = {
+        {1505, Menu::Help, "Hoe beschrijf ik mijn &schrijfstijl?", pagina::Schrijfstijl, "Hoe beschrijf ik mijn schrijfstijl?"},
+        {1502, Menu::Help, "S&neltoetsen", -1, ""},
+        {1708, Menu::Nakijken, "&Hoe werkt nakijken?", pagina::Nakijken, "Hoe werkt nakijken?"},
+        {1759, Menu::Controleren, "Hoe &werkt controleren?", pagina::Controleren, "Hoe werkt controleren?"},
+    };
+    for (const Plek& p : plekken) {
+        SCOPED_TRACE(p.opdracht);
+        const Opdracht* o = zoekOpdracht(p.opdracht);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->menu, p.menu);
+        EXPECT_EQ(o->menutekst, p.menutekst);
+        EXPECT_TRUE(o->sneltoetsen.empty());
+        auto knop = std::find_if(besturingen().begin(), besturingen().end(),
+                                 [&](const Besturingsrij& r) { return r.id == p.opdracht; });
+        if (p.pagina < 0) {
+            EXPECT_EQ(knop, besturingen().end());
+            continue;
+        }
+        ASSERT_NE(knop, besturingen().end());
+        EXPECT_EQ(knop->pagina, p.pagina);
+        EXPECT_EQ(knop->element, Element::Knop);
+        EXPECT_EQ(knop->tekst, p.knop);
+    }
+    // Op Nakijken staat de uitleg vlak voor "Kopieer mijn tekst", op Controleren als laatste.
+    const auto& rijen = besturingen();
+    for (std::size_t i = 0; i + 1 < rijen.size(); ++i) {
+        if (rijen[i].id == 1708) {
+            EXPECT_EQ(rijen[i + 1].id, 1709);
+        }
+    }
+    const Besturingsrij* laatste = nullptr;
+    for (const Besturingsrij& r : rijen)
+        if (r.pagina == pagina::Controleren) laatste = &r;
+    ASSERT_NE(laatste, nullptr);
+    EXPECT_EQ(laatste->id, 1759);
+}
+
+}  // namespace
