@@ -19,7 +19,10 @@ for n in "${namen[@]}"; do
         [ -f build/win/build.ninja ] || cmake -S . -B build/win -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
         cmake --build build/win --target "${n}_bench" >/dev/null
-        xvfb-run -a -s "-screen 0 1600x1200x24" tools/wine.sh "build/win/${n}_bench.exe"
+        # Naast de nagebootste server op de poort van Ollama, voor de metingen die schrijven.
+        cmake --build build/bench --target nepollama >/dev/null
+        build/bench/nepollama --poort 11434 -- \
+            xvfb-run -a -s "-screen 0 1600x1200x24" tools/wine.sh "build/win/${n}_bench.exe"
     else
         cmake --build build/bench --target "${n}_bench" >/dev/null
         "build/bench/${n}_bench"

@@ -44,6 +44,7 @@ void vervangVerhaal(Venster& v, Verhaal nieuw) {
     v.hoofdstukAangepast = false;
     v.getoondHoofdstuk.reset();
     v.huidigPersonage.reset();
+    v.boekGevraagd = false;
 }
 
 void openVerhaal(Venster& v, const std::string& pad) {

@@ -9,6 +9,8 @@
 #include "venster/reservekopieen.h"
 #include "venster/stijlpagina.h"
 #include "venster/voltooid.h"
+#include "venster/werk/allesschrijven.h"
+#include "venster/werk/taken.h"
 
 namespace venster {
 
@@ -52,12 +54,8 @@ constexpr Reactie REACTIES[] = {
 };
 
 void stopTaak(Venster& v, Taakvak& vak, int timer) {
-    v.scherm.stopTimer(timer);
-    if (!vak.loopt()) return;
     // Eerst uit het vak, dan het stopsein: een tik die nog in de rij staat vindt het vak leeg.
-    auto taak = std::move(vak.taak);
-    vak.leeg();
-    taak->seinStop();
+    if (auto taak = neemUitVak(v, vak, timer)) taak->seinStop();
 }
 
 }  // namespace
@@ -72,8 +70,7 @@ void bijSluiten(Venster& v) {
         if (!vraag(v, "Stoppen met schrijven?",
                    "Er wordt nog geschreven. Wil je stoppen en het programma sluiten?"))
             return;
-        stopTaak(v, v.schrijfTaak, TIMER_SCHRIJVEN);
-        werkTitelBij(v);
+        stopSchrijvenBijSluiten(v);
     }
     if (v.nakijkTaak.loopt() || v.controleTaak.loopt()) {
         if (!vraag(v, "Stoppen?",

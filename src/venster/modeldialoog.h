@@ -6,6 +6,6 @@
 
 namespace venster {
 
-void kiesModelDialoog(Venster& v, const ollama::Server& server = {});
+void kiesModelDialoog(Venster& v, const ollama::Server& server);
 
 }  // namespace venster

@@ -27,9 +27,9 @@ inline constexpr std::string_view TEKST_NOG_GEEN_SCHRIJFMODEL =
     "of gemma3:12b) en probeer het daarna opnieuw.";
 
 // Voor elke schrijftaak; geen waarde als er geen model is (de gebruiker kreeg dan een melding).
-std::optional<std::string> kiesSchrijfmodel(Venster& v, const ollama::Server& server = {});
+std::optional<std::string> kiesSchrijfmodel(Venster& v, const ollama::Server& server);
 // Voor nakijken en controleren; hetzelfde zonder statusregel.
-std::optional<std::string> kiesNakijkmodel(Venster& v, const ollama::Server& server = {});
+std::optional<std::string> kiesNakijkmodel(Venster& v, const ollama::Server& server);
 
 // Het opgeslagen model als de server het nog kent, anders het eerste gemma3-model of het eerste
 // van de lijst. Geen waarde bij een lege lijst.

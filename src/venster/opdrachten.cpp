@@ -13,6 +13,10 @@
 #include "venster/reservekopieen.h"
 #include "venster/tabbladen.h"
 #include "venster/voltooid.h"
+#include "venster/werk/allesschrijven.h"
+#include "venster/werk/goedkeuren.h"
+#include "venster/werk/hoofdstuk.h"
+#include "venster/werk/plan.h"
 
 namespace venster {
 
@@ -57,10 +61,24 @@ void bestand(std::vector<Opdracht>& t) {
 
 void verhaal(std::vector<Opdracht>& t) {
     const Menu m = Menu::Verhaal;
+    t.push_back({1101, "&Schrijf het volgende hoofdstuk\tF5", m, 0, {{toets::F5}},
+                 zonderNummer<schrijfVolgende>});
+    t.push_back({1112, "Schrijf &alles: plan en alle hoofdstukken achter elkaar\tCtrl+F5", m, 0,
+                 {ctrl(toets::F5)}, zonderNummer<schrijfAlles>});
+    t.push_back({1102, "Hoofdstuk &opnieuw schrijven met mijn opmerking\tF6", m, 0, {{toets::F6}},
+                 zonderNummer<herschrijfMetOpmerking>});
+    t.push_back({1103, "Hoofdstuk herschrijven in mijn &stijl\tF9", m, 0, {{toets::F9}},
+                 zonderNummer<herschrijfInStijl>});
+    t.push_back({1104, "Hoofdstuk &goedkeuren\tF7", m, 0, {{toets::F7}}, zonderNummer<keurGoed>});
+    t.push_back({1105, "S&toppen met schrijven\tF8", m, 0, {{toets::F8}}, zonderNummer<stopSchrijven>});
+    t.push_back({1106, "&Voortgang melden\tF4", m, 0, {{toets::F4}}, zonderNummer<hoeVerIsHet>});
     t.push_back({1107, "Concept &kopiëren\tCtrl+Shift+C", m, 1, {ctrlShift('C')},
                  zonderNummer<kopieerConcept>});
     t.push_back({1108, "&Wijzigingen in hoofdstuk bewaren\tCtrl+Shift+U", m, 1, {ctrlShift('U')},
                  zonderNummer<bewaarHoofdstukOpdracht>});
+    t.push_back({1109, "Laatste hoofdstuk terugzetten naar concept", m, 1, {},
+                 zonderNummer<zetTerugNaarConcept>});
+    t.push_back({1110, "&Plan: hoofdstukplan bekijken of aanpassen...", m, 1, {}, zonderNummer<toonPlan>});
     t.push_back({1111, "", std::nullopt, 0, {}, zonderNummer<kopieerHoofdstuk>});
 }
 
@@ -116,7 +134,7 @@ void opties(std::vector<Opdracht>& t) {
     t.push_back({1403, "&Melding geven als een hoofdstuk klaar is", m, 0, {}, wissel<&MeldingKlaar>,
                  [](const Stand& s) { return s.meldingKlaar; }});
     t.push_back({1404, "&Instellingen (schrijfmodel)...", m, 0, {},
-                 [](Venster& v, int) { kiesModelDialoog(v); }});
+                 [](Venster& v, int) { kiesModelDialoog(v, v.server); }});
     t.push_back({1405, "Mijn &eigen stijl gebruiken", m, 1, {}, wissel<&StijlGebruiken>,
                  [](const Stand& s) { return s.stijlGebruiken; }});
     t.push_back({1406, "&Taalmodel-trucs vermijden", m, 1, {}, wissel<&StijlVermijdAI>,

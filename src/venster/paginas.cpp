@@ -85,10 +85,17 @@ void schrijfstijl(std::vector<Besturingsrij>& r) {
 
 void schrijven(std::vector<Besturingsrij>& r) {
     const int p = pagina::Schrijven;
+    r.push_back({p, E::Knop, "Schrijf hoofdstuk 1 (F5)", 1101, 0, B::SchrijfKnop});
+    r.push_back({p, E::Knop, "Schrijf alles (Ctrl+F5)", 1112, 0, B::SchrijfAllesKnop});
     r.push_back({p, E::Label, "Concept van het hoofdstuk (je kunt het zelf aanpassen)"});
     r.push_back({p, E::Tekstvak, "", -1, 4, B::Concept});
     r.push_back({p, E::Label, "Wat moet er anders? Vul het in en kies Opnieuw schrijven (F6)"});
     r.push_back({p, E::Tekstvak, "", -1, 1, B::Opmerking});
+    r.push_back({p, E::Knop, "Opnieuw schrijven met mijn opmerking (F6)", 1102, 0, B::HerschrijfKnop});
+    r.push_back({p, E::Knop, "Herschrijf in mijn stijl (F9)", 1103, 0, B::StijlKnop});
+    r.push_back({p, E::Knop, "Goedkeuren (F7)", 1104, 0, B::GoedkeurKnop});
+    r.push_back({p, E::Knop, "Stoppen (F8)", 1105, 0, B::StopKnop});
+    r.push_back({p, E::Knop, "Hoe ver is het? (F4)", 1106});
     r.push_back({p, E::Knop, "Kopieer concept", 1107});
     r.push_back({p, E::Label, "Status"});
     r.push_back({p, E::Status, "", -1, 0, B::SchrijfStatus});
@@ -107,6 +114,7 @@ void lezen(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Knop, "Wijzigingen in dit hoofdstuk opslaan (Ctrl+Shift+U)", 1108, 0,
                  B::HoofdstukBewaren});
     r.push_back({p, E::Knop, "Kopieer dit hoofdstuk", 1111});
+    r.push_back({p, E::Knop, "Laatste hoofdstuk terugzetten naar concept", 1109, 0, B::TerugzetKnop});
 }
 
 void nakijken(std::vector<Besturingsrij>& r) {

@@ -45,8 +45,14 @@ enum class Bediening {
     StijlGebruiken,
     StijlVermijdAI,
     // Schrijven
+    SchrijfKnop,
+    SchrijfAllesKnop,
     Concept,
     Opmerking,
+    HerschrijfKnop,
+    StijlKnop,
+    GoedkeurKnop,
+    StopKnop,
     SchrijfStatus,
     HoofdstukVoortgang,
     VerhaalVoortgang,
@@ -54,6 +60,7 @@ enum class Bediening {
     HoofdstukKeuze,
     HoofdstukTekst,
     HoofdstukBewaren,
+    TerugzetKnop,
     // Nakijken
     NakijkSoort,
     NakijkPlot,
@@ -141,6 +148,7 @@ public:
     virtual void zetVoortgang(Bediening b, int procent) = 0;
     // Zet de focus op het element; bij een tekstvak desgevraagd met de cursor vooraan.
     virtual void focus(Bediening b, bool cursorVooraan = false) = 0;
+    virtual bool heeftFocus(Bediening b) = 0;
 
     // --- tabbladen en venster ---
     virtual int huidigTabblad() = 0;

@@ -3,6 +3,7 @@
 #include "venster/beschikbaar.h"
 #include "venster/lezen.h"
 #include "venster/paginas.h"
+#include "venster/werk/hoofdstuk.h"
 
 namespace venster {
 
@@ -10,6 +11,7 @@ namespace {
 
 void werkPaginaBij(Venster& v, int index) {
     switch (index) {
+    case pagina::Schrijven: werkSchrijfknoppenBij(v); break;
     case pagina::Lezen: vulHoofdstukkeuze(v); break;
     case pagina::Nakijken: werkNakijkKnoppenBij(v); break;
     case pagina::Controleren: werkControleKnoppenBij(v); break;

@@ -11,6 +11,7 @@
 
 #include "gegevens/instellingen.h"
 #include "gegevens/verhaal.h"
+#include "ollama/server.h"
 #include "systeem/systeem.h"
 #include "systeem/uitkomst.h"
 #include "venster/scherm.h"
@@ -56,6 +57,8 @@ struct Venster {
     gegevens::Verhaal verhaal;
     gegevens::Instellingen instellingen;
     Klok klok;
+    // De modelserver van de taken; de tests zetten er hun nagebootste server in.
+    ollama::Server server;
     // De personagebibliotheek, eenmaal gelezen bij het starten.
     std::vector<gegevens::Personage> bibliotheek;
 
@@ -73,6 +76,10 @@ struct Venster {
     std::optional<int> stijlSoort;
 
     Taakvak schrijfTaak, nakijkTaak, controleTaak;
+    // Schrijf alles loopt: een klaar hoofdstuk wordt meteen goedgekeurd en het volgende begint.
+    bool schrijfAllesActief = false;
+    // Het voorstel om een boek te schrijven is voor dit verhaal al gedaan.
+    bool boekGevraagd = false;
 };
 
 // Elk regeleinde (CR LF, losse LF) wordt CR LF, zoals een tekstvak het wil.

@@ -9,6 +9,7 @@
 #include "venster/personagepagina.h"
 #include "venster/stijlpagina.h"
 #include "venster/venster.h"
+#include "venster/werk/hoofdstuk.h"
 
 namespace venster {
 
@@ -23,7 +24,8 @@ constexpr Bediening VERGRENDELD[] = {
     Bediening::Concept,       Bediening::Opmerking,       Bediening::HoofdstukTekst,
 };
 // Elementen die uit gaan als het verhaal voltooid is.
-constexpr Bediening UITGESCHAKELD[] = {Bediening::Soort, Bediening::HoofdstukBewaren};
+constexpr Bediening UITGESCHAKELD[] = {Bediening::Soort, Bediening::HoofdstukBewaren,
+                                       Bediening::TerugzetKnop};
 
 void toonSchrijfstatus(Venster& v) {
     std::size_t goedgekeurd = lijstVan(v.verhaal, sleutel::Hoofdstukken).size();
@@ -94,6 +96,7 @@ void pasVoltooidToe(Venster& v) {
                  voltooid ? "Verhaal weer openen om verder te schrijven" : "Verhaal op voltooid zetten");
     // Een knop is zo breed als zijn tekst.
     v.scherm.schik();
+    werkSchrijfknoppenBij(v);
 }
 
 }  // namespace venster

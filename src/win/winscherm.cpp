@@ -143,6 +143,11 @@ void WinScherm::focus(Bediening b, bool cursorVooraan) {
     }
 }
 
+bool WinScherm::heeftFocus(Bediening b) {
+    HWND h = b_.element(b);
+    return h && GetFocus() == h;
+}
+
 void WinScherm::zetVenstertitel(std::string_view titel) {
     SetWindowTextW(b_.venster, breed(titel).c_str());
 }

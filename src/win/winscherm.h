@@ -26,6 +26,7 @@ public:
     void zetAlleenLezen(venster::Bediening b, bool alleenLezen) override;
     void zetVoortgang(venster::Bediening b, int procent) override;
     void focus(venster::Bediening b, bool cursorVooraan) override;
+    bool heeftFocus(venster::Bediening b) override;
 
     int huidigTabblad() override { return b_.pagina; }
     void toonTabblad(int index, bool focus) override { toonPagina(b_, index, focus); }

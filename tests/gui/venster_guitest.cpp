@@ -54,6 +54,12 @@ TEST_F(Venster, TitelEnTabbladen) {
     EXPECT_EQ(p.tabblad(), 0);
     // Na het starten staat de focus in de titel van het verhaal.
     EXPECT_EQ(p.focus(), p.kinderen()[2].h);
+    const auto& rijen = venster::besturingen();
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        if (rijen[i].naam == venster::Bediening::SchrijfKnop) {
+            EXPECT_EQ(Programma::tekstVan(p.kinderen()[i + 1].h), "Schrijf hoofdstuk 1 van 2 (F5)");
+        }
+    }
 }
 
 // Elk element van de tabel bestaat, in dezelfde volgorde (de tabvolgorde), met zijn klasse,
@@ -73,7 +79,8 @@ TEST_F(Venster, AlleElementenInDeTabelvolgorde) {
         EXPECT_TRUE(gelijkZonderHoofdletters(k.klasse, klasseVan(r.element))) << k.klasse;
         EXPECT_EQ(k.id, r.id);
         EXPECT_EQ(k.zichtbaar, r.pagina == 0);
-        if (!r.tekst.empty()) {
+        // De knop voor het volgende hoofdstuk noemt meteen na het starten ook het aantal.
+        if (!r.tekst.empty() && r.naam != venster::Bediening::SchrijfKnop) {
             EXPECT_EQ(k.tekst, r.tekst);
         }
         bool veld = r.element != Element::Label && r.element != Element::Knop && r.element != Element::Vinkje;

@@ -77,6 +77,7 @@ public:
     void zetAlleenLezen(venster::Bediening b, bool a) override { alleenLezen[b] = a; }
     void zetVoortgang(venster::Bediening b, int p) override { voortgang[b] = p; }
     void focus(venster::Bediening b, bool vooraan) override { focussen.emplace_back(b, vooraan); }
+    bool heeftFocus(venster::Bediening b) override { return !focussen.empty() && focussen.back().first == b; }
 
     int huidigTabblad() override { return tabblad; }
     void toonTabblad(int index, bool focus) override;

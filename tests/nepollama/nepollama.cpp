@@ -340,10 +340,17 @@ void NepOllama::bedien(int fd) {
     verzoek->afwijkingen = controleerVerzoek(*verzoek);
     {
         std::lock_guard<std::mutex> slot(mutex_);
+        verzoek->volgnummer = ++volgende_;
         verzoeken_.push_back(*verzoek);
     }
     veranderd_.notify_all();
     beantwoord(fd, *verzoek);
+    const auto klaar = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    std::lock_guard<std::mutex> slot(mutex_);
+    for (auto it = verzoeken_.rbegin(); it != verzoeken_.rend(); ++it)
+        if (it->volgnummer == verzoek->volgnummer) it->klaarOpUs = klaar;
 }
 
 Gedrag NepOllama::volgendGedrag(const std::string& pad, const Json* vraag) {
@@ -462,7 +469,8 @@ bool NepOllama::bediendBesturing(int fd, const Verzoek& verzoek) {
                                  {"pad", v.pad},
                                  {"kop", v.kop},
                                  {"lichaam", v.lichaam},
-                                 {"afwijkingen", v.afwijkingen}});
+                                 {"afwijkingen", v.afwijkingen},
+                                 {"klaarOpUs", v.klaarOpUs}});
         stuur(fd, jsonAntwoord(200, lijst.dump(-1, ' ', false, Json::error_handler_t::replace)));
         return true;
     }

@@ -60,6 +60,10 @@ Gedrag gedragUitJson(const gegevens::Json& j);
 struct Verzoek {
     std::string methode, pad, kop, lichaam;  // kop: alles tot en met de lege regel
     std::vector<std::string> afwijkingen;    // waar het verzoek afwijkt van wat Inktvonk stuurt
+    std::uint64_t volgnummer = 0;
+    // Wanneer het antwoord helemaal verstuurd was, in microseconden sinds 1970 (de wandklok,
+    // die een Windows-programma onder Wine ook leest); 0 zolang het niet zover is.
+    std::int64_t klaarOpUs = 0;
 };
 
 struct Opties {
@@ -130,6 +134,7 @@ class NepOllama {
     mutable std::condition_variable veranderd_;
     bool stoppen_ = false;
     std::vector<Verzoek> verzoeken_;
+    std::uint64_t volgende_ = 0;
     std::deque<Gedrag> wachtrij_;
     std::optional<Gedrag> standaard_;
     std::size_t open_ = 0;

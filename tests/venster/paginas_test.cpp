@@ -84,8 +84,13 @@ TEST(Paginas, FocusGaatNaarHetEersteIngeschakeldeVeld) {
     // Personages zonder personages: de lijst is leeg maar wel ingeschakeld.
     EXPECT_EQ(besturingen()[static_cast<std::size_t>(eersteFocus(pagina::Personages, alles))].naam,
               Bediening::PersonageLijst);
-    auto zonderConcept = [](const Besturingsrij& r) { return r.naam != Bediening::Concept; };
-    EXPECT_EQ(besturingen()[static_cast<std::size_t>(eersteFocus(pagina::Schrijven, zonderConcept))].naam,
+    EXPECT_EQ(besturingen()[static_cast<std::size_t>(eersteFocus(pagina::Schrijven, alles))].naam,
+              Bediening::SchrijfKnop);
+    // Tijdens het schrijven staan de knoppen bovenaan uit.
+    auto zonderKnoppenEnConcept = [](const Besturingsrij& r) {
+        return r.naam != Bediening::Concept && r.element != Element::Knop;
+    };
+    EXPECT_EQ(besturingen()[static_cast<std::size_t>(eersteFocus(pagina::Schrijven, zonderKnoppenEnConcept))].naam,
               Bediening::Opmerking);
     EXPECT_EQ(eersteFocus(pagina::Verhaal, [](const Besturingsrij&) { return false; }), -1);
 }

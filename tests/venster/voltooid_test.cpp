@@ -37,6 +37,11 @@ TEST_F(Voltooid, OpVoltooidZettenVergrendeltEnBewaart) {
     }
     EXPECT_FALSE(scherm.ingeschakeld(Bediening::Soort));
     EXPECT_FALSE(scherm.ingeschakeld(Bediening::HoofdstukBewaren));
+    EXPECT_FALSE(scherm.ingeschakeld(Bediening::TerugzetKnop));
+    // Geen hoofdstukken meer te schrijven: de schrijfknoppen gaan uit.
+    EXPECT_EQ(scherm.teksten[Bediening::SchrijfKnop], "Het verhaal is voltooid");
+    EXPECT_FALSE(scherm.ingeschakeld(Bediening::SchrijfKnop));
+    EXPECT_FALSE(scherm.ingeschakeld(Bediening::SchrijfAllesKnop));
     EXPECT_EQ(scherm.teksten[Bediening::VoltooidKnop], "Verhaal weer openen om verder te schrijven");
     EXPECT_GT(scherm.geschikt, 0);
     // De sfeer wordt niet aangeraakt.
@@ -67,6 +72,8 @@ TEST_F(Voltooid, NogmaalsVoltooidEnHeropenen) {
     EXPECT_EQ(v.verhaal["VoltooidOp"], "");
     EXPECT_FALSE(scherm.alleenLezen[Bediening::Titel]);
     EXPECT_TRUE(scherm.ingeschakeld(Bediening::Soort));
+    EXPECT_TRUE(scherm.ingeschakeld(Bediening::TerugzetKnop));
+    EXPECT_EQ(scherm.teksten[Bediening::SchrijfKnop], "Schrijf hoofdstuk 1 van 1 (F5)");
     EXPECT_EQ(scherm.teksten[Bediening::VoltooidKnop], "Verhaal op voltooid zetten");
     EXPECT_EQ(scherm.venstertitel, "Inktvonk - Reis");
 }

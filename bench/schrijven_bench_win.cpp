@@ -1,0 +1,193 @@
+// Benchmark: wat het programma bovenop het model kost. De nagebootste server (als los proces op
+// 127.0.0.1:11434, zie bench/draai.sh) stroomt een hoofdstuk van 2500 woorden zo snel als de
+// lus-verbinding toelaat; gemeten wordt, van buitenaf, de tijd van het laatste woord van het model
+// tot het concept in het venster staat. Daarnaast de periode van timer 1 (500 ms): het doel is
+// binnen één periode.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gegevens/json.h"
+#include "ollama/http.h"
+#include "venster/paginas.h"
+#include "win/utf16.h"
+
+namespace {
+
+using gegevens::Json;
+
+constexpr int RONDES = 11;
+constexpr double TIMERPERIODE_MS = 500;
+
+// De wandklok in microseconden sinds 1970, zoals de server zijn tijden ook schrijft.
+std::int64_t nuUs() {
+    FILETIME ft;
+    GetSystemTimePreciseAsFileTime(&ft);
+    const auto t = (static_cast<std::int64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+    return (t - 116444736000000000LL) / 10;
+}
+
+std::string besturing(const char* pad, const std::string& lichaam) {
+    auto a = ollama::verstuur("POST", pad, lichaam, 10);
+    if (!a) return {};
+    return ollama::leesAlles(*a).value_or("");
+}
+
+std::wstring naast(const wchar_t* naam) {
+    wchar_t pad[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, pad, MAX_PATH);
+    std::wstring map(pad, n);
+    return map.substr(0, map.find_last_of(L"\\/") + 1) + naam;
+}
+
+struct Zoek {
+    DWORD proces;
+    HWND gevonden = nullptr;
+};
+
+BOOL CALLBACK zoek(HWND h, LPARAM l) {
+    Zoek& z = *reinterpret_cast<Zoek*>(l);
+    DWORD proces = 0;
+    GetWindowThreadProcessId(h, &proces);
+    wchar_t klasse[64];
+    GetClassNameW(h, klasse, 64);
+    if (proces == z.proces && IsWindowVisible(h) && std::wstring(klasse) == L"InktvonkHoofdvenster") {
+        z.gevonden = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND element(HWND venster, venster::Bediening naam) {
+    const auto& rijen = venster::besturingen();
+    HWND h = GetWindow(venster, GW_CHILD);  // de tabbesturing
+    for (std::size_t i = 0; i < rijen.size() && h; ++i) {
+        h = GetWindow(h, GW_HWNDNEXT);
+        if (rijen[i].naam == naam) return h;
+    }
+    return nullptr;
+}
+
+LRESULT tekstLengte(HWND h) {
+    DWORD_PTR lengte = 0;
+    SendMessageTimeoutW(h, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 10000, &lengte);
+    return static_cast<LRESULT>(lengte);
+}
+
+std::string hoofdstuk() {
+    std::string tekst = "HOOFDSTUKTITEL: Meting\n===TEKST===\n";
+    for (int i = 1; i <= 2500; ++i) tekst += (i % 12 == 0 ? "woord.\n" : "woord ");
+    return tekst + "\n===SAMENVATTING===\nEen meting.\n===FEITEN===\nGeen.\n";
+}
+
+// Wanneer de server het laatste antwoord helemaal verstuurd had; 0 als het er (nog) niet is.
+std::int64_t klaarOpLaatsteChat() {
+    Json lijst = Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false);
+    std::int64_t klaar = 0;
+    if (lijst.is_array())
+        for (const Json& v : lijst)
+            if (v.value("pad", "") == "/api/chat") klaar = v.value("klaarOpUs", std::int64_t{0});
+    return klaar;
+}
+
+double mediaan(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    if (besturing("/nep/wis", "{}").empty()) {
+        std::puts("Geen nagebootste server op 127.0.0.1:11434 (draai via bench/draai.sh).");
+        return 1;
+    }
+    wchar_t tijdelijk[MAX_PATH];
+    GetTempPathW(MAX_PATH, tijdelijk);
+    const std::wstring map = std::wstring(tijdelijk) + L"inktvonk-schrijfbench";
+    CreateDirectoryW(map.c_str(), nullptr);
+    CreateDirectoryW((map + L"\\Inktvonk").c_str(), nullptr);
+    SetEnvironmentVariableW(L"APPDATA", map.c_str());
+    SetEnvironmentVariableW(L"USERPROFILE", map.c_str());
+    // Geen melding en geen opslaan na het hoofdstuk: gemeten wordt tot het concept er staat.
+    const std::wstring instellingen = map + L"\\Inktvonk\\instellingen.json";
+    const std::string inhoud = R"({"MeldingKlaar": false, "AutoOpslaan": false, "Model": "gemma3:4b"})";
+    HANDLE f = CreateFileW(instellingen.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD geschreven = 0;
+    WriteFile(f, inhoud.data(), static_cast<DWORD>(inhoud.size()), &geschreven, nullptr);
+    CloseHandle(f);
+    const std::wstring verhaal = map + L"\\Meting.verhaal";
+    const std::string json = R"({"Titel": "Meting", "Beschrijving": "Een vos zoekt een hol.",
+        "Soort": "Manuscript voor een boek", "AantalHoofdstukken": 2, "WoordenPerHoofdstuk": 2500,
+        "Plan": "Hoofdstuk 1: meten\r\nHoofdstuk 2: nog eens"})";
+    f = CreateFileW(verhaal.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    WriteFile(f, json.data(), static_cast<DWORD>(json.size()), &geschreven, nullptr);
+    CloseHandle(f);
+
+    std::wstring regel = L"\"" + naast(L"Inktvonk.exe") + L"\" \"" + verhaal + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, regel.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        std::puts("Inktvonk.exe start niet.");
+        return 1;
+    }
+    Zoek z{pi.dwProcessId};
+    for (int i = 0; i < 3000 && !z.gevonden; ++i) {
+        EnumWindows(zoek, reinterpret_cast<LPARAM>(&z));
+        if (!z.gevonden) Sleep(10);
+    }
+    HWND conceptVak = z.gevonden ? element(z.gevonden, venster::Bediening::Concept) : nullptr;
+    // Twee reeksen: het hoofdstuk meteen na de start, zodat het laatste woord vlak na de start van
+    // de timer valt; en met een wisselende wachttijd ervoor, zodat het laatste woord op een
+    // willekeurig moment van de periode valt, zoals bij een echt model.
+    auto meetReeks = [&](bool wisselend) {
+        std::vector<double> ms;
+        for (int ronde = 0; conceptVak && ronde < RONDES; ++ronde) {
+            Json gedrag{{"tekst", hoofdstuk()}};
+            if (wisselend) gedrag["startVertragingMs"] = (ronde * 211) % 500;
+            SendMessageW(conceptVak, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+            besturing("/nep/wis", "{}");
+            besturing("/nep/gedrag", gedrag.dump());
+            PostMessageW(z.gevonden, WM_COMMAND, MAKEWPARAM(1101, 0), 0);
+            const std::int64_t begin = nuUs();
+            std::int64_t getoond = 0;
+            while (nuUs() - begin < 60'000'000) {
+                if (tekstLengte(conceptVak) > 0) {
+                    getoond = nuUs();
+                    break;
+                }
+                Sleep(1);
+            }
+            const std::int64_t klaar = klaarOpLaatsteChat();
+            if (!getoond || !klaar) break;
+            ms.push_back(static_cast<double>(getoond - klaar) / 1000.0);
+        }
+        // De eerste ronde warmt op; die telt niet mee.
+        if (!ms.empty()) ms.erase(ms.begin());
+        return ms;
+    };
+    const std::vector<double> direct = meetReeks(false), wisselend = meetReeks(true);
+    PostMessageW(z.gevonden, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(pi.hProcess, 15000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    if (direct.size() != RONDES - 1 || wisselend.size() != RONDES - 1) {
+        std::puts("Meting mislukt: het concept verscheen niet.");
+        return 1;
+    }
+    std::printf("Van het laatste woord van het model tot het concept in het venster\n"
+                "(hoofdstuk van 2500 woorden, %d rondes per reeks, van buitenaf gemeten):\n",
+                RONDES - 1);
+    std::printf("                                        mediaan    hoogste   mediaan/periode\n");
+    for (auto [naam, reeks] : {std::pair{"stroom meteen na de start ", &direct},
+                               std::pair{"laatste woord op willekeurig moment", &wisselend}}) {
+        const double m = mediaan(*reeks), hoogst = *std::max_element(reeks->begin(), reeks->end());
+        std::printf("  Inktvonk, %-36s %7.1f ms %7.1f ms  %5.2f x\n", naam, m, hoogst, m / TIMERPERIODE_MS);
+    }
+    std::printf("  periode van timer 1 (de vergelijking)  %7.1f ms\n", TIMERPERIODE_MS);
+    return 0;
+}

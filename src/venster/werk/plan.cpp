@@ -1,0 +1,101 @@
+#include "venster/werk/plan.h"
+
+#include <algorithm>
+
+#include "gegevens/logboek.h"
+#include "ollama/systeemprompts.h"
+#include "schrijver/antwoord.h"
+#include "schrijver/opdrachten.h"
+#include "tekst/utf8.h"
+#include "tekst/woorden.h"
+#include "venster/paginas.h"
+#include "venster/reservekopieen.h"
+#include "venster/stijlpagina.h"
+#include "venster/tabbladen.h"
+#include "venster/werk/hoofdstuk.h"
+
+namespace venster {
+
+using namespace gegevens;
+
+namespace {
+
+constexpr int KNOP_BEWAREN = 1;
+
+}  // namespace
+
+std::int64_t planGrens(std::int64_t hoofdstukken) {
+    return std::clamp<std::int64_t>(80 * hoofdstukken + 400, 800, 6000);
+}
+
+void startPlan(Venster& v, const std::string& model) {
+    bewaarStijlpagina(v);
+    const std::int64_t totaal = geplandeHoofdstukken(v.verhaal);
+    ollama::ChatTaak taak =
+        ollama::startGesprek(model, ollama::SCHRIJVER_SYSTEEM,
+                             schrijver::planOpdracht(v.verhaal, v.instellingen, v.klok.lokaal()),
+                             planGrens(totaal), 0.7, false, v.server.adres);
+    schrijfLog("Schrijf alles: hoofdstukplan voor " + std::to_string(totaal) +
+               " hoofdstukken met " + model + ".");
+    startSchrijfTaak(
+        v, {std::move(taak), model, goedgekeurdeHoofdstukken(v.verhaal) + 1,
+            std::max<std::int64_t>(25 * totaal, 100), Fase::Plan, false, 0, std::nullopt});
+    toonTabblad(v, pagina::Schrijven, false);
+    werkSchrijfknoppenBij(v);
+    werkTitelBij(v);
+    v.scherm.focus(Bediening::StopKnop);
+    meldSchrijven(v, "Ik maak eerst een hoofdstukplan voor " + std::to_string(totaal) +
+                         " hoofdstukken. Daarna schrijf ik de hoofdstukken.");
+}
+
+void toonPlanVoortgang(Venster& v, SchrijfTaak& t, const TikBlik& blik) {
+    if (t.getoond == blik.seconden) return;
+    t.getoond = blik.seconden;
+    zetStatus(
+        v, Bediening::SchrijfStatus,
+        "Het hoofdstukplan wordt geschreven. Er zijn nu " +
+            std::to_string(static_cast<std::int64_t>(tekst::telWoorden(blik.toestand.tekst))) +
+            " woorden. Dit duurt nu " + std::to_string(blik.seconden) + " seconden.");
+}
+
+void planKlaar(Venster& v, const SchrijfTaak& t, std::string_view antwoord) {
+    const std::string plan = schrijver::leesPlan(antwoord);
+    std::string melding;
+    if (!plan.empty()) {
+        const auto regels = std::count(plan.begin(), plan.end(), '\n') + 1;
+        zetTekstWaarde(v.verhaal, sleutel::Plan, plan);
+        autoOpslaan(v);
+        schrijfLog("Schrijf alles: hoofdstukplan klaar (" + std::to_string(regels) +
+                   " regels) met " + t.model + ".");
+        melding =
+            "Het hoofdstukplan is klaar. Je kunt het later bekijken via het menu Verhaal, Plan. "
+            "Ik begin aan hoofdstuk " +
+            std::to_string(t.hoofdstuk) + ".";
+    } else {
+        schrijfLog("Schrijf alles: het model gaf geen hoofdstukplan.");
+        melding = "Het hoofdstukplan is niet gelukt. Ik begin toch aan hoofdstuk " +
+                  std::to_string(t.hoofdstuk) + "; het plan komt dan bij dat hoofdstuk.";
+    }
+    meldSchrijven(v, melding);
+    if (v.schrijfAllesActief && startHoofdstuk(v, false, "")) return;
+    v.schrijfAllesActief = false;
+    werkSchrijfknoppenBij(v);
+    werkTitelBij(v);
+}
+
+void toonPlan(Venster& v) {
+    kopieerVeldenNaarVerhaal(v);
+    Tekstvenster venster;
+    venster.titel = "Hoofdstukplan";
+    venster.label =
+        "Het hoofdstukplan: een regel per hoofdstuk. Je kunt het aanpassen. Kies daarna Bewaren.";
+    venster.tekst = tekstVan(v.verhaal, sleutel::Plan);
+    venster.bewerkbaar = true;
+    venster.knoppen = {{KNOP_BEWAREN, "Bewaren"}, {KNOP_SLUITEN, "Annuleren"}};
+    TekstvensterAntwoord antwoord = v.scherm.toonTekst(venster);
+    if (antwoord.knop != KNOP_BEWAREN) return;
+    zetTekstWaarde(v.verhaal, sleutel::Plan, std::string(tekst::bijgesneden(antwoord.tekst)));
+    autoOpslaan(v);
+}
+
+}  // namespace venster

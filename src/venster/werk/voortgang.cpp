@@ -1,0 +1,143 @@
+#include "venster/werk/voortgang.h"
+
+#include <algorithm>
+
+#include "gegevens/lezers.h"
+#include "tekst/utf8.h"
+#include "venster/beschikbaar.h"
+#include "venster/paginas.h"
+#include "venster/wachters.h"
+#include "venster/werk/hoofdstuk.h"
+
+namespace venster {
+
+namespace {
+
+// De tijdtekst " Nog {}." zodra de snelheid te meten is: vijf seconden na het anker en met
+// woorden erbij.
+std::string nogTekst(SchrijfTaak& t, std::int64_t geschreven, std::int64_t seconden,
+                     std::int64_t resterend) {
+    if (!t.anker && geschreven >= 15) t.anker = {{seconden, geschreven}};
+    if (!t.anker) return {};
+    auto [s0, w0] = *t.anker;
+    if (seconden < s0 + 5 || geschreven <= w0) return {};
+    // resterend ÷ (woorden per seconde), in gehele getallen zodat er niets afrondt.
+    return " Nog " + tijdTekst(resterend * (seconden - s0) / (geschreven - w0)) + ".";
+}
+
+}  // namespace
+
+std::string tijdTekst(std::int64_t seconden) {
+    if (seconden < 60) return "minder dan een minuut";
+    std::int64_t minuten = (seconden + 59) / 60;
+    return minuten == 1 ? "ongeveer 1 minuut" : "ongeveer " + std::to_string(minuten) + " minuten";
+}
+
+Voortgang schrijfVoortgang(SchrijfTaak& t, std::int64_t woordenNu, std::int64_t seconden,
+                           std::int64_t goedgekeurd, std::int64_t totaal) {
+    const std::int64_t verwacht = std::max<std::int64_t>(t.verwacht, 1);
+    const std::int64_t geschreven = woordenNu + t.woordenAl;
+    totaal = std::max<std::int64_t>(totaal, 1);
+    // Hoogstens 99 procent van dit hoofdstuk zolang het model schrijft.
+    const bool bijnaKlaar = geschreven * 100 >= verwacht * 99;
+    Voortgang p;
+    p.hoofdstukProcent = static_cast<int>(bijnaKlaar ? 99 : geschreven * 100 / verwacht);
+    p.verhaalProcent = static_cast<int>(bijnaKlaar ? (goedgekeurd * 100 + 99) / totaal
+                                                   : (goedgekeurd * verwacht + geschreven) * 100 /
+                                                         (verwacht * totaal));
+    const std::int64_t resterend = std::max<std::int64_t>(t.verwacht - geschreven, 0);
+    const std::string tijd = nogTekst(t, geschreven, seconden, resterend);
+    std::string deel;
+    if (t.gegevens && (t.gegevens->inDelen || t.gegevens->deel > 1))
+        deel = ", deel " + std::to_string(t.gegevens->deel);
+    p.status = "Hoofdstuk " + std::to_string(t.hoofdstuk) + " van " + std::to_string(totaal) +
+               deel + ": " + std::to_string(p.hoofdstukProcent) + " procent geschreven. Er zijn " +
+               std::to_string(geschreven) + " van de ongeveer " + std::to_string(t.verwacht) +
+               " woorden. Nog ongeveer " + std::to_string(resterend) + " woorden te gaan." + tijd +
+               " Het hele verhaal is voor " + std::to_string(p.verhaalProcent) + " procent klaar.";
+    if (p.hoofdstukProcent / 10 > t.gemeldTiende) {
+        t.gemeldTiende = p.hoofdstukProcent / 10;
+        p.aankondiging = "Hoofdstuk " + std::to_string(t.hoofdstuk) + " is voor " +
+                         std::to_string(p.hoofdstukProcent) + " procent geschreven. Nog ongeveer " +
+                         std::to_string(resterend) + " woorden." + tijd;
+    }
+    return p;
+}
+
+Schrijfknoppen schrijfknoppen(const SchrijfknopStand& s) {
+    if (s.loopt)
+        return {s.schrijfAlles ? "Bezig met Schrijf alles..." : "Bezig met schrijven...", false,
+                false, false, true};
+    Schrijfknoppen k;
+    k.alles = s.goedgekeurd < s.totaal && !s.voltooid;
+    k.metConcept = !s.voltooid && s.metConcept;
+    if (s.voltooid)
+        k.tekst = "Het verhaal is voltooid";
+    else if (s.metConcept)
+        k.tekst = "Keur eerst het concept goed of laat het opnieuw schrijven";
+    else if (s.goedgekeurd < s.totaal) {
+        k.tekst = "Schrijf hoofdstuk " + std::to_string(s.goedgekeurd + 1) + " van " +
+                  std::to_string(s.totaal) + " (F5)";
+        k.schrijf = true;
+    } else
+        k.tekst = "Alle hoofdstukken zijn geschreven";
+    return k;
+}
+
+std::int64_t hoofdstukkenUitVeld(std::string_view veld) {
+    std::string_view t = tekst::bijgesneden(veld);
+    if (t.starts_with('-')) return 1;
+    auto n = gegevens::leesGeheelGetal(t);
+    return n && *n > 0 ? *n : 1;
+}
+
+void werkSchrijfknoppenBij(Venster& v) {
+    werkNakijkKnoppenBij(v);
+    werkControleKnoppenBij(v);
+    SchrijfknopStand s;
+    s.loopt = v.schrijfTaak.loopt();
+    s.schrijfAlles = v.schrijfAllesActief;
+    s.voltooid = isVoltooid(v);
+    s.metConcept = heeftConcept(v);
+    s.goedgekeurd = goedgekeurdeHoofdstukken(v.verhaal);
+    s.totaal = hoofdstukkenUitVeld(v.scherm.tekst(Bediening::AantalHoofdstukken));
+    const Schrijfknoppen k = schrijfknoppen(s);
+    // Alleen een echte verandering: een schermlezer leest een nieuwe knopnaam voor.
+    if (v.scherm.tekst(Bediening::SchrijfKnop) != k.tekst)
+        zetVeldtekst(v, Bediening::SchrijfKnop, k.tekst);
+    v.scherm.schakel(Bediening::SchrijfKnop, k.schrijf);
+    v.scherm.schakel(Bediening::SchrijfAllesKnop, k.alles);
+    for (Bediening b : {Bediening::HerschrijfKnop, Bediening::StijlKnop, Bediening::GoedkeurKnop})
+        v.scherm.schakel(b, k.metConcept);
+    v.scherm.schakel(Bediening::StopKnop, k.stop);
+    if (!s.loopt) {
+        v.scherm.zetVoortgang(Bediening::HoofdstukVoortgang, s.metConcept ? 100 : 0);
+        v.scherm.zetVoortgang(Bediening::VerhaalVoortgang,
+                              static_cast<int>(std::min(s.goedgekeurd, s.totaal) * 100 / s.totaal));
+    }
+    if (v.scherm.huidigTabblad() == pagina::Schrijven) v.scherm.schik();
+}
+
+void zetFocusNaSchrijven(Venster& v) {
+    if (!tekst::bijgesneden(v.scherm.tekst(Bediening::Concept)).empty())
+        v.scherm.focus(Bediening::Concept, true);
+    else if (v.scherm.ingeschakeld(Bediening::SchrijfKnop))
+        v.scherm.focus(Bediening::SchrijfKnop);
+    else
+        v.scherm.focus(Bediening::Concept);
+}
+
+void hoeVerIsHet(Venster& v) {
+    std::string tekst;
+    if (v.controleTaak.loopt())
+        tekst = v.scherm.tekst(Bediening::ControleStatus);
+    else if (v.nakijkTaak.loopt())
+        tekst = v.scherm.tekst(Bediening::NakijkStatus);
+    else if (v.schrijfTaak.loopt())
+        tekst = v.scherm.tekst(Bediening::SchrijfStatus);
+    else
+        tekst = "Er wordt nu niet geschreven. " + v.scherm.tekst(Bediening::SchrijfStatus);
+    toonMelding(v, "Hoe ver is het?", tekst);
+}
+
+}  // namespace venster

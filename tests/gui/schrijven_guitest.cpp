@@ -1,0 +1,171 @@
+// Schrijven met het echte venster en de nagebootste server als los proces op 127.0.0.1:11434:
+// een beschrijving, F5, het concept, F7 en het hoofdstuk op het tabblad Lezen; en een lang
+// hoofdstuk stoppen met Escape. Met schermafdrukken van het tabblad Schrijven tijdens en na het
+// schrijven. ./test start de server en zet INKTVONK_NEPOLLAMA; zonder slaan deze tests zich over.
+#include <gtest/gtest.h>
+
+#include "gegevens/json.h"
+#include "gui/bestuurder.h"
+#include "hulp/testmap.h"
+#include "ollama/http.h"
+#include "systeem/paden.h"
+#include "systeem/systeem.h"
+#include "tekst/woorden.h"
+#include "venster/paginas.h"
+#include "win/utf16.h"
+
+namespace {
+
+using gegevens::Json;
+using gui::Programma;
+using venster::Bediening;
+
+std::string woorden(int n, std::string_view stam) {
+    std::string uit;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) uit += ' ';
+        uit.append(stam).append(std::to_string(i));
+    }
+    return uit + ".";
+}
+
+class Schrijven : public testing::Test {
+protected:
+    testhulp::TestMap map;
+    testhulp::Omgeving appdata{"APPDATA", map / "AppData"};
+    testhulp::Omgeving profiel{"USERPROFILE", map / "Profiel"};
+    testhulp::Omgeving documenten{"INKTVONK_DOCUMENTEN", map / "Documenten"};
+
+    void SetUp() override {
+        if (!systeem::omgevingsVariabele("INKTVONK_NEPOLLAMA"))
+            GTEST_SKIP() << "geen nagebootste server (draai via ./test)";
+        besturing("/nep/wis", "{}");
+    }
+    void TearDown() override {
+        if (IsSkipped()) return;
+        for (const Json& v : Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false))
+            for (const Json& a : v["afwijkingen"]) ADD_FAILURE() << a.get<std::string>();
+    }
+
+    std::string besturing(const char* pad, const std::string& lichaam) {
+        auto a = ollama::verstuur("POST", pad, lichaam, 10);
+        if (!a) {
+            ADD_FAILURE() << a.error();
+            return {};
+        }
+        return ollama::leesAlles(*a).value_or("");
+    }
+    void gedrag(const Json& g) { besturing("/nep/gedrag", g.dump()); }
+    std::vector<Json> chatvragen() {
+        std::vector<Json> uit;
+        for (const Json& v : Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false))
+            if (v["pad"] == "/api/chat") uit.push_back(Json::parse(v["lichaam"].get<std::string>()));
+        return uit;
+    }
+
+    static HWND element(const Programma& p, Bediening b) {
+        const auto& rijen = venster::besturingen();
+        for (std::size_t i = 0; i < rijen.size(); ++i)
+            if (rijen[i].naam == b) return p.kinderen()[i + 1].h;
+        return nullptr;
+    }
+    static std::string tekst(const Programma& p, Bediening b) { return Programma::tekstVan(element(p, b)); }
+    static bool wachtOpStatus(const Programma& p, std::string_view stuk,
+                              std::chrono::milliseconds tijd = std::chrono::seconds(30)) {
+        return gui::wachtTot([&] { return tekst(p, Bediening::SchrijfStatus).find(stuk) != std::string::npos; },
+                             tijd);
+    }
+    void schermafdruk(const Programma& p, const std::string& naam) {
+        std::string map = systeem::padSamen(systeem::ouderMap(gui::programmaMap()), "schermafdrukken");
+        int dpi = static_cast<int>(GetDpiForWindow(p.venster()));
+        EXPECT_TRUE(p.schermafdruk(systeem::padSamen(systeem::padSamen(map, std::to_string(dpi)), naam)));
+    }
+};
+
+TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
+    const std::string hoofdstuk = woorden(150, "vos");
+    gedrag({{"tekst", "HOOFDSTUKTITEL: Het hol\n===TEKST===\n" + hoofdstuk +
+                          "\n===SAMENVATTING===\nEen vos zoekt een hol.\n===FEITEN===\nDe vos heet Rik.\n"},
+            {"stukVertragingMs", 25}});
+    Programma p;
+    ASSERT_NE(p.venster(), nullptr);
+    SendMessageW(element(p, Bediening::Beschrijving), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Een vos zoekt een nieuw hol in het bos."));
+    p.toets(VK_F5, false);
+
+    // Terwijl het model schrijft: het tabblad Schrijven met de voortgang.
+    ASSERT_TRUE(wachtOpStatus(p, " procent geschreven.")) << tekst(p, Bediening::SchrijfStatus);
+    EXPECT_EQ(p.tabblad(), venster::pagina::Schrijven);
+    EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk (bezig met schrijven)");
+    EXPECT_EQ(p.focus(), element(p, Bediening::StopKnop));
+    EXPECT_FALSE(IsWindowEnabled(element(p, Bediening::SchrijfKnop)));
+    schermafdruk(p, "schrijven-bezig.png");
+
+    HWND klaar = p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
+    ASSERT_NE(klaar, nullptr);
+    EXPECT_EQ(Programma::meldingTekst(klaar),
+              "Hoofdstuk klaar\r\n\r\nHoofdstuk 1 is klaar. Het heeft 150 woorden; het doel was "
+              "ongeveer 900 woorden. Je kunt het nu lezen.");
+    Programma::klik(klaar, IDOK);
+    p.wachtStil();
+    EXPECT_EQ(tekst(p, Bediening::Concept), hoofdstuk);
+    EXPECT_EQ(tekst(p, Bediening::SchrijfStatus),
+              "Het concept van hoofdstuk 1 is klaar. Het heeft 150 woorden; het doel was ongeveer 900 "
+              "woorden. Lees het door. Keur het goed met F7, of vul in wat er anders moet en kies F6.");
+    EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk");
+    EXPECT_EQ(p.focus(), element(p, Bediening::Concept));
+    schermafdruk(p, "schrijven-klaar.png");
+
+    auto vragen = chatvragen();
+    ASSERT_EQ(vragen.size(), 1u);
+    EXPECT_EQ(vragen[0]["options"]["num_predict"], 3850);
+    EXPECT_EQ(vragen[0]["options"]["temperature"], 0.8);
+
+    p.toets(VK_F7, false);
+    ASSERT_TRUE(wachtOpStatus(p, "Hoofdstuk 1 is goedgekeurd. Je kunt nu hoofdstuk 2 laten schrijven."));
+    EXPECT_EQ(tekst(p, Bediening::Concept), "");
+    EXPECT_EQ(tekst(p, Bediening::SchrijfKnop), "Schrijf hoofdstuk 2 van 2 (F5)");
+    p.toets('6', true);
+    ASSERT_TRUE(gui::wachtTot([&] { return p.tabblad() == venster::pagina::Lezen; }));
+    HWND keuze = element(p, Bediening::HoofdstukKeuze);
+    EXPECT_EQ(SendMessageW(keuze, CB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessageW(keuze, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(Programma::tekstVan(keuze), "Hoofdstuk 1: Het hol");
+    EXPECT_EQ(tekst(p, Bediening::HoofdstukTekst), hoofdstuk);
+    schermafdruk(p, "lezen-na-goedkeuren.png");
+}
+
+// Een hoofdstuk in delen stoppen met Escape in het tweede deel: het eerste deel en wat er van het
+// tweede al was, staat als concept klaar.
+TEST_F(Schrijven, EscapeStoptEenLangHoofdstuk) {
+    const std::string pad = map / "verhalen/Lang.verhaal";
+    testhulp::schrijfBestand(pad, R"({"Titel": "Lang", "Beschrijving": "Een lange reis.",
+        "Soort": "Manuscript voor een boek", "AantalHoofdstukken": 2, "WoordenPerHoofdstuk": 1800,
+        "Plan": "Hoofdstuk 1: weg\r\nHoofdstuk 2: terug"})");
+    gedrag({{"tekst", "===TEKST===\n" + woorden(900, "a")}});
+    gedrag({{"tekst", woorden(900, "b")}, {"scenario", "hangt"}, {"na", 50}});
+    Programma p({pad});
+    ASSERT_NE(p.venster(), nullptr);
+    p.toets(VK_F5, false);
+    ASSERT_TRUE(wachtOpStatus(p, "Hoofdstuk 1 van 2, deel 2: ")) << tekst(p, Bediening::SchrijfStatus);
+    EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk - Lang (bezig met schrijven)");
+    p.toets(VK_ESCAPE, false);
+    HWND gestopt = p.wachtOpMelding("Gestopt - Inktvonk");
+    ASSERT_NE(gestopt, nullptr);
+    EXPECT_EQ(Programma::meldingTekst(gestopt),
+              "Gestopt\r\n\r\nHet schrijven is gestopt. Wat er van het hoofdstuk al geschreven was "
+              "(950 woorden), staat als concept klaar.");
+    Programma::klik(gestopt, IDOK);
+    p.wachtStil();
+    EXPECT_EQ(tekst::telWoorden(tekst(p, Bediening::Concept)), 950u);
+    EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk - Lang");
+    EXPECT_TRUE(IsWindowEnabled(element(p, Bediening::GoedkeurKnop)));
+    EXPECT_FALSE(IsWindowEnabled(element(p, Bediening::StopKnop)));
+    schermafdruk(p, "schrijven-gestopt.png");
+    // Escape zonder schrijftaak doet niets bijzonders: geen tweede melding.
+    p.toets(VK_ESCAPE, false);
+    p.wachtStil();
+    EXPECT_EQ(p.wachtOpVenster(L"#32770", "Gestopt - Inktvonk", std::chrono::milliseconds(500)), nullptr);
+}
+
+}  // namespace

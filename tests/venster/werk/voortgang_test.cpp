@@ -1,0 +1,166 @@
+// De zuivere regels van de schrijftaak: tijdteksten, de voortgang met snelheid en tienden, de
+// schrijfknoppen, het aantal hoofdstukken uit het veld en de grens van het plan.
+#include "venster/werk/voortgang.h"
+
+#include <gtest/gtest.h>
+
+#include "venster/werk/plan.h"
+
+namespace {
+
+using namespace venster;
+
+TEST(Tijdtekst, Minuten) {
+    const std::pair<std::int64_t, std::string> gevallen[] = {
+        {0, "minder dan een minuut"}, {59, "minder dan een minuut"}, {60, "ongeveer 1 minuut"},
+        {61, "ongeveer 2 minuten"},   {120, "ongeveer 2 minuten"},   {3601, "ongeveer 61 minuten"},
+    };
+    for (const auto& [seconden, tekst] : gevallen)
+        EXPECT_EQ(tijdTekst(seconden), tekst) << seconden;
+}
+
+HoofdstukGegevens gegevens(std::int64_t doel, std::int64_t deel, bool inDelen) {
+    HoofdstukGegevens g;
+    g.doel = doel;
+    g.deel = deel;
+    g.inDelen = inDelen;
+    return g;
+}
+
+SchrijfTaak record(std::int64_t hoofdstuk, std::int64_t verwacht, std::int64_t woordenAl = 0) {
+    SchrijfTaak t({}, {});
+    t.hoofdstuk = hoofdstuk;
+    t.verwacht = verwacht;
+    t.woordenAl = woordenAl;
+    return t;
+}
+
+TEST(Schrijfvoortgang, ZonderDelenGeenDeeltekst) {
+    SchrijfTaak t = record(1, 1070);
+    t.gegevens = gegevens(900, 1, false);
+    Voortgang p = schrijfVoortgang(t, 107, 3, 0, 2);
+    EXPECT_EQ(
+        p.status,
+        "Hoofdstuk 1 van 2: 10 procent geschreven. Er zijn 107 van de ongeveer 1070 "
+        "woorden. Nog ongeveer 963 woorden te gaan. Het hele verhaal is voor 5 procent klaar.");
+    EXPECT_EQ(p.aankondiging,
+              "Hoofdstuk 1 is voor 10 procent geschreven. Nog ongeveer 963 woorden.");
+    EXPECT_EQ(t.gemeldTiende, 1);
+    // Zonder hoofdstukgegevens (een los stuk) ook niet.
+    SchrijfTaak los = record(1, 820);
+    EXPECT_TRUE(
+        schrijfVoortgang(los, 10, 1, 0, 1).status.starts_with("Hoofdstuk 1 van 1: 1 procent"));
+}
+
+// Vijf seconden na het anker is de snelheid bekend en komt er een tijd bij; meer dan het verwachte
+// aantal woorden blijft op 99 procent staan.
+TEST(Schrijfvoortgang, SnelheidEnBovengrens) {
+    SchrijfTaak t = record(3, 1000, 400);
+    t.gegevens = gegevens(1000, 2, true);
+    t.gemeldTiende = 4;
+    Voortgang a = schrijfVoortgang(t, 10, 10, 2, 4);
+    ASSERT_TRUE(t.anker);
+    EXPECT_EQ(*t.anker, std::make_pair(std::int64_t{10}, std::int64_t{410}));
+    EXPECT_EQ(a.aankondiging, std::nullopt);
+    Voortgang b = schrijfVoortgang(t, 30, 14, 2, 4);  // nog geen vijf seconden
+    EXPECT_NE(b.status.find("Nog ongeveer 570 woorden te gaan. Het hele verhaal"),
+              std::string::npos);
+    // 100 woorden in 10 seconden: 10 per seconde, 490 woorden te gaan is 49 seconden.
+    Voortgang c = schrijfVoortgang(t, 110, 20, 2, 4);
+    EXPECT_EQ(c.status,
+              "Hoofdstuk 3 van 4, deel 2: 51 procent geschreven. Er zijn 510 van de ongeveer "
+              "1000 woorden. Nog ongeveer 490 woorden te gaan. Nog minder dan een minuut. Het "
+              "hele verhaal is voor 62 procent klaar.");
+    EXPECT_EQ(c.aankondiging,
+              "Hoofdstuk 3 is voor 51 procent geschreven. Nog ongeveer 490 woorden. Nog minder dan "
+              "een minuut.");
+    Voortgang d = schrijfVoortgang(t, 700, 80, 2, 4);
+    EXPECT_EQ(d.hoofdstukProcent, 99);
+    EXPECT_EQ(d.verhaalProcent, 74);  // (2 + 0,99) × 100 / 4
+    EXPECT_NE(d.status.find("Nog ongeveer 0 woorden te gaan."), std::string::npos);
+    EXPECT_EQ(t.gemeldTiende, 9);
+}
+
+TEST(Schrijfknoppen, DeRijenVanDeTabel) {
+    struct Geval {
+        const char* naam;
+        SchrijfknopStand stand;
+        Schrijfknoppen knoppen;
+    };
+    const Geval gevallen[] = {
+        {"schrijf alles loopt",
+         {true, true, false, false, 1, 3},
+         {"Bezig met Schrijf alles...", false, false, false, true}},
+        {"schrijven loopt",
+         {true, false, false, true, 1, 3},
+         {"Bezig met schrijven...", false, false, false, true}},
+        {"voltooid",
+         {false, false, true, true, 1, 3},
+         {"Het verhaal is voltooid", false, false, false, false}},
+        {"concept",
+         {false, false, false, true, 1, 3},
+         {"Keur eerst het concept goed of laat het opnieuw schrijven", false, true, true, false}},
+        {"volgende",
+         {false, false, false, false, 1, 3},
+         {"Schrijf hoofdstuk 2 van 3 (F5)", true, true, false, false}},
+        {"alles af",
+         {false, false, false, false, 3, 3},
+         {"Alle hoofdstukken zijn geschreven", false, false, false, false}},
+        {"concept van het laatste",
+         {false, false, false, true, 2, 2},
+         {"Keur eerst het concept goed of laat het opnieuw schrijven", false, false, true, false}},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(schrijfknoppen(g.stand), g.knoppen) << g.naam;
+}
+
+TEST(Schrijfknoppen, HoofdstukkenUitHetVeld) {
+    const std::pair<const char*, std::int64_t> gevallen[] = {
+        {"5", 5}, {" +7 ", 7}, {"0", 1}, {"", 1}, {"drie", 1}, {"-3", 1}, {"12a", 1},
+    };
+    for (const auto& [veld, aantal] : gevallen)
+        EXPECT_EQ(hoofdstukkenUitVeld(veld), aantal) << veld;
+}
+
+TEST(Plan, Antwoordgrens) {
+    EXPECT_EQ(planGrens(1), 800);
+    EXPECT_EQ(planGrens(3), 800);  // 640 gaat omhoog
+    EXPECT_EQ(planGrens(60), 5200);
+    EXPECT_EQ(planGrens(100), 6000);
+}
+
+}  // namespace
+
+namespace {
+
+// Het besluit van een tik: een fout gaat voor de tijdslimiet, de limiet voor een klaar antwoord.
+TEST(Tikprotocol, Besluit) {
+    struct Geval {
+        bool fout, klaar;
+        std::int64_t seconden;
+        venster::TikBesluit besluit;
+    };
+    using B = venster::TikBesluit;
+    const Geval gevallen[] = {
+        {true, true, 9000, B::Fout},   {false, true, 7201, B::TeLang},
+        {false, true, 7200, B::Klaar}, {false, false, 7200, B::Bezig},
+        {false, false, 0, B::Bezig},
+    };
+    for (const Geval& g : gevallen) {
+        venster::TikBlik blik;
+        if (g.fout) blik.toestand.fout = "mis";
+        blik.toestand.klaar = g.klaar;
+        blik.seconden = g.seconden;
+        EXPECT_EQ(venster::besluit(blik, venster::SCHRIJF_LIMIET), g.besluit) << g.seconden;
+    }
+}
+
+TEST(Tikprotocol, EenKlokDieTerugloopt) {
+    const venster::Klok::Moment begin{std::chrono::hours(2)};
+    venster::ChatStap stap(ollama::startGesprek("m", "s", "g", 1, 0.1, false, "127.0.0.1:1"),
+                           begin);
+    EXPECT_EQ(venster::kijk(stap, begin - std::chrono::seconds(5)).seconden, 0);
+    EXPECT_EQ(venster::kijk(stap, begin + std::chrono::milliseconds(2999)).seconden, 2);
+    ollama::stopVerzoek(stap.taak);
+}
+
+}  // namespace

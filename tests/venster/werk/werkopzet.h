@@ -1,0 +1,148 @@
+#pragma once
+// Opzet voor de tests van de schrijftaak: het venster met het nagebootste scherm en een klok die
+// de test verzet, en de nagebootste Ollama-server binnen het testproces. De test laat de
+// werkdraad echt praten met de server, wacht tot een antwoord binnen is en roept dan zelf de tik
+// van timer 1 aan: geen echte halve seconden.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gegevens/json.h"
+#include "nepollama/nepollama.h"
+#include "ollama/nephulp.h"
+#include "tekst/woorden.h"
+#include "venster/gebeurtenissen.h"
+#include "venster/opdrachten.h"
+#include "venster/vensteropzet.h"
+#include "venster/werk/taken.h"
+
+namespace testhulp {
+
+// "w1 w2 ... wn." met n woorden; een zin, zodat delen met een lege regel aan elkaar komen.
+inline std::string woorden(int n, std::string_view stam = "woord") {
+    std::string uit;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) uit += ' ';
+        uit += std::string(stam) + std::to_string(i);
+    }
+    return uit + ".";
+}
+
+// Een hoofdstukantwoord in de vorm die de opdracht vraagt.
+struct Hoofdstukantwoord {
+    std::string titel, verhaaltitel, tekst, samenvatting, feiten, plan;
+    std::string alsTekst() const {
+        std::string a;
+        if (!titel.empty()) a += "HOOFDSTUKTITEL: " + titel + "\n";
+        if (!verhaaltitel.empty()) a += "VERHAALTITEL: " + verhaaltitel + "\n";
+        a += "===TEKST===\n" + tekst + "\n";
+        if (!samenvatting.empty()) a += "===SAMENVATTING===\n" + samenvatting + "\n";
+        if (!feiten.empty()) a += "===FEITEN===\n" + feiten + "\n";
+        if (!plan.empty()) a += "===PLAN===\n" + plan + "\n";
+        return a;
+    }
+};
+
+// Wat een chatverzoek aan de server vroeg.
+struct Chatvraag {
+    std::string systeem, gebruiker;
+    std::int64_t numPredict = 0;
+    double temperatuur = 0;
+};
+
+class WerkOpzet : public VensterOpzet {
+  protected:
+    nepollama::NepOllama server;
+
+    void SetUp() override {
+        v.server = {server.adres(), [](int) {}};
+        // Zonder beschrijving schrijft niets; de meeste tests gaan over iets anders.
+        scherm.teksten[venster::Bediening::Beschrijving] = "Een vos zoekt een nieuw hol.";
+    }
+    void TearDown() override {
+        // Een verzoek dat nog loopt, houdt geen werkdraad vast na de test.
+        venster::seinStop(v);
+        for (const std::string& a : server.afwijkingen()) ADD_FAILURE() << a;
+    }
+
+    // Zet de velden van het tabblad Verhaal zoals de schrijver ze invult.
+    void verhaal(std::string_view soort, int hoofdstukken, int woordenPer) {
+        scherm.keuzes[venster::Bediening::Soort] = gegevens::soortIndex(soort);
+        scherm.teksten[venster::Bediening::AantalHoofdstukken] = std::to_string(hoofdstukken);
+        scherm.teksten[venster::Bediening::WoordenPerHoofdstuk] = std::to_string(woordenPer);
+        venster::kopieerVeldenNaarVerhaal(v);
+    }
+    void metPlan() {
+        gegevens::zetTekstWaarde(v.verhaal, gegevens::sleutel::Plan, "Hoofdstuk 1: begin");
+    }
+    // Hoofdstukken die al goedgekeurd zijn.
+    void goedgekeurd(int n) {
+        std::vector<gegevens::Hoofdstuk> h;
+        for (int i = 1; i <= n; ++i)
+            h.push_back(
+                {static_cast<std::uint64_t>(i), "Titel " + std::to_string(i), woorden(50), "kort"});
+        gegevens::zetHoofdstukken(v.verhaal, h);
+    }
+
+    void antwoord(std::string tekst, std::string reden = "stop") {
+        nepollama::Gedrag g;
+        g.tekst = std::move(tekst);
+        g.doneReason = std::move(reden);
+        server.voegToe(g);
+    }
+    // Een antwoord dat na n woorden blijft hangen, tot de client de verbinding sluit.
+    void hangendAntwoord(std::string tekst, std::size_t na) {
+        nepollama::Gedrag g = nepollama::metScenario(nepollama::Scenario::Hangt, na);
+        g.tekst = std::move(tekst);
+        server.voegToe(g);
+    }
+
+    venster::SchrijfTaak* taak() { return venster::lopendeSchrijfTaak(v); }
+    void opdracht(int id) { venster::voerOpdrachtUit(v, id); }
+    void tik() { venster::bijTimer(v, venster::TIMER_SCHRIJVEN); }
+    // Wacht tot het lopende verzoek helemaal binnen (of mislukt) is.
+    void wachtOpAntwoord() {
+        ASSERT_NE(taak(), nullptr);
+        ASSERT_TRUE(wachtTot([&] { return taak()->taak.afgelopen(); }));
+    }
+    // Wacht tot het lopende verzoek minstens n woorden heeft binnengekregen.
+    void wachtOpWoorden(std::size_t n) {
+        ASSERT_NE(taak(), nullptr);
+        ASSERT_TRUE(wachtTot([&] { return tekst::telWoorden(taak()->taak.lees().tekst) >= n; }));
+    }
+    // Eén verzoek uit de keten: wachten tot het binnen is en tikken.
+    void stap() {
+        wachtOpAntwoord();
+        tik();
+    }
+    // De keten tot het schrijfvak leeg is.
+    void schrijfTotKlaar() {
+        for (int i = 0; i < 50 && v.schrijfTaak.loopt(); ++i) stap();
+        EXPECT_FALSE(v.schrijfTaak.loopt());
+    }
+
+    std::vector<Chatvraag> chatvragen() const {
+        std::vector<Chatvraag> uit;
+        for (const nepollama::Verzoek& z : server.verzoeken()) {
+            if (z.pad != "/api/chat") continue;
+            gegevens::Json j = gegevens::Json::parse(z.lichaam);
+            uit.push_back({j["messages"][0]["content"], j["messages"][1]["content"],
+                           j["options"]["num_predict"], j["options"]["temperature"]});
+        }
+        return uit;
+    }
+    std::string status() { return scherm.teksten[venster::Bediening::SchrijfStatus]; }
+    std::string veld(venster::Bediening b) { return scherm.teksten[b]; }
+    std::string opgeslagen(std::string_view sleutel) {
+        return gegevens::tekstVan(v.verhaal, sleutel);
+    }
+    // De laatste melding met deze titel, of nullptr.
+    const GetoondeMelding* melding(std::string_view titel) const {
+        for (auto it = scherm.meldingen.rbegin(); it != scherm.meldingen.rend(); ++it)
+            if (it->titel == titel) return &*it;
+        return nullptr;
+    }
+};
+
+}  // namespace testhulp
