@@ -29,7 +29,7 @@ bool magVerhaalVerlaten(Venster& v) {
 void bewaarMetMelding(Venster& v, const std::string& pad) {
     auto bewaard = slaVerhaalOp(v, pad);
     if (!bewaard) {
-        toonFout(v, "Het verhaal kon niet worden opgeslagen. " + bewaard.error());
+        toonFout(v, std::string(NIET_OPGESLAGEN) + bewaard.error());
         return;
     }
     werkTitelBij(v);

@@ -78,7 +78,7 @@ bool bewaarHoofdstukWijziging(Venster& v) {
     zetHoofdstukken(v.verhaal, hoofdstukken);
     auto bewaard = slaVerhaalOp(v, verhaalPad(v));
     if (!bewaard) {
-        toonFout(v, "Het verhaal kon niet worden opgeslagen. " + bewaard.error());
+        toonFout(v, std::string(NIET_OPGESLAGEN) + bewaard.error());
         return false;
     }
     std::string nr = std::to_string(h.nr);

@@ -12,7 +12,6 @@ using namespace gegevens;
 
 namespace {
 
-constexpr std::string_view NIET_OPGESLAGEN = "Het verhaal kon niet worden opgeslagen. ";
 
 bool autoOpslaanAan(const Venster& v) {
     return waarheidVan(v.instellingen, instelling::AutoOpslaan).value_or(false);

@@ -8,6 +8,9 @@
 
 namespace venster {
 
+// Het begin van de foutmelding als het verhaal niet bewaard kon worden; de reden volgt.
+inline constexpr std::string_view NIET_OPGESLAGEN = "Het verhaal kon niet worden opgeslagen. ";
+
 // Maakt een reservekopie van het verhaal; meldt niets, een fout komt in het logboek.
 void maakReservekopie(Venster& v, std::string_view reden, bool geforceerd);
 // Bewaart het verhaal als AutoOpslaan aan staat en er iets in staat.

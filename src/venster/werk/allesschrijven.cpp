@@ -66,9 +66,7 @@ void schrijfAlles(Venster& v) {
     const std::int64_t klaar = goedgekeurdeHoofdstukken(v.verhaal);
     const std::int64_t totaal = geplandeHoofdstukken(v.verhaal);
     if (klaar >= totaal) {
-        toonMelding(v, "Alles is geschreven",
-                    "Alle hoofdstukken zijn al geschreven. Wil je er nog een bij, verhoog dan het "
-                    "aantal hoofdstukken op het tabblad Verhaal.");
+        meldAllesGeschreven(v);
         return;
     }
     const bool metPlan =

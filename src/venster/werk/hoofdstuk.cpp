@@ -79,6 +79,12 @@ bool heeftConcept(Venster& v) {
     return !alleenWitruimte(v.scherm.tekst(Bediening::Concept));
 }
 
+void meldAllesGeschreven(Venster& v) {
+    toonMelding(v, "Alles is geschreven",
+                "Alle hoofdstukken zijn al geschreven. Wil je er nog een bij, verhoog dan het "
+                "aantal hoofdstukken op het tabblad Verhaal.");
+}
+
 void schrijfVolgende(Venster& v) {
     if (!schrijfWachter(v)) return;
     if (heeftConcept(v)) {
@@ -91,9 +97,7 @@ void schrijfVolgende(Venster& v) {
     kopieerVeldenNaarVerhaal(v);
     boekVoorstel(v);
     if (goedgekeurdeHoofdstukken(v.verhaal) >= geplandeHoofdstukken(v.verhaal)) {
-        toonMelding(v, "Alles is geschreven",
-                    "Alle hoofdstukken zijn al geschreven. Wil je er nog een bij, verhoog dan het "
-                    "aantal hoofdstukken op het tabblad Verhaal.");
+        meldAllesGeschreven(v);
         return;
     }
     startHoofdstuk(v, false, "");

@@ -51,6 +51,9 @@ struct Bewaard {
 // plan of een herschrijving niet.
 Bewaard bewaarDeelAlsConcept(Venster& v, const SchrijfTaak& t, std::string_view antwoordTotNu);
 
+// De melding als er geen hoofdstuk meer te schrijven is (F5 en Schrijf alles).
+void meldAllesGeschreven(Venster& v);
+
 // Statusregel van Schrijven en aankondiging met dezelfde tekst.
 void meldSchrijven(Venster& v, std::string_view tekst);
 

@@ -22,6 +22,8 @@ std::int64_t woordenIn(std::string_view t) {
     return static_cast<std::int64_t>(tekst::telWoorden(t));
 }
 
+constexpr std::string_view NIET_GELUKT = "Het schrijven is niet gelukt.";
+
 void schrijfStatus(Venster& v, std::string_view tekst) {
     zetStatus(v, Bediening::SchrijfStatus, tekst);
 }
@@ -42,7 +44,7 @@ std::int64_t doelZonderGegevens(Venster& v, const SchrijfTaak& t) {
 
 void leegAntwoord(Venster& v) {
     v.schrijfAllesActief = false;
-    schrijfStatus(v, "Het schrijven is niet gelukt.");
+    schrijfStatus(v, NIET_GELUKT);
     toonFout(v,
              "Er kwam geen tekst terug. Probeer het nog eens, of kies een ander model via "
              "Opties, Instellingen.");
@@ -207,7 +209,7 @@ void schrijvenMislukt(Venster& v, const TikBlik& blik) {
                    " geschreven was (" + std::to_string(bewaard.woorden) +
                    " woorden), staat als concept klaar.";
     schrijfStatus(v, teLang ? "Het schrijven duurde te lang en is gestopt."
-                            : "Het schrijven is niet gelukt.");
+                            : NIET_GELUKT);
     toonFout(v, melding);
     zetFocusNaSchrijven(v);
 }
