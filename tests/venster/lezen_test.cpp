@@ -92,7 +92,9 @@ TEST_F(Lezen, AnderHoofdstukKiezenNaBewerken) {
         EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::VraagMetAnnuleren);
         EXPECT_EQ(scherm.keuzes[Bediening::HoofdstukKeuze], g.getoond);
         EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], g.tekst);
-        if (*g.bewaard) EXPECT_EQ(opgeslagenTekst(1), g.bewaard);
+        if (*g.bewaard) {
+            EXPECT_EQ(opgeslagenTekst(1), g.bewaard);
+        }
     }
 }
 

@@ -41,8 +41,12 @@ TEST(Paginas, IdsEnNamenZijnUniekEnKnoppenHebbenEenOpdracht) {
     std::set<Bediening> namen;
     for (const Besturingsrij& r : besturingen()) {
         SCOPED_TRACE(r.tekst);
-        if (r.id != -1) EXPECT_TRUE(ids.insert(r.id).second) << r.id;
-        if (r.naam != Bediening::Geen) EXPECT_TRUE(namen.insert(r.naam).second);
+        if (r.id != -1) {
+            EXPECT_TRUE(ids.insert(r.id).second) << r.id;
+        }
+        if (r.naam != Bediening::Geen) {
+            EXPECT_TRUE(namen.insert(r.naam).second);
+        }
         // Een knop die iets doet: een opdracht uit de tabel, of de knop Voltooid met zijn reactie.
         if (r.element == Element::Knop && r.id != 212) {
             const Opdracht* o = zoekOpdracht(r.id);

@@ -27,11 +27,13 @@ TEST_F(Updatebericht, AlleenGevraagdeUitslagenWordenGemeld) {
         legUpdateUitslag({g.soort, "", "geen verbinding", nullptr}, g.gevraagd);
         bijUpdateBericht(v);
         EXPECT_EQ(scherm.meldingtitels(), g.titels);
-        if (g.soort == S::Actueel && g.gevraagd)
+        if (g.soort == S::Actueel && g.gevraagd) {
             EXPECT_EQ(scherm.meldingen[0].tekst, "Je hebt de nieuwste versie: 0.2.0.6.");
-        if (g.soort == S::Fout && g.gevraagd)
+        }
+        if (g.soort == S::Fout && g.gevraagd) {
             EXPECT_EQ(scherm.meldingen[0].tekst,
                       "Ik kon niet kijken of er een nieuwe versie is. Is er internet? (geen verbinding)");
+        }
         scherm.meldingen.clear();
         // Een tweede bericht vindt het vak leeg.
         bijUpdateBericht(v);
