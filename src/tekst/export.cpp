@@ -2,6 +2,7 @@
 
 #include "tekst/docx.h"
 #include "tekst/tekstbestand.h"
+#include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
 
 namespace tekst {
@@ -10,18 +11,6 @@ namespace {
 
 std::string hoofdstukKop(const gegevens::Hoofdstuk& h) {
     return "Hoofdstuk " + std::to_string(h.nr) + ": " + h.titel;
-}
-
-// CR LF wordt eerst LF, daarna wordt elke LF CR LF; een losse CR blijft staan.
-std::string metCrLf(std::string_view s) {
-    std::string uit;
-    uit.reserve(s.size() + s.size() / 16);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
-        if (s[i] == '\n') uit += '\r';
-        uit += s[i];
-    }
-    return uit;
 }
 
 }  // namespace

@@ -98,6 +98,17 @@ std::string samengevoegdeWitruimte(std::string_view tekst) {
     return uit;
 }
 
+std::string metCrLf(std::string_view tekst) {
+    std::string uit;
+    uit.reserve(tekst.size() + tekst.size() / 32);
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') continue;
+        if (tekst[i] == '\n') uit += '\r';
+        uit += tekst[i];
+    }
+    return uit;
+}
+
 std::string kort(std::string_view tekst, std::size_t n) {
     std::string samen = samengevoegdeWitruimte(tekst);
     std::size_t eind = tekensVooruit(samen, 0, n);

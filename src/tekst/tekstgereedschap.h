@@ -25,6 +25,10 @@ std::vector<std::string_view> tekstRegels(std::string&&) = delete;
 std::vector<std::string_view> alineas(std::string&&) = delete;
 std::vector<std::string_view> zinnen(std::string&&) = delete;
 
+// Elk regeleinde (CR LF, losse LF) wordt CR LF, zoals een tekstvak en een tekstbestand het
+// willen; een losse CR blijft staan.
+std::string metCrLf(std::string_view tekst);
+
 std::vector<std::string> verdeelInDelen(std::string_view tekst, std::size_t maxWoorden);
 
 // Kleine letters voor het Latijnse, Griekse en Cyrillische schrift; andere tekens blijven gelijk.

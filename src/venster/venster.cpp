@@ -14,17 +14,6 @@ Klok Klok::vanSysteem() {
 Venster::Venster(Scherm& s, Verhaal v, Instellingen i, Klok k)
     : scherm(s), verhaal(std::move(v)), instellingen(std::move(i)), klok(std::move(k)) {}
 
-std::string metCrLf(std::string_view tekst) {
-    std::string uit;
-    uit.reserve(tekst.size() + tekst.size() / 32);
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        if (tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') continue;
-        if (tekst[i] == '\n') uit += '\r';
-        uit += tekst[i];
-    }
-    return uit;
-}
-
 std::string meldingBijschrift(std::string_view titel) { return std::string(titel) + " - Inktvonk"; }
 
 std::string meldingInhoud(std::string_view titel, std::string_view tekst) {

@@ -14,6 +14,7 @@
 #include "ollama/server.h"
 #include "systeem/systeem.h"
 #include "systeem/uitkomst.h"
+#include "tekst/tekstgereedschap.h"
 #include "venster/scherm.h"
 
 namespace venster {
@@ -82,8 +83,7 @@ struct Venster {
     bool boekGevraagd = false;
 };
 
-// Elk regeleinde (CR LF, losse LF) wordt CR LF, zoals een tekstvak het wil.
-std::string metCrLf(std::string_view tekst);
+using tekst::metCrLf;
 // Het bijschrift "{titel} - Inktvonk" en de tekst van een meldingvenster: de titel staat ook in
 // de tekst, zodat een schermlezer hem met de melding voorleest.
 std::string meldingBijschrift(std::string_view titel);
