@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "gegevens/json.h"
+#include "gui/bestuurder.h"
 #include "ollama/http.h"
-#include "venster/paginas.h"
 #include "win/utf16.h"
 
 namespace {
@@ -34,41 +34,6 @@ std::string besturing(const char* pad, const std::string& lichaam) {
     auto a = ollama::verstuur("POST", pad, lichaam, 10);
     if (!a) return {};
     return ollama::leesAlles(*a).value_or("");
-}
-
-std::wstring naast(const wchar_t* naam) {
-    wchar_t pad[MAX_PATH];
-    DWORD n = GetModuleFileNameW(nullptr, pad, MAX_PATH);
-    std::wstring map(pad, n);
-    return map.substr(0, map.find_last_of(L"\\/") + 1) + naam;
-}
-
-struct Zoek {
-    DWORD proces;
-    HWND gevonden = nullptr;
-};
-
-BOOL CALLBACK zoek(HWND h, LPARAM l) {
-    Zoek& z = *reinterpret_cast<Zoek*>(l);
-    DWORD proces = 0;
-    GetWindowThreadProcessId(h, &proces);
-    wchar_t klasse[64];
-    GetClassNameW(h, klasse, 64);
-    if (proces == z.proces && IsWindowVisible(h) && std::wstring(klasse) == L"InktvonkHoofdvenster") {
-        z.gevonden = h;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND element(HWND venster, venster::Bediening naam) {
-    const auto& rijen = venster::besturingen();
-    HWND h = GetWindow(venster, GW_CHILD);  // de tabbesturing
-    for (std::size_t i = 0; i < rijen.size() && h; ++i) {
-        h = GetWindow(h, GW_HWNDNEXT);
-        if (rijen[i].naam == naam) return h;
-    }
-    return nullptr;
 }
 
 LRESULT tekstLengte(HWND h) {
@@ -127,20 +92,8 @@ int main() {
     WriteFile(f, json.data(), static_cast<DWORD>(json.size()), &geschreven, nullptr);
     CloseHandle(f);
 
-    std::wstring regel = L"\"" + naast(L"Inktvonk.exe") + L"\" \"" + verhaal + L"\"";
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, regel.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        std::puts("Inktvonk.exe start niet.");
-        return 1;
-    }
-    Zoek z{pi.dwProcessId};
-    for (int i = 0; i < 3000 && !z.gevonden; ++i) {
-        EnumWindows(zoek, reinterpret_cast<LPARAM>(&z));
-        if (!z.gevonden) Sleep(10);
-    }
-    HWND conceptVak = z.gevonden ? element(z.gevonden, venster::Bediening::Concept) : nullptr;
+    gui::Programma p({win::smal(verhaal)});
+    HWND conceptVak = p.venster() ? p.element(venster::Bediening::Concept) : nullptr;
     // Twee reeksen: het hoofdstuk meteen na de start, zodat het laatste woord vlak na de start van
     // de timer valt; en met een wisselende wachttijd ervoor, zodat het laatste woord op een
     // willekeurig moment van de periode valt, zoals bij een echt model.
@@ -152,7 +105,7 @@ int main() {
             SendMessageW(conceptVak, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
             besturing("/nep/wis", "{}");
             besturing("/nep/gedrag", gedrag.dump());
-            PostMessageW(z.gevonden, WM_COMMAND, MAKEWPARAM(1101, 0), 0);
+            p.opdracht(1101);
             const std::int64_t begin = nuUs();
             std::int64_t getoond = 0;
             while (nuUs() - begin < 60'000'000) {
@@ -171,10 +124,8 @@ int main() {
         return ms;
     };
     const std::vector<double> direct = meetReeks(false), wisselend = meetReeks(true);
-    PostMessageW(z.gevonden, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(pi.hProcess, 15000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    if (p.venster()) PostMessageW(p.venster(), WM_CLOSE, 0, 0);
+    p.wachtOpEinde();
     if (direct.size() != RONDES - 1 || wisselend.size() != RONDES - 1) {
         std::puts("Meting mislukt: het concept verscheen niet.");
         return 1;

@@ -5,6 +5,7 @@
 #include "gegevens/reservekopie.h"
 #include "gegevens/verhaalbestand.h"
 #include "gui/bestuurder.h"
+#include "gui/venstertest.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
@@ -12,13 +13,10 @@
 namespace {
 
 using gui::Programma;
+using venster::Bediening;
 
-class Bestanden : public testing::Test {
+class Bestanden : public gui::VensterTest {
 protected:
-    testhulp::TestMap map;
-    testhulp::Omgeving appdata{"APPDATA", map / "AppData"};
-    testhulp::Omgeving profiel{"USERPROFILE", map / "Profiel"};
-    testhulp::Omgeving documenten{"INKTVONK_DOCUMENTEN", map / "Documenten"};
 
     std::string verhaal(const std::string& naam, const std::string& json) {
         std::string pad = map / ("verhalen/" + naam);
@@ -29,11 +27,7 @@ protected:
         auto v = gegevens::leesVerhaal(pad);
         return v ? gegevens::tekstVan(*v, "Titel") : "(onleesbaar)";
     }
-    // Het veld van het tabblad Verhaal op plaats i in de tabel (na de tabbesturing).
-    static HWND veld(const Programma& p, std::size_t i) { return p.kinderen()[i + 1].h; }
 };
-
-constexpr std::size_t TITEL = 1, BESCHRIJVING = 3, SOORT = 5, HOOFDSTUKKEN = 7;
 
 TEST_F(Bestanden, VerhaalVanDeOpdrachtregelVultDeVelden) {
     std::string pad = verhaal("Zee.verhaal", R"({"Titel": "Zee", "Beschrijving": "golven\nen wind",
@@ -41,17 +35,17 @@ TEST_F(Bestanden, VerhaalVanDeOpdrachtregelVultDeVelden) {
     Programma p({pad});
     ASSERT_NE(p.venster(), nullptr);
     EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk - Zee");
-    EXPECT_EQ(Programma::tekstVan(veld(p, TITEL)), "Zee");
-    EXPECT_EQ(Programma::tekstVan(veld(p, BESCHRIJVING)), "golven\r\nen wind");
-    EXPECT_EQ(SendMessageW(veld(p, SOORT), CB_GETCURSEL, 0, 0), 6);
-    EXPECT_EQ(Programma::tekstVan(veld(p, HOOFDSTUKKEN)), "3");
+    EXPECT_EQ(Programma::tekstVan(p.element(Bediening::Titel)), "Zee");
+    EXPECT_EQ(Programma::tekstVan(p.element(Bediening::Beschrijving)), "golven\r\nen wind");
+    EXPECT_EQ(SendMessageW(p.element(Bediening::Soort), CB_GETCURSEL, 0, 0), 6);
+    EXPECT_EQ(Programma::tekstVan(p.element(Bediening::AantalHoofdstukken)), "3");
 }
 
 TEST_F(Bestanden, OpslaanSchrijftHetBestandEnEenReservekopie) {
     std::string pad = verhaal("Reis.verhaal", R"({"Titel": "Reis"})");
     Programma p({pad});
     ASSERT_NE(p.venster(), nullptr);
-    SendMessageW(veld(p, TITEL), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Reis naar huis"));
+    SendMessageW(p.element(Bediening::Titel), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Reis naar huis"));
     p.toets('S', true);
     HWND melding = p.wachtOpMelding("Opgeslagen - Inktvonk");
     ASSERT_NE(melding, nullptr);
@@ -70,7 +64,7 @@ TEST_F(Bestanden, SluitenMetWijzigingenVraagtEerst) {
                              R"({"AutoOpslaan": false})");
     Programma p;
     ASSERT_NE(p.venster(), nullptr);
-    SendMessageW(veld(p, TITEL), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Nieuw idee"));
+    SendMessageW(p.element(Bediening::Titel), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Nieuw idee"));
     PostMessageW(p.venster(), WM_CLOSE, 0, 0);
     HWND vraag = p.wachtOpMelding("Verhaal opslaan? - Inktvonk");
     ASSERT_NE(vraag, nullptr);
@@ -115,7 +109,7 @@ TEST_F(Bestanden, ReservekopieTerugzettenUitDeLijst) {
     ASSERT_NE(klaar, nullptr);
     Programma::klik(klaar, IDOK);
 
-    EXPECT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(veld(p, TITEL)) == "Oud"; }));
+    EXPECT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.element(Bediening::Titel)) == "Oud"; }));
     EXPECT_EQ(titelVan(pad), "Oud");  // automatisch opgeslagen, in het eigen bestand
     auto na = gegevens::reservekopieenVan(kopieen, "Reis");
     ASSERT_EQ(na.size(), 3u);

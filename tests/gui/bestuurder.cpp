@@ -174,6 +174,15 @@ HWND Programma::kind(int id) const {
     return nullptr;
 }
 
+HWND Programma::element(venster::Bediening naam) const {
+    const venster::Besturingsrij* rij = venster::zoekBesturing(naam);
+    if (!rij) return nullptr;
+    const auto plek = static_cast<std::size_t>(rij - venster::besturingen().data()) + 1;
+    HWND h = GetWindow(venster_, GW_CHILD);
+    for (std::size_t i = 0; h && i < plek; ++i) h = GetWindow(h, GW_HWNDNEXT);
+    return h;
+}
+
 std::vector<std::string> Programma::tabTeksten() const {
     std::vector<std::string> uit;
     HWND tab = kind(200);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "venster/paginas.h"
+
 namespace gui {
 
 // Een element zoals het van buiten te zien is.
@@ -35,6 +37,8 @@ public:
     std::vector<Kind> kinderen() const;
     // Het eerste kind met deze klasse en dit id, of nullptr.
     HWND kind(int id) const;
+    // Het element met deze naam: de kinderen staan in de volgorde van de tabel, na de tabs.
+    HWND element(venster::Bediening naam) const;
     std::vector<std::string> tabTeksten() const;
     int tabblad() const;
     HWND focus() const;

@@ -3,6 +3,7 @@
 
 #include "gegevens/bibliotheek.h"
 #include "gui/bestuurder.h"
+#include "gui/venstertest.h"
 #include "hulp/testmap.h"
 #include "venster/hulpteksten.h"
 #include "venster/paginas.h"
@@ -13,21 +14,12 @@ namespace {
 using gui::Programma;
 using venster::Bediening;
 
-class Personages : public testing::Test {
+class Personages : public gui::VensterTest {
 protected:
-    testhulp::TestMap map;
-    testhulp::Omgeving appdata{"APPDATA", map / "AppData"};
-    testhulp::Omgeving profiel{"USERPROFILE", map / "Profiel"};
-    testhulp::Omgeving documenten{"INKTVONK_DOCUMENTEN", map / "Documenten"};
 
-    // Het element met deze naam; de kinderen staan in de volgorde van de tabel, na de tabs.
-    static HWND element(const Programma& p, Bediening naam) {
-        auto plek = venster::zoekBesturing(naam) - venster::besturingen().data();
-        return p.kinderen()[static_cast<std::size_t>(plek) + 1].h;
-    }
     static std::vector<std::string> velden(const Programma& p) {
         std::vector<std::string> uit;
-        for (int i = 0; i < 10; ++i) uit.push_back(Programma::tekstVan(element(p, venster::personageVeld(i))));
+        for (int i = 0; i < 10; ++i) uit.push_back(Programma::tekstVan(p.element(venster::personageVeld(i))));
         return uit;
     }
     static std::string lijstregel(HWND lijst, int i) {
@@ -67,12 +59,12 @@ TEST_F(Personages, VoorbeeldBewarenEnInEenNieuwVerhaalGebruiken) {
     auto regels = kiesInLijst(p, "Voorbeeldpersonage kiezen", 4);
     ASSERT_EQ(regels.size(), 8u);
     EXPECT_EQ(regels[4], "Mila: Nieuwsgierig kind dat overal haar neus in steekt");
-    ASSERT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(element(p, Bediening::PersonageNaam)) == "Mila"; }));
+    ASSERT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.element(Bediening::PersonageNaam)) == "Mila"; }));
     EXPECT_EQ(p.tabblad(), venster::pagina::Personages);
     EXPECT_EQ(velden(p), veldenVan(mila));
-    EXPECT_TRUE(gui::wachtTot([&] { return p.focus() == element(p, Bediening::PersonageNaam); }));
+    EXPECT_TRUE(gui::wachtTot([&] { return p.focus() == p.element(Bediening::PersonageNaam); }));
 
-    SendMessageW(element(p, Bediening::PersonageNaam), WM_SETTEXT, 0,
+    SendMessageW(p.element(Bediening::PersonageNaam), WM_SETTEXT, 0,
                  reinterpret_cast<LPARAM>(L"Mila de Vries"));
     p.toets('B', true, true);
     HWND bewaard = p.wachtOpMelding("Bewaard - Inktvonk");
@@ -87,19 +79,19 @@ TEST_F(Personages, VoorbeeldBewarenEnInEenNieuwVerhaalGebruiken) {
 
     // Een nieuw verhaal (het oude wordt vanzelf opgeslagen) begint zonder personages.
     p.toets('N', true);
-    ASSERT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(element(p, Bediening::PersonageNaam)).empty(); }));
-    EXPECT_FALSE(IsWindowEnabled(element(p, Bediening::PersonageNaam)));
-    EXPECT_EQ(SendMessageW(element(p, Bediening::PersonageLijst), LB_GETCOUNT, 0, 0), 0);
+    ASSERT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.element(Bediening::PersonageNaam)).empty(); }));
+    EXPECT_FALSE(IsWindowEnabled(p.element(Bediening::PersonageNaam)));
+    EXPECT_EQ(SendMessageW(p.element(Bediening::PersonageLijst), LB_GETCOUNT, 0, 0), 0);
 
     p.toets('L', true, true);
     regels = kiesInLijst(p, "Personage uit de bibliotheek", 0);
     EXPECT_EQ(regels, (std::vector<std::string>{"Mila de Vries: Nieuwsgierig kind dat overal haar neus in steekt"}));
-    ASSERT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(element(p, Bediening::PersonageNaam)) == "Mila de Vries"; }));
+    ASSERT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.element(Bediening::PersonageNaam)) == "Mila de Vries"; }));
     auto verwacht = veldenVan(mila);
     verwacht[0] = "Mila de Vries";
     EXPECT_EQ(velden(p), verwacht);
-    EXPECT_TRUE(IsWindowEnabled(element(p, Bediening::PersonageBijzonderheden)));
-    HWND lijst = element(p, Bediening::PersonageLijst);
+    EXPECT_TRUE(IsWindowEnabled(p.element(Bediening::PersonageBijzonderheden)));
+    HWND lijst = p.element(Bediening::PersonageLijst);
     EXPECT_EQ(lijstregel(lijst, 0), "Mila de Vries");
     EXPECT_EQ(SendMessageW(lijst, LB_GETCURSEL, 0, 0), 0);
 }

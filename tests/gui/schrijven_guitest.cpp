@@ -6,6 +6,7 @@
 
 #include "gegevens/json.h"
 #include "gui/bestuurder.h"
+#include "gui/venstertest.h"
 #include "hulp/testmap.h"
 #include "ollama/http.h"
 #include "systeem/paden.h"
@@ -29,12 +30,8 @@ std::string woorden(int n, std::string_view stam) {
     return uit + ".";
 }
 
-class Schrijven : public testing::Test {
+class Schrijven : public gui::VensterTest {
 protected:
-    testhulp::TestMap map;
-    testhulp::Omgeving appdata{"APPDATA", map / "AppData"};
-    testhulp::Omgeving profiel{"USERPROFILE", map / "Profiel"};
-    testhulp::Omgeving documenten{"INKTVONK_DOCUMENTEN", map / "Documenten"};
 
     void SetUp() override {
         if (!systeem::omgevingsVariabele("INKTVONK_NEPOLLAMA"))
@@ -63,13 +60,7 @@ protected:
         return uit;
     }
 
-    static HWND element(const Programma& p, Bediening b) {
-        const auto& rijen = venster::besturingen();
-        for (std::size_t i = 0; i < rijen.size(); ++i)
-            if (rijen[i].naam == b) return p.kinderen()[i + 1].h;
-        return nullptr;
-    }
-    static std::string tekst(const Programma& p, Bediening b) { return Programma::tekstVan(element(p, b)); }
+    static std::string tekst(const Programma& p, Bediening b) { return Programma::tekstVan(p.element(b)); }
     static bool wachtOpStatus(const Programma& p, std::string_view stuk,
                               std::chrono::milliseconds tijd = std::chrono::seconds(30)) {
         return gui::wachtTot([&] { return tekst(p, Bediening::SchrijfStatus).find(stuk) != std::string::npos; },
@@ -89,7 +80,7 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
             {"stukVertragingMs", 25}});
     Programma p;
     ASSERT_NE(p.venster(), nullptr);
-    SendMessageW(element(p, Bediening::Beschrijving), WM_SETTEXT, 0,
+    SendMessageW(p.element(Bediening::Beschrijving), WM_SETTEXT, 0,
                  reinterpret_cast<LPARAM>(L"Een vos zoekt een nieuw hol in het bos."));
     p.toets(VK_F5, false);
 
@@ -97,8 +88,8 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
     ASSERT_TRUE(wachtOpStatus(p, " procent geschreven.")) << tekst(p, Bediening::SchrijfStatus);
     EXPECT_EQ(p.tabblad(), venster::pagina::Schrijven);
     EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk (bezig met schrijven)");
-    EXPECT_EQ(p.focus(), element(p, Bediening::StopKnop));
-    EXPECT_FALSE(IsWindowEnabled(element(p, Bediening::SchrijfKnop)));
+    EXPECT_EQ(p.focus(), p.element(Bediening::StopKnop));
+    EXPECT_FALSE(IsWindowEnabled(p.element(Bediening::SchrijfKnop)));
     schermafdruk(p, "schrijven-bezig.png");
 
     HWND klaar = p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
@@ -113,7 +104,7 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
               "Het concept van hoofdstuk 1 is klaar. Het heeft 150 woorden; het doel was ongeveer 900 "
               "woorden. Lees het door. Keur het goed met F7, of vul in wat er anders moet en kies F6.");
     EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk");
-    EXPECT_EQ(p.focus(), element(p, Bediening::Concept));
+    EXPECT_EQ(p.focus(), p.element(Bediening::Concept));
     schermafdruk(p, "schrijven-klaar.png");
 
     auto vragen = chatvragen();
@@ -127,7 +118,7 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
     EXPECT_EQ(tekst(p, Bediening::SchrijfKnop), "Schrijf hoofdstuk 2 van 2 (F5)");
     p.toets('6', true);
     ASSERT_TRUE(gui::wachtTot([&] { return p.tabblad() == venster::pagina::Lezen; }));
-    HWND keuze = element(p, Bediening::HoofdstukKeuze);
+    HWND keuze = p.element(Bediening::HoofdstukKeuze);
     EXPECT_EQ(SendMessageW(keuze, CB_GETCOUNT, 0, 0), 1);
     EXPECT_EQ(SendMessageW(keuze, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(Programma::tekstVan(keuze), "Hoofdstuk 1: Het hol");
@@ -159,8 +150,8 @@ TEST_F(Schrijven, EscapeStoptEenLangHoofdstuk) {
     p.wachtStil();
     EXPECT_EQ(tekst::telWoorden(tekst(p, Bediening::Concept)), 950u);
     EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk - Lang");
-    EXPECT_TRUE(IsWindowEnabled(element(p, Bediening::GoedkeurKnop)));
-    EXPECT_FALSE(IsWindowEnabled(element(p, Bediening::StopKnop)));
+    EXPECT_TRUE(IsWindowEnabled(p.element(Bediening::GoedkeurKnop)));
+    EXPECT_FALSE(IsWindowEnabled(p.element(Bediening::StopKnop)));
     schermafdruk(p, "schrijven-gestopt.png");
     // Escape zonder schrijftaak doet niets bijzonders: geen tweede melding.
     p.toets(VK_ESCAPE, false);

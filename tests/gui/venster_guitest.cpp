@@ -3,6 +3,7 @@
 
 #include "gegevens/mappen.h"
 #include "gui/bestuurder.h"
+#include "gui/venstertest.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
 #include "venster/indeling.h"
@@ -17,14 +18,7 @@ using gui::Programma;
 using venster::Besturingsrij;
 using venster::Element;
 
-// Eigen mappen voor instellingen en verhalen: de tests raken elkaars bestanden nooit.
-class Venster : public testing::Test {
-protected:
-    testhulp::TestMap map;
-    testhulp::Omgeving appdata{"APPDATA", map / "AppData"};
-    testhulp::Omgeving profiel{"USERPROFILE", map / "Profiel"};
-    testhulp::Omgeving documenten{"INKTVONK_DOCUMENTEN", map / "Documenten"};
-};
+using Venster = gui::VensterTest;
 
 std::string klasseVan(Element e) {
     switch (e) {
