@@ -21,7 +21,7 @@ using Klok = std::chrono::steady_clock;
 constexpr int WOORDEN = 150000;
 
 class Generator {
-public:
+  public:
     // Zinnen van 6 tot 21 woorden, alinea's van 3 tot 8 zinnen, een hoofdstuk per 40 alinea's.
     std::string manuscript() {
         std::string uit;
@@ -34,28 +34,108 @@ public:
         return uit;
     }
 
-private:
+  private:
     int volgende(int n) {
         zaad_ = zaad_ * 1103515245u + 12345u;
         return static_cast<int>((zaad_ >> 16) % static_cast<unsigned>(n));
     }
 
     int zin(std::string& uit) {
-        static const char* lijst[] = {
-            "de", "het", "een", "en", "van", "in", "op", "met", "naar", "voor", "maar", "toen",
-            "vuurtorenwachter", "eiland", "meisje", "zee", "golven", "rotsen", "wind", "nacht",
-            "licht", "wenteltrap", "herinneringen", "schemering", "café", "één", "oude", "man",
-            "stond", "keek", "liep", "draaide", "huilde", "verdwenen", "langzaam", "stil", "ver",
-            "haven", "boot", "touw", "zout", "meeuwen", "storm", "regen", "brief", "geheim",
-            "moeder", "vader", "broer", "zus", "dorp", "kerk", "klok", "uur", "morgen", "avond",
-            "zei", "vroeg", "dacht", "wist", "vond", "zocht", "hoorde", "zag", "voelde", "wachtte",
-            "altijd", "nooit", "misschien", "ineens", "daarna", "tenslotte", "ondertussen",
-            "koud", "warm", "donker", "helder", "zwaar", "licht", "moe", "bang", "blij", "boos",
-            "ruïne", "reünie", "coördinaten", "poëzie", "financiën", "Zeeuwse", "Noordzee"};
+        static const char* lijst[] = {"de",
+                                      "het",
+                                      "een",
+                                      "en",
+                                      "van",
+                                      "in",
+                                      "op",
+                                      "met",
+                                      "naar",
+                                      "voor",
+                                      "maar",
+                                      "toen",
+                                      "vuurtorenwachter",
+                                      "eiland",
+                                      "meisje",
+                                      "zee",
+                                      "golven",
+                                      "rotsen",
+                                      "wind",
+                                      "nacht",
+                                      "licht",
+                                      "wenteltrap",
+                                      "herinneringen",
+                                      "schemering",
+                                      "café",
+                                      "één",
+                                      "oude",
+                                      "man",
+                                      "stond",
+                                      "keek",
+                                      "liep",
+                                      "draaide",
+                                      "huilde",
+                                      "verdwenen",
+                                      "langzaam",
+                                      "stil",
+                                      "ver",
+                                      "haven",
+                                      "boot",
+                                      "touw",
+                                      "zout",
+                                      "meeuwen",
+                                      "storm",
+                                      "regen",
+                                      "brief",
+                                      "geheim",
+                                      "moeder",
+                                      "vader",
+                                      "broer",
+                                      "zus",
+                                      "dorp",
+                                      "kerk",
+                                      "klok",
+                                      "uur",
+                                      "morgen",
+                                      "avond",
+                                      "zei",
+                                      "vroeg",
+                                      "dacht",
+                                      "wist",
+                                      "vond",
+                                      "zocht",
+                                      "hoorde",
+                                      "zag",
+                                      "voelde",
+                                      "wachtte",
+                                      "altijd",
+                                      "nooit",
+                                      "misschien",
+                                      "ineens",
+                                      "daarna",
+                                      "tenslotte",
+                                      "ondertussen",
+                                      "koud",
+                                      "warm",
+                                      "donker",
+                                      "helder",
+                                      "zwaar",
+                                      "licht",
+                                      "moe",
+                                      "bang",
+                                      "blij",
+                                      "boos",
+                                      "ruïne",
+                                      "reünie",
+                                      "coördinaten",
+                                      "poëzie",
+                                      "financiën",
+                                      "Zeeuwse",
+                                      "Noordzee"};
         const int n = 6 + volgende(16);
         for (int i = 0; i < n; ++i) {
             std::string woord = lijst[volgende(sizeof lijst / sizeof *lijst)];
-            if (i == 0 && woord[0] >= 'a' && woord[0] <= 'z') woord[0] = static_cast<char>(woord[0] - 32);
+            if (i == 0 && woord[0] >= 'a' && woord[0] <= 'z')
+                woord[0] = static_cast<char>(woord[0] - 32);
             uit += woord;
             uit += i + 1 < n ? (volgende(9) == 0 ? ", " : " ") : ". ";
         }
@@ -74,7 +154,9 @@ double mediaan(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-std::string aanhalen(const std::string& s) { return "'" + s + "'"; }
+std::string aanhalen(const std::string& s) {
+    return "'" + s + "'";
+}
 
 }  // namespace
 

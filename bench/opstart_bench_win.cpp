@@ -46,7 +46,8 @@ double meet(const std::wstring& exe, const wchar_t* klasse) {
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     auto begin = Klok::now();
-    if (!CreateProcessW(nullptr, regel.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    if (!CreateProcessW(nullptr, regel.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                        &pi))
         return -1;
     Zoek z{pi.dwProcessId, klasse};
     while (!z.gevonden && Klok::now() - begin < std::chrono::seconds(60)) {
@@ -88,12 +89,14 @@ int main() {
         inktvonk.push_back(meet(naast(L"Inktvonk.exe"), L"InktvonkHoofdvenster"));
         kaal.push_back(meet(naast(L"kaal_venster.exe"), L"KaalVenster"));
     }
-    if (std::count(inktvonk.begin(), inktvonk.end(), -1.0) || std::count(kaal.begin(), kaal.end(), -1.0)) {
+    if (std::count(inktvonk.begin(), inktvonk.end(), -1.0) ||
+        std::count(kaal.begin(), kaal.end(), -1.0)) {
         std::puts("Meting mislukt: een venster verscheen niet.");
         return 1;
     }
     double a = mediaan(inktvonk), b = mediaan(kaal);
-    std::printf("Opstarten tot het venster zichtbaar is en berichten afhandelt (mediaan van %d):\n", rondes);
+    std::printf("Opstarten tot het venster zichtbaar is en berichten afhandelt (mediaan van %d):\n",
+                rondes);
     std::printf("  Inktvonk.exe      %8.1f ms\n", a);
     std::printf("  kaal_venster.exe  %8.1f ms\n", b);
     std::printf("  verhouding        %8.2f x\n", a / b);

@@ -79,8 +79,10 @@ int main() {
     SetEnvironmentVariableW(L"USERPROFILE", map.c_str());
     // Geen melding en geen opslaan na het hoofdstuk: gemeten wordt tot het concept er staat.
     const std::wstring instellingen = map + L"\\Inktvonk\\instellingen.json";
-    const std::string inhoud = R"({"MeldingKlaar": false, "AutoOpslaan": false, "Model": "gemma3:4b"})";
-    HANDLE f = CreateFileW(instellingen.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const std::string inhoud =
+        R"({"MeldingKlaar": false, "AutoOpslaan": false, "Model": "gemma3:4b"})";
+    HANDLE f =
+        CreateFileW(instellingen.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD geschreven = 0;
     WriteFile(f, inhoud.data(), static_cast<DWORD>(inhoud.size()), &geschreven, nullptr);
     CloseHandle(f);
@@ -130,14 +132,16 @@ int main() {
         std::puts("Meting mislukt: het concept verscheen niet.");
         return 1;
     }
-    std::printf("Van het laatste woord van het model tot het concept in het venster\n"
-                "(hoofdstuk van 2500 woorden, %d rondes per reeks, van buitenaf gemeten):\n",
-                RONDES - 1);
+    std::printf(
+        "Van het laatste woord van het model tot het concept in het venster\n"
+        "(hoofdstuk van 2500 woorden, %d rondes per reeks, van buitenaf gemeten):\n",
+        RONDES - 1);
     std::printf("                                        mediaan    hoogste   mediaan/periode\n");
     for (auto [naam, reeks] : {std::pair{"stroom meteen na de start ", &direct},
                                std::pair{"laatste woord op willekeurig moment", &wisselend}}) {
         const double m = mediaan(*reeks), hoogst = *std::max_element(reeks->begin(), reeks->end());
-        std::printf("  Inktvonk, %-36s %7.1f ms %7.1f ms  %5.2f x\n", naam, m, hoogst, m / TIMERPERIODE_MS);
+        std::printf("  Inktvonk, %-36s %7.1f ms %7.1f ms  %5.2f x\n", naam, m, hoogst,
+                    m / TIMERPERIODE_MS);
     }
     std::printf("  periode van timer 1 (de vergelijking)  %7.1f ms\n", TIMERPERIODE_MS);
     return 0;

@@ -23,12 +23,52 @@ using Klok = std::chrono::steady_clock;
 // Proza met zinnen, alinea's, dialoog en woorden buiten ASCII. "storm" staat er alleen in
 // langere woorden in, zodat zoeken op hele woorden de hele tekst door moet.
 std::string proza(std::size_t woorden) {
-    static const char* lijst[] = {
-        "de", "vuurtorenwachter", "stond", "op", "het", "eiland", "en", "een", "meisje", "keek",
-        "naar", "zee", "waar", "golven", "braken", "tegen", "rotsblokken", "terwijl", "wind",
-        "huilde", "oude", "man", "liep", "langzaam", "wenteltrap", "omhoog", "licht", "draaide",
-        "één", "café", "stormachtige", "nacht", "herinneringen", "verdwenen", "ik", "ging", "zij",
-        "was", "bang", "hij", "ziet", "je", "stormlamp", "ideeën", "toch", "mij"};
+    static const char* lijst[] = {"de",
+                                  "vuurtorenwachter",
+                                  "stond",
+                                  "op",
+                                  "het",
+                                  "eiland",
+                                  "en",
+                                  "een",
+                                  "meisje",
+                                  "keek",
+                                  "naar",
+                                  "zee",
+                                  "waar",
+                                  "golven",
+                                  "braken",
+                                  "tegen",
+                                  "rotsblokken",
+                                  "terwijl",
+                                  "wind",
+                                  "huilde",
+                                  "oude",
+                                  "man",
+                                  "liep",
+                                  "langzaam",
+                                  "wenteltrap",
+                                  "omhoog",
+                                  "licht",
+                                  "draaide",
+                                  "één",
+                                  "café",
+                                  "stormachtige",
+                                  "nacht",
+                                  "herinneringen",
+                                  "verdwenen",
+                                  "ik",
+                                  "ging",
+                                  "zij",
+                                  "was",
+                                  "bang",
+                                  "hij",
+                                  "ziet",
+                                  "je",
+                                  "stormlamp",
+                                  "ideeën",
+                                  "toch",
+                                  "mij"};
     const std::size_t n = sizeof lijst / sizeof *lijst;
     unsigned zaad = 7;
     std::string s;
@@ -37,11 +77,16 @@ std::string proza(std::size_t woorden) {
         zaad = zaad * 1103515245u + 12345u;
         if (i % 120 == 0) s += "\u201C";
         s += lijst[(zaad >> 16) % n];
-        if (i % 120 == 9) s += "?\u201D\r\n";
-        else if (i % 400 == 399) s += ".\r\n\r\n";
-        else if (i % 13 == 12) s += ". ";
-        else if (i % 47 == 20) s += " \u2013 ";
-        else s += ' ';
+        if (i % 120 == 9)
+            s += "?\u201D\r\n";
+        else if (i % 400 == 399)
+            s += ".\r\n\r\n";
+        else if (i % 13 == 12)
+            s += ". ";
+        else if (i % 47 == 20)
+            s += " \u2013 ";
+        else
+            s += ' ';
     }
     return s + "En toen de storm.";
 }
@@ -79,7 +124,8 @@ int main() {
         Rij r{tekst::telWoorden(t), 0, 0, 0, 0, 0, 0};
         volatile double opzij = 0;
         r.stijl = millis([&] { opzij = stijl::meetStijl(t).zinslengte; });
-        r.delen = millis([&] { opzij = static_cast<double>(tekst::verdeelInDelen(t, 1800).size()); });
+        r.delen =
+            millis([&] { opzij = static_cast<double>(tekst::verdeelInDelen(t, 1800).size()); });
         r.zoeken = millis([&] {
             std::vector<tekst::Zoektreffer> lijst;
             tekst::zoekTreffers(t, *patroon, true, lijst);
@@ -99,9 +145,10 @@ int main() {
     std::printf("%9s %12s %15s %14s %16s %8s\n", "woorden", "meetStijl", "verdeelInDelen",
                 "zoekTreffers", "grep -o -i -F", "verh.");
     for (const Rij& r : rijen)
-        std::printf("%9zu %9.1f ms %12.1f ms %11.1f ms %13.1f ms %7.2fx   (%zu treffer, grep %zu)\n",
-                    r.woorden, r.stijl, r.delen, r.zoeken, r.grep, r.zoeken / r.grep, r.treffers,
-                    r.grepTreffers);
+        std::printf(
+            "%9zu %9.1f ms %12.1f ms %11.1f ms %13.1f ms %7.2fx   (%zu treffer, grep %zu)\n",
+            r.woorden, r.stijl, r.delen, r.zoeken, r.grep, r.zoeken / r.grep, r.treffers,
+            r.grepTreffers);
     std::printf("\ngroei van 100 000 naar 400 000 woorden (lineair: binnen 5 keer):\n");
     const Rij &a = rijen[1], &b = rijen[2];
     auto groei = [](const char* naam, double x, double y) {

@@ -16,11 +16,41 @@ namespace {
 using Klok = std::chrono::steady_clock;
 
 std::string proza(unsigned& zaad, int woorden) {
-    static const char* lijst[] = {
-        "de", "vuurtorenwachter", "stond", "op", "het", "eiland", "en", "een", "meisje", "keek",
-        "naar", "zee", "waar", "golven", "braken", "tegen", "rotsblokken", "terwijl", "wind",
-        "huilde", "oude", "man", "liep", "langzaam", "wenteltrap", "omhoog", "licht", "draaide",
-        "één", "café", "stormachtige", "nacht", "herinneringen", "verdwenen", "schemering"};
+    static const char* lijst[] = {"de",
+                                  "vuurtorenwachter",
+                                  "stond",
+                                  "op",
+                                  "het",
+                                  "eiland",
+                                  "en",
+                                  "een",
+                                  "meisje",
+                                  "keek",
+                                  "naar",
+                                  "zee",
+                                  "waar",
+                                  "golven",
+                                  "braken",
+                                  "tegen",
+                                  "rotsblokken",
+                                  "terwijl",
+                                  "wind",
+                                  "huilde",
+                                  "oude",
+                                  "man",
+                                  "liep",
+                                  "langzaam",
+                                  "wenteltrap",
+                                  "omhoog",
+                                  "licht",
+                                  "draaide",
+                                  "één",
+                                  "café",
+                                  "stormachtige",
+                                  "nacht",
+                                  "herinneringen",
+                                  "verdwenen",
+                                  "schemering"};
     std::string s;
     for (int i = 0; i < woorden; ++i) {
         zaad = zaad * 1103515245u + 12345u;
@@ -72,10 +102,12 @@ int main() {
         " t0=time.perf_counter()\n"
         " f=open(sys.argv[1],encoding='utf-8-sig');o=json.load(f);f.close()\n"
         " t1=time.perf_counter()\n"
-        " f=open(sys.argv[2],'w',encoding='utf-8');json.dump(o,f,indent=2,ensure_ascii=False);f.close()\n"
+        " f=open(sys.argv[2],'w',encoding='utf-8');json.dump(o,f,indent=2,ensure_ascii=False);f."
+        "close()\n"
         " t2=time.perf_counter()\n"
         " l.append((t1-t0)*1000);b.append((t2-t1)*1000)\n"
-        "l.sort();b.sort();print(l[3],b[3])\" '" + pad + "' '" + kopie + ".py'";
+        "l.sort();b.sort();print(l[3],b[3])\" '" +
+        pad + "' '" + kopie + ".py'";
     FILE* p = popen(python.c_str(), "r");
     double pyLezen = 0, pyBewaren = 0;
     if (!p || std::fscanf(p, "%lf %lf", &pyLezen, &pyBewaren) != 2) {

@@ -36,8 +36,8 @@ void schik(Dialoog& d) {
     const int m = schaal(12, d.dpi), labelHoogte = schaal(24, d.dpi);
     const int knopHoogte = schaal(34, d.dpi), breedte = r.right - 2 * m;
     MoveWindow(d.label, m, m, breedte, labelHoogte, TRUE);
-    int midden = std::max(schaal(40, d.dpi),
-                          static_cast<int>(r.bottom) - labelHoogte - knopHoogte - schaal(4, d.dpi) - 3 * m);
+    int midden = std::max(schaal(40, d.dpi), static_cast<int>(r.bottom) - labelHoogte - knopHoogte -
+                                                 schaal(4, d.dpi) - 3 * m);
     MoveWindow(d.midden, m, labelHoogte + schaal(4, d.dpi) + m, breedte, midden, TRUE);
     int x = m;
     for (auto& [id, knop] : d.knoppen) {
@@ -50,26 +50,31 @@ LRESULT CALLBACK dialoogProc(HWND h, UINT bericht, WPARAM w, LPARAM l) {
     Dialoog* d = huidige;
     if (!d || d->venster != h) return DefWindowProcW(h, bericht, w, l);
     switch (bericht) {
-    case WM_SIZE: schik(*d); return 0;
-    case WM_CLOSE: sluitMet(*d, venster::KNOP_SLUITEN); return 0;
-    case DM_GETDEFID:
-        // Enter drukt de eerste knop in.
-        return d->knoppen.empty() ? 0 : MAKELRESULT(d->knoppen.front().first, DC_HASDEFID);
-    case WM_COMMAND: {
-        const int id = LOWORD(w);
-        if (id == LIJST_ID && HIWORD(w) == LBN_DBLCLK) {
-            sluitMet(*d, 1);
+        case WM_SIZE:
+            schik(*d);
             return 0;
-        }
-        for (auto& [knopId, knop] : d->knoppen)
-            if (id == knopId && (reinterpret_cast<HWND>(l) == knop || l == 0)) {
-                sluitMet(*d, knopId);
+        case WM_CLOSE:
+            sluitMet(*d, venster::KNOP_SLUITEN);
+            return 0;
+        case DM_GETDEFID:
+            // Enter drukt de eerste knop in.
+            return d->knoppen.empty() ? 0 : MAKELRESULT(d->knoppen.front().first, DC_HASDEFID);
+        case WM_COMMAND: {
+            const int id = LOWORD(w);
+            if (id == LIJST_ID && HIWORD(w) == LBN_DBLCLK) {
+                sluitMet(*d, 1);
                 return 0;
             }
-        if (id == IDCANCEL) sluitMet(*d, venster::KNOP_SLUITEN);
-        return 0;
-    }
-    default: return DefWindowProcW(h, bericht, w, l);
+            for (auto& [knopId, knop] : d->knoppen)
+                if (id == knopId && (reinterpret_cast<HWND>(l) == knop || l == 0)) {
+                    sluitMet(*d, knopId);
+                    return 0;
+                }
+            if (id == IDCANCEL) sluitMet(*d, venster::KNOP_SLUITEN);
+            return 0;
+        }
+        default:
+            return DefWindowProcW(h, bericht, w, l);
     }
 }
 
@@ -97,7 +102,8 @@ RECT plaatsing(HWND eigenaar, int dpi) {
 }
 
 HWND maakKnop(HWND dialoog, const venster::Knop& k, bool standaard, HFONT lettertype) {
-    DWORD stijl = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (standaard ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    DWORD stijl =
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | (standaard ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     HWND h = CreateWindowExW(0, L"BUTTON", breed(k.tekst).c_str(), stijl, 0, 0, 0, 0, dialoog,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(k.id)),
                              GetModuleHandleW(nullptr), nullptr);
@@ -130,23 +136,24 @@ int toonVenster(HWND eigenaar, std::string_view titel, std::string_view label,
     Dialoog d;
     d.dpi = eigenaar ? win::vensterDpi(eigenaar) : 96;
     RECT p = plaatsing(eigenaar, d.dpi);
-    d.venster = CreateWindowExW(WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME, DIALOOG_KLASSE,
-                                breed(titel).c_str(),
-                                WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, p.left,
-                                p.top, p.right - p.left, p.bottom - p.top, eigenaar, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    d.venster = CreateWindowExW(
+        WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME, DIALOOG_KLASSE, breed(titel).c_str(),
+        WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, p.left, p.top, p.right - p.left,
+        p.bottom - p.top, eigenaar, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!d.venster) return venster::KNOP_SLUITEN;
     Dialoog* vorige = huidige;
     huidige = &d;
     d.dpi = win::vensterDpi(d.venster);
     d.lettertype = win::maakLettertype(d.dpi);
-    d.label = CreateWindowExW(0, L"STATIC", breed(label).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX,
-                              0, 0, 0, 0, d.venster, nullptr, GetModuleHandleW(nullptr), nullptr);
+    d.label =
+        CreateWindowExW(0, L"STATIC", breed(label).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0,
+                        0, 0, 0, d.venster, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(d.label, WM_SETFONT, reinterpret_cast<WPARAM>(d.lettertype), FALSE);
     d.midden = maak(d.venster);
     SendMessageW(d.midden, WM_SETFONT, reinterpret_cast<WPARAM>(d.lettertype), FALSE);
     for (std::size_t i = 0; i < knoppen.size(); ++i)
-        d.knoppen.emplace_back(knoppen[i].id, maakKnop(d.venster, knoppen[i], i == 0, d.lettertype));
+        d.knoppen.emplace_back(knoppen[i].id,
+                               maakKnop(d.venster, knoppen[i], i == 0, d.lettertype));
     schik(d);
     if (eigenaar) EnableWindow(eigenaar, FALSE);
     ShowWindow(d.venster, SW_SHOW);
@@ -193,19 +200,20 @@ std::optional<int> kiesUitLijst(HWND eigenaar, std::string_view titel, std::stri
     if (regels.empty()) return std::nullopt;
     int gekozen = -1;
     auto maak = [&](HWND dialoog) {
-        HWND h = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY |
-                                     LBS_NOINTEGRALHEIGHT,
-                                 0, 0, 0, 0, dialoog,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(LIJST_ID)),
-                                 GetModuleHandleW(nullptr), nullptr);
+        HWND h = CreateWindowExW(
+            WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0,
+            0, 0, 0, dialoog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(LIJST_ID)),
+            GetModuleHandleW(nullptr), nullptr);
         for (const std::string& r : regels)
             SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breed(r).c_str()));
         int laatste = static_cast<int>(regels.size()) - 1;
         SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(std::clamp(voorkeuze, 0, laatste)), 0);
         return h;
     };
-    auto lees = [&](HWND midden) { gekozen = static_cast<int>(SendMessageW(midden, LB_GETCURSEL, 0, 0)); };
+    auto lees = [&](HWND midden) {
+        gekozen = static_cast<int>(SendMessageW(midden, LB_GETCURSEL, 0, 0));
+    };
     int knop = toonVenster(eigenaar, titel, label, maak,
                            {{1, "OK"}, {venster::KNOP_SLUITEN, "Annuleren"}}, lees);
     if (knop != 1 || gekozen < 0) return std::nullopt;

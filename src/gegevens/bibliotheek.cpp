@@ -10,7 +10,9 @@ namespace gegevens {
 
 namespace {
 
-char zonderHoofdletter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char zonderHoofdletter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 void voegToe(std::vector<Personage>& uit, const Json& element, bool& afgekapt) {
     if (!element.is_object()) return;
@@ -23,7 +25,9 @@ void voegToe(std::vector<Personage>& uit, const Json& element, bool& afgekapt) {
 
 }  // namespace
 
-std::string bibliotheekPad() { return systeem::padSamen(dataMap(), BIBLIOTHEEK_BESTAND); }
+std::string bibliotheekPad() {
+    return systeem::padSamen(dataMap(), BIBLIOTHEEK_BESTAND);
+}
 
 // Zoals een lijst in een verhaal gelezen wordt: null is leeg, één los object is een lijst van één.
 std::vector<Personage> bibliotheekUitJson(const Json& waarde) {

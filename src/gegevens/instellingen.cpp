@@ -12,7 +12,9 @@ namespace gegevens {
 
 namespace {
 
-char kleineLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char kleineLetter(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool gelijkZonderHoofdletters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -27,7 +29,8 @@ std::string vervangZonderHoofdletters(std::string_view tekst, std::string_view o
     std::string uit;
     std::size_t i = 0;
     while (i < tekst.size()) {
-        if (i + oud.size() <= tekst.size() && gelijkZonderHoofdletters(tekst.substr(i, oud.size()), oud)) {
+        if (i + oud.size() <= tekst.size() &&
+            gelijkZonderHoofdletters(tekst.substr(i, oud.size()), oud)) {
             uit += nieuw;
             i += oud.size();
         } else {
@@ -38,7 +41,8 @@ std::string vervangZonderHoofdletters(std::string_view tekst, std::string_view o
 }
 
 std::string vervangAlles(std::string tekst, std::string_view oud, std::string_view nieuw) {
-    for (std::size_t p = tekst.find(oud); p != std::string::npos; p = tekst.find(oud, p + nieuw.size()))
+    for (std::size_t p = tekst.find(oud); p != std::string::npos;
+         p = tekst.find(oud, p + nieuw.size()))
         tekst.replace(p, oud.size(), nieuw);
     return tekst;
 }
@@ -48,7 +52,8 @@ std::vector<std::string_view> regels(std::string_view tekst) {
     std::size_t begin = 0;
     for (;;) {
         std::size_t lf = tekst.find('\n', begin);
-        std::string_view regel = tekst.substr(begin, lf == std::string_view::npos ? std::string_view::npos : lf - begin);
+        std::string_view regel =
+            tekst.substr(begin, lf == std::string_view::npos ? std::string_view::npos : lf - begin);
         if (!regel.empty() && regel.back() == '\r') regel.remove_suffix(1);
         uit.push_back(regel);
         if (lf == std::string_view::npos) return uit;
@@ -108,15 +113,20 @@ Instellingen instellingenUit(const Uitkomst<Json>& gelezen) {
 
     for (const std::string& k : {radioBeschrijving, radioVoorbeeld, radioVaak}) {
         std::string tekst = tekstVan(i, k);
-        std::string verbeterd = vervangZonderHoofdletters(tekst, OUD_CONTACTADRES, HUIDIG_CONTACTADRES);
+        std::string verbeterd =
+            vervangZonderHoofdletters(tekst, OUD_CONTACTADRES, HUIDIG_CONTACTADRES);
         if (verbeterd != tekst) zetTekstWaarde(i, k, std::move(verbeterd));
     }
     return i;
 }
 
-std::string instellingenPad() { return systeem::padSamen(dataMap(), INSTELLINGEN_BESTAND); }
+std::string instellingenPad() {
+    return systeem::padSamen(dataMap(), INSTELLINGEN_BESTAND);
+}
 
-Instellingen laadInstellingen() { return instellingenUit(leesJsonBestand(instellingenPad())); }
+Instellingen laadInstellingen() {
+    return instellingenUit(leesJsonBestand(instellingenPad()));
+}
 
 void bewaarInstellingen(const Instellingen& instellingen) {
     auto r = schrijfJsonBestand(instellingenPad(), instellingen);
@@ -135,9 +145,11 @@ std::vector<std::string> woordenlijst(const Instellingen& instellingen) {
     std::string lijst = tekstVan(instellingen, instelling::Woordenlijst);
     std::size_t begin = 0;
     for (std::size_t i = 0; i <= lijst.size(); ++i) {
-        if (i < lijst.size() && lijst[i] != ',' && lijst[i] != ';' && lijst[i] != '\r' && lijst[i] != '\n')
+        if (i < lijst.size() && lijst[i] != ',' && lijst[i] != ';' && lijst[i] != '\r' &&
+            lijst[i] != '\n')
             continue;
-        std::string_view stuk = tekst::bijgesneden(std::string_view(lijst).substr(begin, i - begin));
+        std::string_view stuk =
+            tekst::bijgesneden(std::string_view(lijst).substr(begin, i - begin));
         if (tekst::aantalTekens(stuk) >= 3) uit.emplace_back(stuk);
         begin = i + 1;
     }

@@ -103,17 +103,31 @@ void schrijfTekst(std::string& uit, const std::string& s) {
         uit.append(t, begin, i - begin);
         begin = i + 1;
         switch (c) {
-        case '"': uit += "\\\""; break;
-        case '\\': uit += "\\\\"; break;
-        case '\b': uit += "\\b"; break;
-        case '\f': uit += "\\f"; break;
-        case '\n': uit += "\\n"; break;
-        case '\r': uit += "\\r"; break;
-        case '\t': uit += "\\t"; break;
-        default:
-            uit += "\\u00";
-            uit += HEX[c >> 4];
-            uit += HEX[c & 15];
+            case '"':
+                uit += "\\\"";
+                break;
+            case '\\':
+                uit += "\\\\";
+                break;
+            case '\b':
+                uit += "\\b";
+                break;
+            case '\f':
+                uit += "\\f";
+                break;
+            case '\n':
+                uit += "\\n";
+                break;
+            case '\r':
+                uit += "\\r";
+                break;
+            case '\t':
+                uit += "\\t";
+                break;
+            default:
+                uit += "\\u00";
+                uit += HEX[c >> 4];
+                uit += HEX[c & 15];
         }
     }
     uit.append(t, begin, std::string::npos);
@@ -149,48 +163,56 @@ void inspringen(std::string& uit, int diepte) {
 
 void schrijfWaarde(std::string& uit, const Json& w, int diepte) {
     switch (w.type()) {
-    case Json::value_t::object: {
-        if (w.empty()) {
-            uit += "{}";
+        case Json::value_t::object: {
+            if (w.empty()) {
+                uit += "{}";
+                return;
+            }
+            uit += '{';
+            bool eerste = true;
+            for (const auto& [k, v] : w.items()) {
+                if (!eerste) uit += ',';
+                eerste = false;
+                inspringen(uit, diepte + 1);
+                schrijfTekst(uit, k);
+                uit += ": ";
+                schrijfWaarde(uit, v, diepte + 1);
+            }
+            inspringen(uit, diepte);
+            uit += '}';
             return;
         }
-        uit += '{';
-        bool eerste = true;
-        for (const auto& [k, v] : w.items()) {
-            if (!eerste) uit += ',';
-            eerste = false;
-            inspringen(uit, diepte + 1);
-            schrijfTekst(uit, k);
-            uit += ": ";
-            schrijfWaarde(uit, v, diepte + 1);
-        }
-        inspringen(uit, diepte);
-        uit += '}';
-        return;
-    }
-    case Json::value_t::array: {
-        if (w.empty()) {
-            uit += "[]";
+        case Json::value_t::array: {
+            if (w.empty()) {
+                uit += "[]";
+                return;
+            }
+            uit += '[';
+            bool eerste = true;
+            for (const Json& v : w) {
+                if (!eerste) uit += ',';
+                eerste = false;
+                inspringen(uit, diepte + 1);
+                schrijfWaarde(uit, v, diepte + 1);
+            }
+            inspringen(uit, diepte);
+            uit += ']';
             return;
         }
-        uit += '[';
-        bool eerste = true;
-        for (const Json& v : w) {
-            if (!eerste) uit += ',';
-            eerste = false;
-            inspringen(uit, diepte + 1);
-            schrijfWaarde(uit, v, diepte + 1);
-        }
-        inspringen(uit, diepte);
-        uit += ']';
-        return;
-    }
-    case Json::value_t::string: schrijfTekst(uit, w.get_ref<const std::string&>()); return;
-    case Json::value_t::boolean: uit += w.get<bool>() ? "true" : "false"; return;
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: schrijfGetal(uit, w); return;
-    default: uit += "null"; return;
+        case Json::value_t::string:
+            schrijfTekst(uit, w.get_ref<const std::string&>());
+            return;
+        case Json::value_t::boolean:
+            uit += w.get<bool>() ? "true" : "false";
+            return;
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float:
+            schrijfGetal(uit, w);
+            return;
+        default:
+            uit += "null";
+            return;
     }
 }
 
@@ -206,7 +228,9 @@ std::string jsonBestandsinhoud(const Json& waarde) {
     return uit;
 }
 
-std::string tijdelijkPad(const std::string& pad) { return tekst::tijdelijkPad(pad); }
+std::string tijdelijkPad(const std::string& pad) {
+    return tekst::tijdelijkPad(pad);
+}
 
 Uitkomst<void> schrijfJsonBestand(const std::string& pad, const Json& waarde) {
     std::string inhoud = jsonBestandsinhoud(waarde);

@@ -14,9 +14,13 @@ namespace {
 std::mutex logboekSlot;
 }  // namespace
 
-std::string logboekPad() { return systeem::padSamen(dataMap(), "inktvonk-log.txt"); }
+std::string logboekPad() {
+    return systeem::padSamen(dataMap(), "inktvonk-log.txt");
+}
 
-std::string oudLogboekPad() { return systeem::metExtensie(logboekPad(), "txt.oud"); }
+std::string oudLogboekPad() {
+    return systeem::metExtensie(logboekPad(), "txt.oud");
+}
 
 std::string logboekRegel(const systeem::Tijdstip& moment, std::string_view bericht) {
     std::string regel = datumTijdTekst(moment);

@@ -31,7 +31,9 @@ std::string verhalenMap() {
     return systeem::padSamen(systeem::tijdelijkeMap(), PROGRAMMAMAP);
 }
 
-std::string reservekopieMap() { return systeem::padSamen(verhalenMap(), "Reservekopieen"); }
+std::string reservekopieMap() {
+    return systeem::padSamen(verhalenMap(), "Reservekopieen");
+}
 
 std::string documentenMap() {
     std::string verhalen = verhalenMap();

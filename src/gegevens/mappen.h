@@ -5,9 +5,9 @@
 
 namespace gegevens {
 
-std::string dataMap();         // APPDATA\Inktvonk
-std::string verhalenMap();     // Documenten\Inktvonk
-std::string reservekopieMap(); // Documenten\Inktvonk\Reservekopieen
+std::string dataMap();          // APPDATA\Inktvonk
+std::string verhalenMap();      // Documenten\Inktvonk
+std::string reservekopieMap();  // Documenten\Inktvonk\Reservekopieen
 // Waar de openvensters voor eigen teksten beginnen: de ouder van de verhalenmap (Documenten).
 std::string documentenMap();
 

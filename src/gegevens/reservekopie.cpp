@@ -57,8 +57,7 @@ std::vector<std::string> reservekopieenVan(const std::string& map, std::string_v
 }
 
 Uitkomst<std::string> schrijfReservekopie(const Verhaal& verhaal, std::string_view reden,
-                                          const systeem::Tijdstip& moment,
-                                          const std::string& map) {
+                                          const systeem::Tijdstip& moment, const std::string& map) {
     std::string stam = reservekopieStam(verhaal);
     std::string pad = systeem::padSamen(map, reservekopieNaam(stam, moment, reden));
     auto geschreven = schrijfJsonBestand(pad, verhaal);

@@ -29,8 +29,7 @@ std::vector<std::string> reservekopieenVan(const std::string& map, std::string_v
 
 // Schrijft een reservekopie en ruimt op tot de nieuwste 60; geeft het pad van de kopie.
 Uitkomst<std::string> schrijfReservekopie(const Verhaal& verhaal, std::string_view reden,
-                                          const systeem::Tijdstip& moment,
-                                          const std::string& map);
+                                          const systeem::Tijdstip& moment, const std::string& map);
 
 // Mag een reservekopie nu gemaakt worden? Niet geforceerd hoogstens één per tien minuten; een
 // klok die terugloopt geeft geen kopie.

@@ -36,9 +36,9 @@ VerhaalVelden verhaalNaarVelden(const Verhaal& verhaal) {
     v.titel = tekstVan(verhaal, sleutel::Titel);
     v.beschrijving = tekstVan(verhaal, sleutel::Beschrijving);
     v.soort = std::max(0, soortIndex(tekstVan(verhaal, sleutel::Soort)));
-    v.aantalHoofdstukken = std::to_string(begrensd(getalVan(verhaal, sleutel::AantalHoofdstukken),
-                                                   STANDAARD_HOOFDSTUKKEN, MIN_HOOFDSTUKKEN,
-                                                   MAX_HOOFDSTUKKEN));
+    v.aantalHoofdstukken =
+        std::to_string(begrensd(getalVan(verhaal, sleutel::AantalHoofdstukken),
+                                STANDAARD_HOOFDSTUKKEN, MIN_HOOFDSTUKKEN, MAX_HOOFDSTUKKEN));
     v.woordenPerHoofdstuk = std::to_string(begrensd(getalVan(verhaal, sleutel::WoordenPerHoofdstuk),
                                                     STANDAARD_WOORDEN, MIN_WOORDEN, MAX_WOORDEN));
     v.eigenSfeer = waarheidVan(verhaal, sleutel::EigenSfeer).value_or(false);

@@ -30,7 +30,9 @@ int soortIndex(std::string_view soort) {
     return -1;
 }
 
-int sfeerIndex(std::string_view sfeer) { return indexIn(SFEREN, sfeer); }
+int sfeerIndex(std::string_view sfeer) {
+    return indexIn(SFEREN, sfeer);
+}
 
 int stijlSoortIndex(std::string_view soort) {
     if (soort == "Radio") return 4;

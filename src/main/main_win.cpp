@@ -7,7 +7,9 @@
 
 namespace hoofd {
 
-int startInteractief(const Argumenten& argumenten) { return win::draaiVenster(argumenten); }
+int startInteractief(const Argumenten& argumenten) {
+    return win::draaiVenster(argumenten);
+}
 
 }  // namespace hoofd
 

@@ -30,13 +30,16 @@ const char* DELEN_BESCHRIJVING =
     "Schrijf een boek over een oude vuurtorenwachter op Terschelling die op een stormachtige "
     "nacht een vreemd meisje uit zee redt. Zij weet niet meer wie ze is.";
 
-std::string waar(bool b) { return b ? "true" : "false"; }
-std::string woorden(std::string_view t) { return std::to_string(tekst::telWoorden(t)); }
+std::string waar(bool b) {
+    return b ? "true" : "false";
+}
+std::string woorden(std::string_view t) {
+    return std::to_string(tekst::telWoorden(t));
+}
 
 std::string modellenTekst(const std::vector<std::string>& modellen) {
     std::string s = "[";
-    for (std::size_t i = 0; i < modellen.size(); ++i)
-        s += (i ? ", \"" : "\"") + modellen[i] + "\"";
+    for (std::size_t i = 0; i < modellen.size(); ++i) s += (i ? ", \"" : "\"") + modellen[i] + "\"";
     return s + "]";
 }
 
@@ -65,14 +68,16 @@ struct Stopwatch {
 
 // Het verloop van "--proef-delen" na de modelkeuze; elke fout stopt het en komt in het rapport.
 class DelenRun {
-public:
+  public:
     DelenRun(const ProefOmgeving& o, std::string model, std::int64_t doel)
-        : o_(o), model_(std::move(model)), doel_(doel),
+        : o_(o),
+          model_(std::move(model)),
+          doel_(doel),
           verhaal_(proefverhaal(DELEN_BESCHRIJVING, "Manuscript voor een boek", 6, doel)) {}
 
     Uitkomst<void> voerUit(std::string& rapport) {
-        rapport += "Model: " + model_ + ". Boek gezien: " +
-                   waar(schrijver::noemtBoek(DELEN_BESCHRIJVING)) + "\r\n";
+        rapport += "Model: " + model_ +
+                   ". Boek gezien: " + waar(schrijver::noemtBoek(DELEN_BESCHRIJVING)) + "\r\n";
         const Stopwatch totaal{o_};
         auto plan = vraag(ollama::SCHRIJVER_SYSTEEM,
                           schrijver::planOpdracht(verhaal_, o_.instellingen, o_.nu), 900, 0.7);
@@ -83,8 +88,8 @@ public:
 
         if (auto r = schrijfHoofdstuk(rapport); !r) return r;
 
-        auto sam = vraag(ollama::REDACTEUR_SYSTEEM,
-                         schrijver::samenvattingOpdracht(1, hoofdstuk_), 900, 0.3);
+        auto sam = vraag(ollama::REDACTEUR_SYSTEEM, schrijver::samenvattingOpdracht(1, hoofdstuk_),
+                         900, 0.3);
         if (!sam) return fout(sam.error());
         auto [samenvatting, feiten] = schrijver::leesSamenvatting(sam->tekst);
         rapport += "\r\nKLAAR na " + totaal.seconden() + " s: " + woorden(hoofdstuk_) + " van " +
@@ -94,18 +99,21 @@ public:
         return {};
     }
 
-private:
+  private:
     Uitkomst<ModelAntwoord> vraag(std::string_view systeem, std::string prompt,
                                   std::int64_t numPredict, double temperatuur) {
-        return o_.vraag({model_, systeem, std::move(prompt), numPredict, temperatuur, WACHTEN_DELEN});
+        return o_.vraag(
+            {model_, systeem, std::move(prompt), numPredict, temperatuur, WACHTEN_DELEN});
     }
 
     Uitkomst<void> schrijfHoofdstuk(std::string& rapport) {
-        const bool inDelen = schrijver::inDelen(gegevens::tekstVan(verhaal_, sleutel::Soort), doel_);
-        auto eerste = vraag(ollama::SCHRIJVER_SYSTEEM,
-                            schrijver::hoofdstukOpdracht(verhaal_, o_.instellingen,
-                                                         {.hoofdstuk = 1, .inDelen = inDelen}, o_.nu),
-                            schrijver::EERSTE_DEEL_GRENS, 0.8);
+        const bool inDelen =
+            schrijver::inDelen(gegevens::tekstVan(verhaal_, sleutel::Soort), doel_);
+        auto eerste =
+            vraag(ollama::SCHRIJVER_SYSTEEM,
+                  schrijver::hoofdstukOpdracht(verhaal_, o_.instellingen,
+                                               {.hoofdstuk = 1, .inDelen = inDelen}, o_.nu),
+                  schrijver::EERSTE_DEEL_GRENS, 0.8);
         if (!eerste) return fout(eerste.error());
         schrijver::HoofdstukAntwoord a =
             schrijver::leesAntwoord(schrijver::zonderDenken(eerste->tekst));
@@ -114,7 +122,11 @@ private:
         rapport += "Deel 1: " + woorden(hoofdstuk_) + " woorden, afgekapt " +
                    waar(eerste->afgekapt) + ", titel " + a.hoofdstukTitel + "\r\n";
         schrijver::DeelStand stand{static_cast<std::int64_t>(tekst::telWoorden(hoofdstuk_)),
-                                   delen_, 0, doel_, eerste->afgekapt, inDelen};
+                                   delen_,
+                                   0,
+                                   doel_,
+                                   eerste->afgekapt,
+                                   inDelen};
         while (true) {
             stand.deel = delen_;
             stand.woorden = static_cast<std::int64_t>(tekst::telWoorden(hoofdstuk_));
@@ -122,19 +134,20 @@ private:
             ++delen_;
             const std::int64_t ontbrekend = schrijver::ontbrekendeWoorden(doel_, stand.woorden);
             auto vervolg = vraag(ollama::SCHRIJVER_SYSTEEM,
-                                 schrijver::vervolgOpdracht(
-                                     verhaal_, o_.instellingen,
-                                     {.hoofdstuk = 1, .tekstTotNu = hoofdstuk_,
-                                      .samenvattingBegin = a.samenvatting, .ontbrekend = ontbrekend},
-                                     o_.nu),
+                                 schrijver::vervolgOpdracht(verhaal_, o_.instellingen,
+                                                            {.hoofdstuk = 1,
+                                                             .tekstTotNu = hoofdstuk_,
+                                                             .samenvattingBegin = a.samenvatting,
+                                                             .ontbrekend = ontbrekend},
+                                                            o_.nu),
                                  schrijver::vervolgAntwoordGrens(ontbrekend), 0.8);
             if (!vervolg) return fout(vervolg.error());
             const std::string nieuw = schrijver::tekstDeel(vervolg->tekst);
             stand.nieuweWoorden = static_cast<std::int64_t>(tekst::telWoorden(nieuw));
             stand.afgekapt = vervolg->afgekapt;
             rapport += "Deel " + std::to_string(delen_) + ": " + woorden(nieuw) +
-                       " woorden erbij, afgekapt " + waar(vervolg->afgekapt) + ". Begin: " +
-                       eersteTekens(nieuw, 160) + "\r\n";
+                       " woorden erbij, afgekapt " + waar(vervolg->afgekapt) +
+                       ". Begin: " + eersteTekens(nieuw, 160) + "\r\n";
             hoofdstuk_ = schrijver::plakDeel(hoofdstuk_, nieuw);
         }
     }
@@ -171,11 +184,13 @@ std::string proefOllamaRapport(const ProefOmgeving& o) {
     const std::string model = kiesProefmodel(*modellen);
     const Verhaal v = proefverhaal(OLLAMA_BESCHRIJVING, "Sprookje", 1, 120);
     const Stopwatch verzoek{o};
-    auto antwoord = o.vraag({model, ollama::SCHRIJVER_SYSTEEM,
-                             schrijver::hoofdstukOpdracht(v, o.instellingen, {.hoofdstuk = 1}, o.nu),
-                             1300, 0.8, WACHTEN_EEN_VERZOEK});
+    auto antwoord =
+        o.vraag({model, ollama::SCHRIJVER_SYSTEEM,
+                 schrijver::hoofdstukOpdracht(v, o.instellingen, {.hoofdstuk = 1}, o.nu), 1300, 0.8,
+                 WACHTEN_EEN_VERZOEK});
     if (!antwoord) return rapport + "FOUT: " + antwoord.error() + "\r\n";
-    schrijver::HoofdstukAntwoord a = schrijver::leesAntwoord(schrijver::zonderDenken(antwoord->tekst));
+    schrijver::HoofdstukAntwoord a =
+        schrijver::leesAntwoord(schrijver::zonderDenken(antwoord->tekst));
     return rapport + "Model: " + model + ", " + verzoek.seconden() + " s, " + woorden(a.tekst) +
            " woorden, afgekapt " + waar(antwoord->afgekapt) + "\r\nTITEL: " + a.hoofdstukTitel +
            "\r\nVERHAALTITEL: " + a.verhaalTitel + "\r\nTEKST:\r\n" + a.tekst +
@@ -231,14 +246,14 @@ int proefOllama(const std::string& rapportPad) {
 }
 
 int proefDelen(const std::string& rapportPad, std::string_view doelTekst) {
-    return schrijfEnSluit(rapportPad, proefDelenRapport(modelOmgeving({}, echteKlok()),
-                                                        doelVanDelen(doelTekst)));
+    return schrijfEnSluit(
+        rapportPad, proefDelenRapport(modelOmgeving({}, echteKlok()), doelVanDelen(doelTekst)));
 }
 
 std::string proefDelenRapport(const ProefOmgeving& o, std::int64_t doel) {
     std::string rapport;
     auto modellen = o.zorgVoorServer();
-    Uitkomst<void> gelukt = !modellen          ? fout("Ollama draait niet")
+    Uitkomst<void> gelukt = !modellen           ? fout("Ollama draait niet")
                             : modellen->empty() ? fout("geen modellen")
                                                 : Uitkomst<void>{};
     if (gelukt) gelukt = DelenRun(o, kiesProefmodel(*modellen), doel).voerUit(rapport);

@@ -12,7 +12,9 @@ namespace {
 constexpr std::string_view DENKEN_BEGIN = "<think>";
 constexpr std::string_view DENKEN_EIND = "</think>";
 
-std::string_view schoon(std::string_view t) { return tekst::bijgesneden(t); }
+std::string_view schoon(std::string_view t) {
+    return tekst::bijgesneden(t);
+}
 
 bool begintMetZonderHoofdletters(std::string_view regel, std::string_view label) {
     if (regel.size() < label.size()) return false;

@@ -12,8 +12,8 @@ inline constexpr std::string_view MARKEER_TEKST = "===TEKST===";
 inline constexpr std::string_view MARKEER_SAMENVATTING = "===SAMENVATTING===";
 inline constexpr std::string_view MARKEER_FEITEN = "===FEITEN===";
 inline constexpr std::string_view MARKEER_PLAN = "===PLAN===";
-inline constexpr std::array<std::string_view, 4> MARKEERREGELS{
-    MARKEER_TEKST, MARKEER_SAMENVATTING, MARKEER_FEITEN, MARKEER_PLAN};
+inline constexpr std::array<std::string_view, 4> MARKEERREGELS{MARKEER_TEKST, MARKEER_SAMENVATTING,
+                                                               MARKEER_FEITEN, MARKEER_PLAN};
 inline constexpr std::string_view LABEL_HOOFDSTUKTITEL = "HOOFDSTUKTITEL:";
 inline constexpr std::string_view LABEL_VERHAALTITEL = "VERHAALTITEL:";
 

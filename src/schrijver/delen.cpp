@@ -42,7 +42,9 @@ bool noemtBoek(std::string_view tekst) {
     return false;
 }
 
-std::int64_t deelGrens(std::int64_t doel) { return doel / 900 < 6 ? doel / 900 + 2 : 8; }
+std::int64_t deelGrens(std::int64_t doel) {
+    return doel / 900 < 6 ? doel / 900 + 2 : 8;
+}
 
 bool nogEenDeel(const DeelStand& s) {
     if (s.nieuweWoorden == 0 || s.deel >= deelGrens(s.doel)) return false;

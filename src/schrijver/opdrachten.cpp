@@ -107,8 +107,12 @@ struct Opdracht {
     void leeg() { s += "\r\n"; }
 };
 
-std::string getal(std::int64_t n) { return std::to_string(n); }
-std::string schoon(std::string_view t) { return std::string(tekst::bijgesneden(t)); }
+std::string getal(std::int64_t n) {
+    return std::to_string(n);
+}
+std::string schoon(std::string_view t) {
+    return std::string(tekst::bijgesneden(t));
+}
 
 std::int64_t aantalHoofdstukken(const Verhaal& v) {
     return gegevens::getalVan(v, sleutel::AantalHoofdstukken).value_or(2);
@@ -130,7 +134,8 @@ void personages(Opdracht& o, const Verhaal& v) {
         for (std::size_t i = 1; i < gegevens::AANTAL_PERSONAGEVELDEN; ++i) {
             std::string waarde = schoon(p.velden[i]);
             if (!waarde.empty())
-                o.regel("  " + std::string(gegevens::PERSONAGE_VELDEN[i].kortLabel) + ": " + waarde);
+                o.regel("  " + std::string(gegevens::PERSONAGE_VELDEN[i].kortLabel) + ": " +
+                        waarde);
         }
     }
     o.leeg();
@@ -142,19 +147,23 @@ void schrijfstijl(Opdracht& o, const Instellingen& inst, int stijl) {
     std::string beschrijving = schoon(t.beschrijving), voorbeeld = schoon(t.voorbeeld),
                 vaak = schoon(t.vaak), nooit = schoon(t.nooit);
     if (beschrijving.empty() && voorbeeld.empty() && vaak.empty() && nooit.empty()) return;
-    o.regel("SCHRIJFSTIJL VAN DE SCHRIJVER (dit is heel belangrijk: schrijf alsof de schrijver "
-            "het zelf geschreven heeft)");
+    o.regel(
+        "SCHRIJFSTIJL VAN DE SCHRIJVER (dit is heel belangrijk: schrijf alsof de schrijver "
+        "het zelf geschreven heeft)");
     if (!beschrijving.empty()) o.regel("Zo schrijft de schrijver: " + beschrijving);
     if (!vaak.empty())
-        o.regel("Woorden en uitdrukkingen die de schrijver vaak gebruikt (gebruik ze af en toe, "
-                "niet geforceerd): " + vaak);
+        o.regel(
+            "Woorden en uitdrukkingen die de schrijver vaak gebruikt (gebruik ze af en toe, "
+            "niet geforceerd): " +
+            vaak);
     if (!nooit.empty())
         o.regel("Woorden en uitdrukkingen die de schrijver nooit gebruikt (gebruik ze niet): " +
                 nooit);
     if (!voorbeeld.empty()) {
-        o.regel("Hieronder staat een stuk tekst dat de schrijver zelf geschreven heeft. Neem de "
-                "toon, het ritme, de zinslengte en de woordkeuze over. Kopieer geen zinnen en geen "
-                "gebeurtenissen uit dit voorbeeld.");
+        o.regel(
+            "Hieronder staat een stuk tekst dat de schrijver zelf geschreven heeft. Neem de "
+            "toon, het ritme, de zinslengte en de woordkeuze over. Kopieer geen zinnen en geen "
+            "gebeurtenissen uit dit voorbeeld.");
         o.regel("<<<");
         o.regel(tekst::eersteWoorden(voorbeeld, 1000));
         o.regel(">>>");
@@ -164,8 +173,9 @@ void schrijfstijl(Opdracht& o, const Instellingen& inst, int stijl) {
 
 void radiofeiten(Opdracht& o, const systeem::Tijdstip& nu) {
     o.regel("FEITEN OVER HET RADIOPROGRAMMA");
-    o.regel("- Noem alleen de onderdelen van de uitzending die de schrijver zelf in de "
-            "beschrijving noemt.");
+    o.regel(
+        "- Noem alleen de onderdelen van de uitzending die de schrijver zelf in de "
+        "beschrijving noemt.");
     if (gegevens::bestandsStempel(nu) <= RADIO_LAATSTE_MOMENT)
         o.regel("- " + std::string(RADIO_ONDERDEEL) +
                 " is er nog tot en met 12 december 2026. Daarna niet meer.");
@@ -181,7 +191,8 @@ std::string namenEnWoorden(const Instellingen& inst) {
     for (std::size_t i = 0; i <= lijst.size(); ++i) {
         if (i < lijst.size() && std::string_view(",;\r\n").find(lijst[i]) == std::string_view::npos)
             continue;
-        std::string_view stuk = tekst::bijgesneden(std::string_view(lijst).substr(begin, i - begin));
+        std::string_view stuk =
+            tekst::bijgesneden(std::string_view(lijst).substr(begin, i - begin));
         if (!stuk.empty()) {
             if (!samen.empty()) samen += ", ";
             samen += stuk;
@@ -214,9 +225,10 @@ void samenvattingEnFeiten(Opdracht& o) {
     o.regel("===SAMENVATTING===");
     o.regel("een samenvatting van dit hoofdstuk in maximaal zes zinnen");
     o.regel("===FEITEN===");
-    o.regel("een korte lijst met nieuwe vaststaande feiten uit dit hoofdstuk (namen, plaatsen, "
-            "gebeurtenissen, wat personages nu weten of hebben veranderd), elk op een eigen regel "
-            "met een streepje");
+    o.regel(
+        "een korte lijst met nieuwe vaststaande feiten uit dit hoofdstuk (namen, plaatsen, "
+        "gebeurtenissen, wat personages nu weten of hebben veranderd), elk op een eigen regel "
+        "met een streepje");
 }
 
 void uitvoerIndeling(Opdracht& o) {
@@ -267,8 +279,9 @@ std::string verhaalOpzet(const Verhaal& v, const Instellingen& inst, bool laatst
         o.leeg();
     }
     if (std::string feiten = schoon(tekstVan(v, sleutel::Verhaalgegevens)); !feiten.empty()) {
-        o.regel("WAT ER AL VASTSTAAT IN HET VERHAAL (blijf hier consistent mee: namen, plaatsen, "
-                "wie vertelt, de tijd en wat er is gebeurd. Spreek dit niet tegen.)");
+        o.regel(
+            "WAT ER AL VASTSTAAT IN HET VERHAAL (blijf hier consistent mee: namen, plaatsen, "
+            "wie vertelt, de tijd en wat er is gebeurd. Spreek dit niet tegen.)");
         o.regel(tekst::eersteWoorden(feiten, 700));
         o.leeg();
     }
@@ -299,7 +312,8 @@ std::string hoofdstukOpdracht(const Verhaal& v, const Instellingen& inst, const 
     const std::string soort = gegevens::tekstVan(v, sleutel::Soort);
     const bool stuk = isLosStuk(soort);
     const std::string soortKlein = tekst::kleineLetters(soort);
-    const std::string totaal = getal(aantalHoofdstukken(v)), woorden = getal(woordenPerHoofdstuk(v));
+    const std::string totaal = getal(aantalHoofdstukken(v)),
+                      woorden = getal(woordenPerHoofdstuk(v));
     const std::string nr = getal(q.hoofdstuk);
     Opdracht o{verhaalOpzet(v, inst, true, nu)};
     o.regel("OPDRACHT");
@@ -328,12 +342,14 @@ std::string hoofdstukOpdracht(const Verhaal& v, const Instellingen& inst, const 
     } else {
         o.regel("Het hoofdstuk moet ongeveer " + woorden + " woorden lang zijn.");
         if (q.inDelen)
-            o.regel("Schrijf nu alleen het eerste deel van dit hoofdstuk, ongeveer 900 woorden. "
-                    "Stop op een natuurlijk punt midden in het hoofdstuk en rond het hoofdstuk nog "
-                    "niet af. Daarna schrijf je het hoofdstuk in delen verder.");
+            o.regel(
+                "Schrijf nu alleen het eerste deel van dit hoofdstuk, ongeveer 900 woorden. "
+                "Stop op een natuurlijk punt midden in het hoofdstuk en rond het hoofdstuk nog "
+                "niet af. Daarna schrijf je het hoofdstuk in delen verder.");
         else if (q.hoofdstuk < aantalHoofdstukken(v))
-            o.regel("Dit is niet het laatste hoofdstuk: rond het verhaal nog niet af en eindig op "
-                    "een moment dat nieuwsgierig maakt naar het volgende hoofdstuk.");
+            o.regel(
+                "Dit is niet het laatste hoofdstuk: rond het verhaal nog niet af en eindig op "
+                "een moment dat nieuwsgierig maakt naar het volgende hoofdstuk.");
         else
             o.regel("Dit is het laatste hoofdstuk: rond het verhaal volledig en bevredigend af.");
     }
@@ -384,15 +400,18 @@ std::string vervolgOpdracht(const Verhaal& v, const Instellingen& inst, const Ve
     if (q.ontbrekend >= 1201)
         o.regel("Na dit deel komt nog een deel: rond het hoofdstuk nog niet af.");
     else if (q.hoofdstuk >= aantalHoofdstukken(v))
-        o.regel("Dit is het laatste deel van het laatste hoofdstuk: rond het verhaal nu volledig "
-                "en bevredigend af.");
+        o.regel(
+            "Dit is het laatste deel van het laatste hoofdstuk: rond het verhaal nu volledig "
+            "en bevredigend af.");
     else
-        o.regel("Dit is het laatste deel van dit hoofdstuk: rond het hoofdstuk af, maar nog niet "
-                "het verhaal. Eindig op een moment dat nieuwsgierig maakt naar het volgende "
-                "hoofdstuk.");
+        o.regel(
+            "Dit is het laatste deel van dit hoofdstuk: rond het hoofdstuk af, maar nog niet "
+            "het verhaal. Eindig op een moment dat nieuwsgierig maakt naar het volgende "
+            "hoofdstuk.");
     o.leeg();
-    o.regel("UITVOER-INDELING: schrijf alleen de nieuwe tekst, zonder titel, zonder kopjes en "
-            "zonder uitleg ervoor of erna.");
+    o.regel(
+        "UITVOER-INDELING: schrijf alleen de nieuwe tekst, zonder titel, zonder kopjes en "
+        "zonder uitleg ervoor of erna.");
     return std::move(o.s);
 }
 
@@ -400,14 +419,17 @@ std::string planOpdracht(const Verhaal& v, const Instellingen& inst, const syste
     const std::string totaal = getal(aantalHoofdstukken(v));
     Opdracht o{verhaalOpzet(v, inst, false, nu)};
     o.regel("OPDRACHT");
-    o.regel("Maak een hoofdstukplan voor het hele verhaal: " + totaal + " hoofdstukken van "
-            "ongeveer " + getal(woordenPerHoofdstuk(v)) +
+    o.regel("Maak een hoofdstukplan voor het hele verhaal: " + totaal +
+            " hoofdstukken van "
+            "ongeveer " +
+            getal(woordenPerHoofdstuk(v)) +
             " woorden. Zorg voor een goede spanningsboog: een begin, een midden met "
             "verwikkelingen en een einde waarin het verhaal volledig wordt afgerond in hoofdstuk " +
             totaal + ".");
     if (!gegevens::leesHoofdstukken(v).empty())
-        o.regel("De hoofdstukken die al goedgekeurd zijn, staan hierboven. Neem ze over in het "
-                "plan en ga daarna verder.");
+        o.regel(
+            "De hoofdstukken die al goedgekeurd zijn, staan hierboven. Neem ze over in het "
+            "plan en ga daarna verder.");
     o.leeg();
     uitvoerIndeling(o);
     o.regel("Een regel per hoofdstuk, voor alle " + totaal +

@@ -28,8 +28,9 @@ inline constexpr std::string_view STIJL_HERSCHRIJF_OPMERKING =
     "Haal typische taalmodel-clichés weg.";
 
 // nu is de lokale tijd; die bepaalt de gedateerde regel bij een radiotekst.
-std::string verhaalOpzet(const gegevens::Verhaal& verhaal, const gegevens::Instellingen& instellingen,
-                         bool laatsteVolledig, const systeem::Tijdstip& nu);
+std::string verhaalOpzet(const gegevens::Verhaal& verhaal,
+                         const gegevens::Instellingen& instellingen, bool laatsteVolledig,
+                         const systeem::Tijdstip& nu);
 
 struct HoofdstukVraag {
     std::int64_t hoofdstuk = 1;

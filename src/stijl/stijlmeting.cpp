@@ -36,7 +36,9 @@ std::size_t tel(std::string_view patroon, std::string_view t) {
     return r ? r->tel(t) : 0;
 }
 
-bool isLeeg(std::string_view regel) { return tekst::bijgesneden(regel).empty(); }
+bool isLeeg(std::string_view regel) {
+    return tekst::bijgesneden(regel).empty();
+}
 
 bool begintMetAanhaling(std::string_view regel) {
     std::string_view kern = tekst::bijgesneden(regel);
@@ -47,7 +49,8 @@ bool begintMetAanhaling(std::string_view regel) {
 }
 
 double per(std::size_t aantal, std::size_t deler, double schaal) {
-    return schaal * static_cast<double>(aantal) / static_cast<double>(std::max<std::size_t>(deler, 1));
+    return schaal * static_cast<double>(aantal) /
+           static_cast<double>(std::max<std::size_t>(deler, 1));
 }
 
 // Regels, aanhalingsregels en alinea's (vul velden 10, 16 en 17).

@@ -14,8 +14,7 @@ namespace systeem {
 
 // --- bestanden ---
 // Fouten dragen de tekst van het systeem met de foutcode, bijvoorbeeld "... (os error 2)".
-Uitkomst<std::string> leesAlleBytes(const std::string& pad,
-                                    std::uint64_t maximum = UINT64_MAX);
+Uitkomst<std::string> leesAlleBytes(const std::string& pad, std::uint64_t maximum = UINT64_MAX);
 // Maakt of kapt af, schrijft alles en spoelt het naar de schijf.
 Uitkomst<void> schrijfAlleBytes(const std::string& pad, std::string_view bytes);
 // Voegt bytes toe aan het eind; maakt het bestand als het ontbreekt.

@@ -21,7 +21,9 @@ std::string systeemFout(int code) {
     return std::string(std::strerror(code)) + " (os error " + std::to_string(code) + ")";
 }
 
-std::unexpected<std::string> laatsteFout() { return fout(systeemFout(errno)); }
+std::unexpected<std::string> laatsteFout() {
+    return fout(systeemFout(errno));
+}
 
 Uitkomst<void> schrijfAlles(int fd, std::string_view bytes) {
     std::size_t klaar = 0;
@@ -91,8 +93,7 @@ Uitkomst<void> maakMappen(const std::string& pad) {
         auto r = maakMappen(ouder);
         if (!r) return r;
     }
-    if (::mkdir(pad.c_str(), 0755) != 0 && !(errno == EEXIST && isMap(pad)))
-        return laatsteFout();
+    if (::mkdir(pad.c_str(), 0755) != 0 && !(errno == EEXIST && isMap(pad))) return laatsteFout();
     return {};
 }
 
@@ -152,7 +153,9 @@ std::optional<std::string> omgevingsVariabele(const std::string& naam) {
     return std::string(w);
 }
 
-std::optional<std::string> documentenMapVanShell() { return std::nullopt; }
+std::optional<std::string> documentenMapVanShell() {
+    return std::nullopt;
+}
 
 std::string tijdelijkeMap() {
     auto t = omgevingsVariabele("TMPDIR");
@@ -203,6 +206,8 @@ bool startProces(const std::string& programma, const std::string& argument) {
     return ::access(programma.c_str(), X_OK) == 0;
 }
 
-bool openMetShell(const std::string& doel) { return startProces("/usr/bin/xdg-open", doel); }
+bool openMetShell(const std::string& doel) {
+    return startProces("/usr/bin/xdg-open", doel);
+}
 
 }  // namespace systeem

@@ -1,7 +1,7 @@
 // Windows-uitvoering van de systeemnaad: Win32 met UTF-16 aan de grens.
-#include <windows.h>
-#include <shlobj.h>
 #include <shellapi.h>
+#include <shlobj.h>
+#include <windows.h>
 
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
@@ -15,7 +15,9 @@ using win::smal;
 
 namespace {
 
-std::unexpected<std::string> laatsteFout() { return fout(windowsFoutTekst(GetLastError())); }
+std::unexpected<std::string> laatsteFout() {
+    return fout(windowsFoutTekst(GetLastError()));
+}
 
 struct Handvat {
     HANDLE h;
@@ -119,10 +121,10 @@ Uitkomst<void> verwijderMapBoom(const std::string& pad) {
     if (!(a & FILE_ATTRIBUTE_DIRECTORY) || (a & FILE_ATTRIBUTE_REPARSE_POINT)) {
         if (a & FILE_ATTRIBUTE_READONLY)
             SetFileAttributesW(breed(pad).c_str(), a & ~FILE_ATTRIBUTE_READONLY);
-        return (a & FILE_ATTRIBUTE_DIRECTORY) ? (RemoveDirectoryW(breed(pad).c_str())
-                                                     ? Uitkomst<void>{}
-                                                     : Uitkomst<void>(laatsteFout()))
-                                              : verwijderBestand(pad);
+        return (a & FILE_ATTRIBUTE_DIRECTORY)
+                   ? (RemoveDirectoryW(breed(pad).c_str()) ? Uitkomst<void>{}
+                                                           : Uitkomst<void>(laatsteFout()))
+                   : verwijderBestand(pad);
     }
     for (const std::string& naam : mapInhoud(pad)) {
         auto r = verwijderMapBoom(padSamen(pad, naam));
@@ -209,7 +211,9 @@ Tijdstip lokaleTijd() {
     return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
 }
 
-void slaap(int milliseconden) { Sleep(static_cast<DWORD>(milliseconden)); }
+void slaap(int milliseconden) {
+    Sleep(static_cast<DWORD>(milliseconden));
+}
 
 bool startProces(const std::string& programma, const std::string& argument) {
     std::wstring opdracht = L"\"" + breed(programma) + L"\" " + breed(argument);
@@ -225,8 +229,7 @@ bool startProces(const std::string& programma, const std::string& argument) {
 }
 
 bool openMetShell(const std::string& doel) {
-    auto r = ShellExecuteW(nullptr, L"open", breed(doel).c_str(), nullptr, nullptr,
-                           SW_SHOWNORMAL);
+    auto r = ShellExecuteW(nullptr, L"open", breed(doel).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(r) > 32;
 }
 

@@ -13,7 +13,8 @@ std::string windowsFoutTekst(unsigned long code) {
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&buf), 0, nullptr);
     std::wstring tekst = n && buf ? std::wstring(buf, n) : std::wstring();
     if (buf) LocalFree(buf);
-    while (!tekst.empty() && (tekst.back() == L'\r' || tekst.back() == L'\n' || tekst.back() == L' '))
+    while (!tekst.empty() &&
+           (tekst.back() == L'\r' || tekst.back() == L'\n' || tekst.back() == L' '))
         tekst.pop_back();
     if (tekst.empty()) tekst = L"Windows-fout";
     return win::smal(tekst) + " (os error " + std::to_string(code) + ")";

@@ -20,7 +20,7 @@ constexpr std::string_view BOM = "\xEF\xBB\xBF";
 
 // Een PCRE2-patroon met zijn treffergegevens, alleen voor dit bestand.
 class Patroon {
-public:
+  public:
     explicit Patroon(const std::string& patroon) {
         int fout = 0;
         PCRE2_SIZE waar = 0;
@@ -57,7 +57,7 @@ public:
         return t;
     }
 
-private:
+  private:
     pcre2_code* code_ = nullptr;
     pcre2_match_data* gegevens_ = nullptr;
 };
@@ -89,7 +89,7 @@ Namen zoekNamen(std::string_view xml) {
 // tekstvakken) staan in stukken_: open alinea's afgewisseld met stukken van al gesloten
 // alinea's. Zo blijft het geheugen bij duizenden lege alinea's gelijk aan de tekst zelf.
 class AlineaLijst {
-public:
+  public:
     // false als het document te diep nest.
     bool begin(bool leeg) {
         totaal_ += 2;
@@ -150,7 +150,7 @@ public:
         return std::move(klaar_);
     }
 
-private:
+  private:
     struct Stuk {
         std::string tekst;  // een of meer alinea's, onderling gescheiden door CR LF
         bool open;
@@ -213,7 +213,9 @@ std::size_t leesVerwijzing(std::string_view s, char32_t& c) {
     return 1 + i + 1;
 }
 
-bool isXmlWitruimte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isXmlWitruimte(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view zonderXmlWitruimte(std::string_view s) {
     while (!s.empty() && isXmlWitruimte(s.front())) s.remove_prefix(1);
@@ -229,16 +231,19 @@ std::size_t naAfsluiter(std::string_view xml, std::size_t vanaf, std::string_vie
 }
 
 class Scanner {
-public:
+  public:
     Scanner(std::string_view xml, Namen namen)
-        : xml_(xml), namen_(std::move(namen)), bewaarPatroon_(R"(xml:space\s*=\s*["']preserve["'])") {}
+        : xml_(xml),
+          namen_(std::move(namen)),
+          bewaarPatroon_(R"(xml:space\s*=\s*["']preserve["'])") {}
 
     Uitkomst<std::string> draai() {
         std::size_t i = 0;
         const std::size_t n = xml_.size();
         while (i < n) {
             const void* lt = std::memchr(xml_.data() + i, '<', n - i);
-            const std::size_t j = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - xml_.data()) : n;
+            const std::size_t j =
+                lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - xml_.data()) : n;
             if (diepte_ > 0) tekengegevens(xml_.substr(i, j - i));
             if (j == n) break;
             i = construct(j);
@@ -247,7 +252,7 @@ public:
         return std::move(alineas_).resultaat();
     }
 
-private:
+  private:
     // Verwerkt wat bij positie i met "<" begint en geeft de positie erna.
     std::size_t construct(std::size_t i) {
         const std::string_view rest = xml_.substr(i);

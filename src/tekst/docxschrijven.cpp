@@ -21,20 +21,23 @@ const std::string INHOUDSTYPEN =
     R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
     R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
     R"(<Default Extension="xml" ContentType="application/xml"/>)"
-    R"(<Override PartName="/)" + std::string(DOCUMENT_ONDERDEEL) + R"(" ContentType=")" +
-    WORD_TYPE + R"(document.main+xml"/>)"
-    R"(<Override PartName="/word/styles.xml" ContentType=")" + WORD_TYPE + R"(styles+xml"/>)"
+    R"(<Override PartName="/)" +
+    std::string(DOCUMENT_ONDERDEEL) + R"(" ContentType=")" + WORD_TYPE +
+    R"(document.main+xml"/>)"
+    R"(<Override PartName="/word/styles.xml" ContentType=")" +
+    WORD_TYPE +
+    R"(styles+xml"/>)"
     R"(</Types>)";
 
-const std::string RELATIES =
-    XML_KOP + "\n" + R"(<Relationships xmlns=")" + PAKKET_RELATIES + R"(">)" +
-    R"(<Relationship Id="rId1" Type=")" + RELATIETYPEN + R"(officeDocument" Target=")" +
-    std::string(DOCUMENT_ONDERDEEL) + R"("/></Relationships>)";
+const std::string RELATIES = XML_KOP + "\n" + R"(<Relationships xmlns=")" + PAKKET_RELATIES +
+                             R"(">)" + R"(<Relationship Id="rId1" Type=")" + RELATIETYPEN +
+                             R"(officeDocument" Target=")" + std::string(DOCUMENT_ONDERDEEL) +
+                             R"("/></Relationships>)";
 
-const std::string DOCUMENT_RELATIES =
-    XML_KOP + "\n" + R"(<Relationships xmlns=")" + PAKKET_RELATIES + R"(">)" +
-    R"(<Relationship Id="rId1" Type=")" + RELATIETYPEN +
-    R"(styles" Target="styles.xml"/></Relationships>)";
+const std::string DOCUMENT_RELATIES = XML_KOP + "\n" + R"(<Relationships xmlns=")" +
+                                      PAKKET_RELATIES + R"(">)" +
+                                      R"(<Relationship Id="rId1" Type=")" + RELATIETYPEN +
+                                      R"(styles" Target="styles.xml"/></Relationships>)";
 
 // Normal, Title en Heading1 in Calibri 12 pt, Nederlands; kop en titel vet.
 const std::string STIJLEN =
@@ -81,16 +84,27 @@ std::string docxAlinea(std::string_view tekst, std::string_view stijl, bool pagi
         const auto c = static_cast<unsigned char>(tekst[i]);
         std::string_view vervanging;
         switch (c) {
-        case '"': vervanging = "&quot;"; break;
-        case '&': vervanging = "&amp;"; break;
-        case '\'': vervanging = "&apos;"; break;
-        case '<': vervanging = "&lt;"; break;
-        case '>': vervanging = "&gt;"; break;
-        case '\t':
-        case '\n':
-        case '\r': continue;
-        default:
-            if (c >= 0x20) continue;  // ook de bytes van UTF-8-tekens
+            case '"':
+                vervanging = "&quot;";
+                break;
+            case '&':
+                vervanging = "&amp;";
+                break;
+            case '\'':
+                vervanging = "&apos;";
+                break;
+            case '<':
+                vervanging = "&lt;";
+                break;
+            case '>':
+                vervanging = "&gt;";
+                break;
+            case '\t':
+            case '\n':
+            case '\r':
+                continue;
+            default:
+                if (c >= 0x20) continue;  // ook de bytes van UTF-8-tekens
         }
         // Hier: een teken dat vervangen of (als stuurteken) weggelaten wordt.
         uit.append(tekst.substr(begin, i - begin));

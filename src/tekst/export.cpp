@@ -35,7 +35,8 @@ std::vector<WordAlinea> exportAlineas(const gegevens::Verhaal& verhaal) {
     std::vector<WordAlinea> uit{{gegevens::weergaveTitel(verhaal), std::string(STIJL_TITEL)}};
     for (std::size_t i = 0; i < hoofdstukken.size(); ++i) {
         const auto& h = hoofdstukken[i];
-        if (hoofdstukken.size() > 1) uit.push_back({hoofdstukKop(h), std::string(STIJL_KOP), i > 0});
+        if (hoofdstukken.size() > 1)
+            uit.push_back({hoofdstukKop(h), std::string(STIJL_KOP), i > 0});
         std::string_view rest = h.tekst;
         while (!rest.empty()) {
             const std::size_t lf = rest.find('\n');

@@ -30,9 +30,9 @@ Uitkomst<Regex> Regex::maak(std::string_view patroon, bool zonderHoofdletters) {
     if (!code->p) {
         PCRE2_UCHAR melding[256];
         pcre2_get_error_message(foutcode, melding, sizeof melding);
-        return fout("Het zoekpatroon is ongeldig: " +
-                    std::string(reinterpret_cast<const char*>(melding)) + " (bij teken " +
-                    std::to_string(plaats) + ").");
+        return fout(
+            "Het zoekpatroon is ongeldig: " + std::string(reinterpret_cast<const char*>(melding)) +
+            " (bij teken " + std::to_string(plaats) + ").");
     }
     // Waar JIT ontbreekt (de Windows-bouw) blijft de gewone vertolker over.
     (void)pcre2_jit_compile(code->p, PCRE2_JIT_COMPLETE);
@@ -100,8 +100,8 @@ std::optional<Treffer> Zoektocht::zoek(std::size_t vanaf) {
     while (vanaf < tekst_.size() && (static_cast<unsigned char>(tekst_[vanaf]) & 0xC0) == 0x80)
         ++vanaf;
     auto onderwerp = reinterpret_cast<PCRE2_SPTR>(tekst_.data());
-    int rc = pcre2_match(code_->p, onderwerp, tekst_.size(), vanaf, PCRE2_NO_UTF_CHECK,
-                         vondst_->p, nullptr);
+    int rc = pcre2_match(code_->p, onderwerp, tekst_.size(), vanaf, PCRE2_NO_UTF_CHECK, vondst_->p,
+                         nullptr);
     if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
         rc = pcre2_match(code_->p, onderwerp, tekst_.size(), vanaf,
                          PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT, vondst_->p, nullptr);

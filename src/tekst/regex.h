@@ -16,7 +16,7 @@ struct Treffer {
 };
 
 class Regex {
-public:
+  public:
     // De fout is een Nederlandse tekst met de melding van PCRE2 en de plaats in het patroon.
     static Uitkomst<Regex> maak(std::string_view patroon, bool zonderHoofdletters = false);
 
@@ -27,7 +27,7 @@ public:
 
     struct Code;  // het vertaalde patroon (PCRE2)
 
-private:
+  private:
     explicit Regex(std::shared_ptr<const Code> code) : code_(std::move(code)) {}
     std::shared_ptr<const Code> code_;
     friend class Zoektocht;
@@ -37,7 +37,7 @@ private:
 // ongeldige tekst wordt doorzocht als kopie met vervangtekens, en tekst() geeft wat doorzocht
 // wordt (de posities van de treffers horen daarbij).
 class Zoektocht {
-public:
+  public:
     Zoektocht(const Regex& regex, std::string_view tekst);
     ~Zoektocht();
     Zoektocht(const Zoektocht&) = delete;
@@ -49,7 +49,7 @@ public:
     // De positie één teken verder dan pos (voor verder zoeken na een lege treffer).
     std::size_t tekenVerder(std::size_t pos) const;
 
-private:
+  private:
     std::shared_ptr<const Regex::Code> code_;
     std::string kopie_;
     std::string_view tekst_;

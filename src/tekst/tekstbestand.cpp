@@ -87,7 +87,9 @@ Uitkomst<std::string> leesTekstBestand(const std::string& pad) {
     return decodeerTekst(*bytes);
 }
 
-std::string tijdelijkPad(const std::string& pad) { return systeem::metExtensie(pad, "tijdelijk"); }
+std::string tijdelijkPad(const std::string& pad) {
+    return systeem::metExtensie(pad, "tijdelijk");
+}
 
 Uitkomst<void> schrijfViaTijdelijk(const std::string& pad, std::string_view bytes) {
     const std::string tijdelijk = tijdelijkPad(pad);

@@ -10,7 +10,9 @@ namespace tekst {
 
 namespace {
 
-bool isVervolgbyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isVervolgbyte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // n tekens terug vanaf pos (niet voorbij het begin).
 std::size_t tekensTerug(std::string_view s, std::size_t pos, std::size_t n) {
@@ -26,7 +28,9 @@ std::size_t tekensVooruit(std::string_view s, std::size_t pos, std::size_t n) {
     return pos;
 }
 
-bool isZinseinde(char32_t c) { return c == '.' || c == '!' || c == '?' || c == U'\u2026'; }
+bool isZinseinde(char32_t c) {
+    return c == '.' || c == '!' || c == '?' || c == U'\u2026';
+}
 
 // Elke reeks spaties en tabs wordt één spatie; daarna bijgesneden.
 std::string spatiesSamen(std::string_view s) {
@@ -49,8 +53,8 @@ char32_t kleineLetter(char32_t c) {
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     if (c == 0x130) return 'i';
     if (c == 0x178) return 0xFF;
-    if (even(0x100, 0x12F) || even(0x132, 0x137) || oneven(0x139, 0x148) ||
-        even(0x14A, 0x177) || oneven(0x179, 0x17E))
+    if (even(0x100, 0x12F) || even(0x132, 0x137) || oneven(0x139, 0x148) || even(0x14A, 0x177) ||
+        oneven(0x179, 0x17E))
         return c + 1;
     if (c == 0x386) return 0x3AC;
     if (c >= 0x388 && c <= 0x38A) return c + 37;
@@ -68,16 +72,51 @@ char32_t kleineLetter(char32_t c) {
 }
 
 // In de volgorde waarin ze gegeven zijn; vergeleken wordt in kleine letters.
-constexpr std::array<std::string_view, 90> GEWONE_WOORDEN{
-    "Daarna", "Vervolgens", "Uiteindelijk", "Hierdoor", "Intussen", "Later", "Eerst", "Ook",
-    "Zo", "Dan", "Dus", "Maar", "En", "Het", "De", "Een", "Ze", "Hij", "Zij", "Haar", "Hun",
-    "Dat", "Dit", "Er", "Als", "Toen", "Na", "Voor", "Door", "Van", "Met", "Op", "In", "Aan",
-    "Bij", "Om", "Uit", "Over", "Naar", "Tot", "Hoe", "Wat", "Wie", "Waar", "Wanneer", "Waarom",
-    "Zijn", "Was", "Wordt", "Werd", "Heeft", "Had", "Kan", "Zal", "Wil", "Moet", "Ik", "Je",
-    "Jij", "We", "Wij", "Hoi", "Hé", "Nou", "Ja", "Nee", "Oké", "Dank", "Goedemorgen",
-    "Gefeliciteerd", "Surprise", "Dag", "Hallo", "Kortom", "Soms", "Toch", "Nu", "Hier", "Daar",
-    "Al", "Nog", "Weer", "Meer", "Alle", "Veel", "Samenvatting", "Belangrijke", "Gebeurtenissen",
-    "Personages", "Ontwikkelingen"};
+constexpr std::array<std::string_view, 90> GEWONE_WOORDEN{"Daarna",       "Vervolgens",
+                                                          "Uiteindelijk", "Hierdoor",
+                                                          "Intussen",     "Later",
+                                                          "Eerst",        "Ook",
+                                                          "Zo",           "Dan",
+                                                          "Dus",          "Maar",
+                                                          "En",           "Het",
+                                                          "De",           "Een",
+                                                          "Ze",           "Hij",
+                                                          "Zij",          "Haar",
+                                                          "Hun",          "Dat",
+                                                          "Dit",          "Er",
+                                                          "Als",          "Toen",
+                                                          "Na",           "Voor",
+                                                          "Door",         "Van",
+                                                          "Met",          "Op",
+                                                          "In",           "Aan",
+                                                          "Bij",          "Om",
+                                                          "Uit",          "Over",
+                                                          "Naar",         "Tot",
+                                                          "Hoe",          "Wat",
+                                                          "Wie",          "Waar",
+                                                          "Wanneer",      "Waarom",
+                                                          "Zijn",         "Was",
+                                                          "Wordt",        "Werd",
+                                                          "Heeft",        "Had",
+                                                          "Kan",          "Zal",
+                                                          "Wil",          "Moet",
+                                                          "Ik",           "Je",
+                                                          "Jij",          "We",
+                                                          "Wij",          "Hoi",
+                                                          "Hé",           "Nou",
+                                                          "Ja",           "Nee",
+                                                          "Oké",          "Dank",
+                                                          "Goedemorgen",  "Gefeliciteerd",
+                                                          "Surprise",     "Dag",
+                                                          "Hallo",        "Kortom",
+                                                          "Soms",         "Toch",
+                                                          "Nu",           "Hier",
+                                                          "Daar",         "Al",
+                                                          "Nog",          "Weer",
+                                                          "Meer",         "Alle",
+                                                          "Veel",         "Samenvatting",
+                                                          "Belangrijke",  "Gebeurtenissen",
+                                                          "Personages",   "Ontwikkelingen"};
 
 }  // namespace
 
@@ -224,8 +263,7 @@ std::string kleineLetters(std::string_view tekst) {
 }
 
 bool isLetterOfCijfer(char32_t c) {
-    if (c < 0x80)
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     if (c < 0xAA) return false;
     static const auto letterOfCijfer = Regex::maak("^[\\p{Alphabetic}\\p{N}]$");
     std::string teken;

@@ -3,7 +3,9 @@
 namespace tekst {
 
 namespace {
-bool isVervolg(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool isVervolg(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 }  // namespace
 
 char32_t leesTeken(std::string_view s, std::size_t& i) {

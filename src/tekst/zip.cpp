@@ -40,7 +40,9 @@ std::string beschadigd(std::string_view wat) {
     return "Het archief is beschadigd: " + std::string(wat) + ".";
 }
 
-std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20); }
+std::string megabytes(std::uint64_t bytes) {
+    return std::to_string((bytes + (1u << 20) - 1) >> 20);
+}
 
 std::uint16_t lees16(const char* p) {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -75,7 +77,8 @@ Uitkomst<std::string> leesStuk(ZipBron& bron, std::uint64_t pos, std::size_t len
 Uitkomst<std::uint64_t> zoekEinde(ZipBron& bron, std::string& staart) {
     const std::uint64_t n = bron.grootte();
     if (n < EINDE_LENGTE) return fout(std::string(GEEN_ZIP));
-    const std::size_t lengte = static_cast<std::size_t>(std::min<std::uint64_t>(n, EINDE_LENGTE + 0xFFFF));
+    const std::size_t lengte =
+        static_cast<std::size_t>(std::min<std::uint64_t>(n, EINDE_LENGTE + 0xFFFF));
     auto gelezen = leesStuk(bron, n - lengte, lengte);
     if (!gelezen) return fout(gelezen.error());
     staart = std::move(*gelezen);
@@ -163,7 +166,8 @@ Uitkomst<std::uint64_t> gegevensPositie(ZipBron& bron, const ZipInhoud& inhoud,
     const std::uint64_t grens = inhoud.opgavePositie;
     const std::string buiten = beschadigd(item.naam + " valt buiten het archief");
     if (item.kopPositie > grens || grens - item.kopPositie < KOP_LENGTE) return fout(buiten);
-    const std::string klopt = beschadigd("de kop van " + item.naam + " klopt niet met de inhoudsopgave");
+    const std::string klopt =
+        beschadigd("de kop van " + item.naam + " klopt niet met de inhoudsopgave");
     auto kop = leesStuk(bron, item.kopPositie, KOP_LENGTE);
     if (!kop) return fout(kop.error());
     const char* k = kop->data();
@@ -187,16 +191,15 @@ Uitkomst<std::string> ontpak(ZipBron& bron, const ZipItem& item, std::uint64_t b
     } opruimen{z};
 
     std::string uit;
-    uit.reserve(static_cast<std::size_t>(
-        item.gecomprimeerd > item.grootte / MAX_DEFLATE_VERHOUDING
-            ? item.grootte
-            : item.gecomprimeerd * MAX_DEFLATE_VERHOUDING));
+    uit.reserve(static_cast<std::size_t>(item.gecomprimeerd > item.grootte / MAX_DEFLATE_VERHOUDING
+                                             ? item.grootte
+                                             : item.gecomprimeerd * MAX_DEFLATE_VERHOUDING));
     char in[65536], blok[65536];
     std::uint64_t gelezen = 0;
     for (;;) {
         if (z.avail_in == 0 && gelezen < item.gecomprimeerd) {
-            const std::size_t deel =
-                static_cast<std::size_t>(std::min<std::uint64_t>(sizeof in, item.gecomprimeerd - gelezen));
+            const std::size_t deel = static_cast<std::size_t>(
+                std::min<std::uint64_t>(sizeof in, item.gecomprimeerd - gelezen));
             auto r = bron.lees(begin + gelezen, {in, deel});
             if (!r) return fout(r.error());
             gelezen += deel;
@@ -231,8 +234,9 @@ Uitkomst<std::string> pakUit(ZipBron& bron, const ZipInhoud& inhoud, const ZipIt
     if (item.vlaggen & (VLAG_VERSLEUTELD | VLAG_STERK_VERSLEUTELD))
         return fout(item.naam + " is met een wachtwoord versleuteld; dat kan ik niet lezen.");
     if (item.methode != METHODE_OPGESLAGEN && item.methode != METHODE_DEFLATE)
-        return fout(item.naam + " is ingepakt met methode " + std::to_string(item.methode) +
-                    "; ik kan alleen onderdelen lezen die opgeslagen of met DEFLATE ingepakt zijn.");
+        return fout(
+            item.naam + " is ingepakt met methode " + std::to_string(item.methode) +
+            "; ik kan alleen onderdelen lezen die opgeslagen of met DEFLATE ingepakt zijn.");
     if (item.grootte > maximum)
         return fout(item.naam + " is te groot: uitgepakt " + megabytes(item.grootte) +
                     " MB, en ik lees hoogstens " + megabytes(maximum) + " MB.");
@@ -252,8 +256,7 @@ Uitkomst<std::string> pakUit(ZipBron& bron, const ZipInhoud& inhoud, const ZipIt
     for (std::size_t i = 0; i < uit->size(); i += 1u << 30)
         crc = crc32(crc, reinterpret_cast<const Bytef*>(uit->data() + i),
                     static_cast<uInt>(std::min<std::size_t>(uit->size() - i, 1u << 30)));
-    if (crc != item.crc)
-        return fout(beschadigd("de controlesom van " + item.naam + " klopt niet"));
+    if (crc != item.crc) return fout(beschadigd("de controlesom van " + item.naam + " klopt niet"));
     return uit;
 }
 
@@ -272,7 +275,8 @@ Uitkomst<void> ZipSchrijver::voegToe(std::string_view naam, std::string_view inh
     const int r = deflate(&z, Z_FINISH);
     ingepakt.resize(z.total_out);
     deflateEnd(&z);
-    if (r != Z_STREAM_END) return fout("Het inpakken is mislukt (zlib-fout " + std::to_string(r) + ").");
+    if (r != Z_STREAM_END)
+        return fout("Het inpakken is mislukt (zlib-fout " + std::to_string(r) + ").");
     if (ingepakt.size() >= 0xFFFFFFFF) return fout(std::string(TE_GROOT_OM_TE_SCHRIJVEN));
 
     const auto crc = static_cast<std::uint32_t>(
@@ -310,7 +314,8 @@ Uitkomst<void> ZipSchrijver::voegToe(std::string_view naam, std::string_view inh
 }
 
 Uitkomst<std::string> ZipSchrijver::sluit() {
-    if (uit_.size() + opgave_.size() >= 0xFFFFFFFF) return fout(std::string(TE_GROOT_OM_TE_SCHRIJVEN));
+    if (uit_.size() + opgave_.size() >= 0xFFFFFFFF)
+        return fout(std::string(TE_GROOT_OM_TE_SCHRIJVEN));
     const auto opgavePositie = static_cast<std::uint32_t>(uit_.size());
     uit_ += opgave_;
     zet32(uit_, SIG_EINDE);

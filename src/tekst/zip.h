@@ -16,7 +16,7 @@ namespace tekst {
 
 // Een archief om uit te lezen: een bestand op schijf of bytes in het geheugen.
 class ZipBron {
-public:
+  public:
     virtual ~ZipBron() = default;
     virtual std::uint64_t grootte() const = 0;
     // Leest precies doel.size() bytes vanaf pos.
@@ -24,17 +24,18 @@ public:
 };
 
 class GeheugenBron final : public ZipBron {
-public:
+  public:
     explicit GeheugenBron(std::string_view bytes) : bytes_(bytes) {}
     std::uint64_t grootte() const override { return bytes_.size(); }
     Uitkomst<void> lees(std::uint64_t pos, std::span<char> doel) override;
 
-private:
+  private:
     std::string_view bytes_;
 };
 
 // Opent een bestand om eruit te lezen; een fout is de tekst van het systeem.
-inline constexpr std::string_view BESTAND_WERD_KORTER = "Het bestand werd korter terwijl ik het las.";
+inline constexpr std::string_view BESTAND_WERD_KORTER =
+    "Het bestand werd korter terwijl ik het las.";
 Uitkomst<std::unique_ptr<ZipBron>> openBestandsBron(const std::string& pad);
 
 // Eén onderdeel zoals de inhoudsopgave het beschrijft.
@@ -68,12 +69,12 @@ Uitkomst<std::string> pakUit(ZipBron& bron, const ZipInhoud& inhoud, const ZipIt
 // Bouwt een archief in het geheugen: elk onderdeel met DEFLATE op niveau 6, in de volgorde van
 // toevoegen, zonder commentaar of extra velden.
 class ZipSchrijver {
-public:
+  public:
     Uitkomst<void> voegToe(std::string_view naam, std::string_view inhoud);
     // Zet de inhoudsopgave erachter en geeft het hele archief.
     Uitkomst<std::string> sluit();
 
-private:
+  private:
     std::string uit_;
     std::string opgave_;
     std::uint32_t aantal_ = 0;

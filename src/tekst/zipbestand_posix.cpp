@@ -17,7 +17,7 @@ std::unexpected<std::string> systeemFout(int code) {
 }
 
 class BestandsBron final : public ZipBron {
-public:
+  public:
     BestandsBron(int fd, std::uint64_t grootte) : fd_(fd), grootte_(grootte) {}
     ~BestandsBron() override { ::close(fd_); }
     BestandsBron(const BestandsBron&) = delete;
@@ -38,7 +38,7 @@ public:
         return {};
     }
 
-private:
+  private:
     int fd_;
     std::uint64_t grootte_;
 };

@@ -16,7 +16,7 @@ std::unexpected<std::string> laatsteFout() {
 }
 
 class BestandsBron final : public ZipBron {
-public:
+  public:
     BestandsBron(HANDLE h, std::uint64_t grootte) : h_(h), grootte_(grootte) {}
     ~BestandsBron() override { CloseHandle(h_); }
     BestandsBron(const BestandsBron&) = delete;
@@ -31,11 +31,14 @@ public:
             OVERLAPPED o{};
             o.Offset = static_cast<DWORD>(waar);
             o.OffsetHigh = static_cast<DWORD>(waar >> 32);
-            const DWORD deel = static_cast<DWORD>(std::min<std::size_t>(doel.size() - klaar, 1u << 24));
+            const DWORD deel =
+                static_cast<DWORD>(std::min<std::size_t>(doel.size() - klaar, 1u << 24));
             DWORD n = 0;
             if (!ReadFile(h_, doel.data() + klaar, deel, &n, &o)) {
-                if (GetLastError() == ERROR_HANDLE_EOF) n = 0;
-                else return laatsteFout();
+                if (GetLastError() == ERROR_HANDLE_EOF)
+                    n = 0;
+                else
+                    return laatsteFout();
             }
             if (n == 0) return fout(std::string(BESTAND_WERD_KORTER));
             klaar += n;
@@ -43,7 +46,7 @@ public:
         return {};
     }
 
-private:
+  private:
     HANDLE h_;
     std::uint64_t grootte_;
 };

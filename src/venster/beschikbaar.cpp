@@ -27,9 +27,8 @@ Stand standVan(Venster& v) {
     s.controleren = v.controleTaak.loopt();
     s.voltooid = isVoltooid(v);
     auto soort = v.scherm.keuze(Bediening::NakijkSoort);
-    s.nakijkSoort = soort && *soort >= 0 && *soort < static_cast<int>(NAKIJK_SOORTEN.size())
-                        ? *soort
-                        : VERHAAL;
+    s.nakijkSoort =
+        soort && *soort >= 0 && *soort < static_cast<int>(NAKIJK_SOORTEN.size()) ? *soort : VERHAAL;
     s.eigenSfeer = waarheidVan(v.verhaal, sleutel::EigenSfeer).value_or(false);
     s.autoOpslaan = instellingAan(v, instelling::AutoOpslaan);
     s.meldingKlaar = instellingAan(v, instelling::MeldingKlaar);
@@ -49,7 +48,9 @@ std::vector<Schakeling> nakijkSchakelingen(const Stand& s) {
     };
 }
 
-bool nakijkTekstBewerkbaar(const Stand& s) { return !s.nakijken && !s.voltooid; }
+bool nakijkTekstBewerkbaar(const Stand& s) {
+    return !s.nakijken && !s.voltooid;
+}
 
 std::vector<Schakeling> controleSchakelingen(const Stand& s) {
     return {{Bediening::ControleBron, !s.controleren}};
@@ -61,6 +62,8 @@ void werkNakijkKnoppenBij(Venster& v) {
     v.scherm.zetAlleenLezen(Bediening::NakijkTekst, !nakijkTekstBewerkbaar(s));
 }
 
-void werkControleKnoppenBij(Venster& v) { pasToe(v, controleSchakelingen(standVan(v))); }
+void werkControleKnoppenBij(Venster& v) {
+    pasToe(v, controleSchakelingen(standVan(v)));
+}
 
 }  // namespace venster

@@ -8,11 +8,15 @@ namespace venster {
 std::optional<std::string> leesBestand(Venster& v, const std::string& pad) {
     Uitkomst<std::string> gelezen;
     switch (tekst::bestandsSoort(pad)) {
-    case tekst::BestandsSoort::Tekst: gelezen = tekst::leesTekstBestand(pad); break;
-    case tekst::BestandsSoort::Word: gelezen = tekst::leesDocx(pad); break;
-    case tekst::BestandsSoort::Onbekend:
-        v.scherm.melding(ONLEESBAAR_TITEL, ONLEESBAAR_TEKST, Melding::Informatie);
-        return std::nullopt;
+        case tekst::BestandsSoort::Tekst:
+            gelezen = tekst::leesTekstBestand(pad);
+            break;
+        case tekst::BestandsSoort::Word:
+            gelezen = tekst::leesDocx(pad);
+            break;
+        case tekst::BestandsSoort::Onbekend:
+            v.scherm.melding(ONLEESBAAR_TITEL, ONLEESBAAR_TEKST, Melding::Informatie);
+            return std::nullopt;
     }
     if (!gelezen) {
         toonFout(v, std::string(LEESFOUT) + gelezen.error());

@@ -93,7 +93,9 @@ void openOpdracht(Venster& v) {
     if (auto pad = v.scherm.kiesBestand(keuze)) openVerhaal(v, *pad);
 }
 
-void opslaanOpdracht(Venster& v) { bewaarMetMelding(v, verhaalPad(v)); }
+void opslaanOpdracht(Venster& v) {
+    bewaarMetMelding(v, verhaalPad(v));
+}
 
 void opslaanAlsOpdracht(Venster& v) {
     kopieerVeldenNaarVerhaal(v);
@@ -123,7 +125,9 @@ void openRecent(Venster& v, std::size_t index) {
     openVerhaal(v, pad);
 }
 
-void afsluitenOpdracht(Venster& v) { v.scherm.vraagSluiten(); }
+void afsluitenOpdracht(Venster& v) {
+    v.scherm.vraagSluiten();
+}
 
 std::vector<MenuRegel> recentMenuRegels(const Instellingen& instellingen) {
     std::vector<MenuRegel> regels;
@@ -142,6 +146,8 @@ std::vector<MenuRegel> recentMenuRegels(const Instellingen& instellingen) {
     return regels;
 }
 
-void vulRecentMenu(Venster& v) { v.scherm.zetRecentMenu(recentMenuRegels(v.instellingen)); }
+void vulRecentMenu(Venster& v) {
+    v.scherm.zetRecentMenu(recentMenuRegels(v.instellingen));
+}
 
 }  // namespace venster

@@ -19,7 +19,7 @@ void exporteerVerhaal(Venster& v, tekst::ExportSoort soort) {
     keuze.opslaan = true;
     keuze.titel = "Verhaal exporteren";
     keuze.filter = soort == tekst::ExportSoort::Word ? "Word-document (*.docx)|*.docx"
-                                                      : "Tekstbestand (*.txt)|*.txt";
+                                                     : "Tekstbestand (*.txt)|*.txt";
     keuze.startMap = verhalenMap();
     keuze.voorgesteldeNaam = tekst::veiligeBestandsnaam(weergaveTitel(v.verhaal)) + "." + extensie;
     keuze.standaardExtensie = extensie;

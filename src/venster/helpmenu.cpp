@@ -2,10 +2,10 @@
 
 #include "gegevens/logboek.h"
 #include "gegevens/tijdstempel.h"
-#include "systeem/paden.h"
-#include "tekst/tekstbestand.h"
 #include "main/versie.h"
+#include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "tekst/tekstbestand.h"
 #include "tekst/utf8.h"
 
 namespace venster {
@@ -53,10 +53,11 @@ std::string procentCodeer(std::string_view tekst) {
 }
 
 std::string logboekMailLink() {
-    return "mailto:" + std::string(ONDERSTEUNINGSADRES) + "?subject=" +
-           procentCodeer("Logboek Inktvonk") + "&body=" +
-           procentCodeer("Hoi Dorvan,\r\n\r\nHier is het logboek. Ik plak het hieronder met "
-                         "Ctrl+V.\r\n\r\n");
+    return "mailto:" + std::string(ONDERSTEUNINGSADRES) +
+           "?subject=" + procentCodeer("Logboek Inktvonk") + "&body=" +
+           procentCodeer(
+               "Hoi Dorvan,\r\n\r\nHier is het logboek. Ik plak het hieronder met "
+               "Ctrl+V.\r\n\r\n");
 }
 
 std::string logboekOpBureaublad(const systeem::Tijdstip& moment) {
@@ -67,8 +68,8 @@ std::string logboekOpBureaublad(const systeem::Tijdstip& moment) {
 }
 
 std::string logboekTekst() {
-    std::string tekst = "Inktvonk " + std::string(programmaVersie) + " (" +
-                        std::string(BOUWLABEL) + ")\r\n\r\n";
+    std::string tekst =
+        "Inktvonk " + std::string(programmaVersie) + " (" + std::string(BOUWLABEL) + ")\r\n\r\n";
     if (auto inhoud = systeem::leesAlleBytes(gegevens::logboekPad()))
         tekst += tekst::maakGeldigUtf8(*inhoud);
     return tekst;
@@ -84,22 +85,29 @@ void toonLogboek(Venster& v) {
                        {Mailen, "Mailen aan Dorvan"},
                        {KNOP_SLUITEN, "Sluiten"}};
     switch (v.scherm.toonTekst(venster).knop) {
-    case Kopieren:
-        if (v.scherm.naarKlembord(venster.tekst))
-            toonMelding(v, "Gekopieerd", "Het logboek staat op het klembord. Plak het met Ctrl+V.");
-        break;
-    case Bureaublad: naarBureaublad(v, venster.tekst); break;
-    case Mailen: mailLogboek(v, venster.tekst); break;
-    default: break;
+        case Kopieren:
+            if (v.scherm.naarKlembord(venster.tekst))
+                toonMelding(v, "Gekopieerd",
+                            "Het logboek staat op het klembord. Plak het met Ctrl+V.");
+            break;
+        case Bureaublad:
+            naarBureaublad(v, venster.tekst);
+            break;
+        case Mailen:
+            mailLogboek(v, venster.tekst);
+            break;
+        default:
+            break;
     }
 }
 
 void toonOver(Venster& v) {
-    toonMelding(v, "Over Inktvonk",
-                "Inktvonk " + std::string(programmaVersie) +
-                    "\r\n\r\nGemaakt door het Inktvonk-team.\r\n\r\nHet programma schrijft verhalen "
-                    "met een taalmodel op je eigen computer (Ollama). Gratis, zonder sleutel en "
-                    "zonder internet.");
+    toonMelding(
+        v, "Over Inktvonk",
+        "Inktvonk " + std::string(programmaVersie) +
+            "\r\n\r\nGemaakt door het Inktvonk-team.\r\n\r\nHet programma schrijft verhalen "
+            "met een taalmodel op je eigen computer (Ollama). Gratis, zonder sleutel en "
+            "zonder internet.");
 }
 
 }  // namespace venster

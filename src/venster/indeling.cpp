@@ -14,12 +14,18 @@ struct Maat {
 // Hoogte en afstand per indelingssoort; tekstvakken en lijsten rekken mee.
 Maat vasteMaat(Indeling soort) {
     switch (soort) {
-    case Indeling::Label: return {22, 4};
-    case Indeling::Regel: return {28, 4};
-    case Indeling::Keuzelijst: return {300, 4};  // de open lijst krijgt ruimte
-    case Indeling::Vinkje: return {26, 4};
-    case Indeling::Voortgang: return {18, 4};
-    default: return {0, 4};
+        case Indeling::Label:
+            return {22, 4};
+        case Indeling::Regel:
+            return {28, 4};
+        case Indeling::Keuzelijst:
+            return {300, 4};  // de open lijst krijgt ruimte
+        case Indeling::Vinkje:
+            return {26, 4};
+        case Indeling::Voortgang:
+            return {18, 4};
+        default:
+            return {0, 4};
     }
 }
 
@@ -30,7 +36,9 @@ int opschuiving(Indeling soort, int dpi) {
     return schaal(4, dpi) + schaal(hoogte, dpi);
 }
 
-bool rekt(Indeling soort) { return soort == Indeling::Tekstvak || soort == Indeling::Lijst; }
+bool rekt(Indeling soort) {
+    return soort == Indeling::Tekstvak || soort == Indeling::Lijst;
+}
 
 // Loopt langs de knoppen zoals de tweede ronde ze plaatst en telt de rijen; zo komen de
 // rijen van beide rondes altijd overeen.
@@ -65,13 +73,13 @@ int lettertypeHoogte(int dpi) {
 std::vector<IndelingsItem> indelingVanPagina(int p) {
     std::vector<IndelingsItem> uit;
     for (const Besturingsrij& r : besturingen())
-        if (r.pagina == p) uit.push_back({indelingVan(r.element), r.gewicht, r.element == Element::Getal});
+        if (r.pagina == p)
+            uit.push_back({indelingVan(r.element), r.gewicht, r.element == Element::Getal});
     return uit;
 }
 
-std::vector<Rechthoek> schikPagina(const std::vector<IndelingsItem>& items, int breedte,
-                                   int hoogte, int dpi,
-                                   const std::function<int(std::size_t)>& tekstBreedte) {
+std::vector<Rechthoek> schikPagina(const std::vector<IndelingsItem>& items, int breedte, int hoogte,
+                                   int dpi, const std::function<int(std::size_t)>& tekstBreedte) {
     const int m = schaal(12, dpi);
     const int inhoud = breedte - 2 * m;
     const int knopHoogte = schaal(34, dpi), tussen = schaal(8, dpi);
@@ -94,8 +102,7 @@ std::vector<Rechthoek> schikPagina(const std::vector<IndelingsItem>& items, int 
         }
     }
     const int totaal = std::max(gewicht, 1);
-    const int rekruimte =
-        std::max(hoogte - schaal(36, dpi) - vast - m, totaal * schaal(60, dpi));
+    const int rekruimte = std::max(hoogte - schaal(36, dpi) - vast - m, totaal * schaal(60, dpi));
 
     // Tweede ronde: plaatsen van boven naar beneden.
     std::vector<Rechthoek> uit(items.size());

@@ -28,8 +28,7 @@ std::vector<IndelingsItem> indelingVanPagina(int pagina);
 
 // Plaatst de elementen van een tabblad in een venster van breedte × hoogte. tekstBreedte(i)
 // geeft de breedte van de tekst van item i in het lettertype van het venster (alleen knoppen).
-std::vector<Rechthoek> schikPagina(const std::vector<IndelingsItem>& items, int breedte,
-                                   int hoogte, int dpi,
-                                   const std::function<int(std::size_t)>& tekstBreedte);
+std::vector<Rechthoek> schikPagina(const std::vector<IndelingsItem>& items, int breedte, int hoogte,
+                                   int dpi, const std::function<int(std::size_t)>& tekstBreedte);
 
 }  // namespace venster

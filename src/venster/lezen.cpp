@@ -9,7 +9,9 @@ using namespace gegevens;
 
 namespace {
 
-bool geldig(const std::optional<std::size_t>& i, std::size_t aantal) { return i && *i < aantal; }
+bool geldig(const std::optional<std::size_t>& i, std::size_t aantal) {
+    return i && *i < aantal;
+}
 
 void kiesInLijst(Venster& v, std::optional<std::size_t> i) {
     v.scherm.kies(Bediening::HoofdstukKeuze,
@@ -37,7 +39,7 @@ void vulHoofdstukkeuze(Venster& v) {
         return;
     }
     std::size_t i = geldig(v.getoondHoofdstuk, hoofdstukken.size()) ? *v.getoondHoofdstuk
-                                                                     : hoofdstukken.size() - 1;
+                                                                    : hoofdstukken.size() - 1;
     kiesInLijst(v, i);
     // Wat de gebruiker in dit hoofdstuk veranderde en nog niet bewaarde, blijft staan.
     if (!(v.hoofdstukAangepast && v.getoondHoofdstuk == i)) toonHoofdstuk(v, hoofdstukken, i);

@@ -21,11 +21,13 @@ void kiesModelDialoog(Venster& v, const ollama::Server& server) {
                     "geheugen of meer).");
         return;
     }
-    auto opgeslagen = std::find(namen->begin(), namen->end(), tekstVan(v.instellingen, instelling::Model));
+    auto opgeslagen =
+        std::find(namen->begin(), namen->end(), tekstVan(v.instellingen, instelling::Model));
     int voorkeuze = opgeslagen == namen->end() ? 0 : static_cast<int>(opgeslagen - namen->begin());
     auto keuze = v.scherm.kiesUitLijst(
-        "Schrijfmodel kiezen", "Met welk model wil je schrijven? Kies met de pijltjes en druk op Enter",
-        *namen, voorkeuze);
+        "Schrijfmodel kiezen",
+        "Met welk model wil je schrijven? Kies met de pijltjes en druk op Enter", *namen,
+        voorkeuze);
     if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= namen->size()) return;
     const std::string& model = (*namen)[static_cast<std::size_t>(*keuze)];
     zetTekstWaarde(v.instellingen, instelling::Model, model);

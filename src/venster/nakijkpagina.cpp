@@ -50,7 +50,8 @@ NakijkVoortgang nakijkVoortgang(const Verhaal& verhaal, const Instellingen& inst
     const int personages = isVerhaal ? telt(inst, instelling::NkPersonages) : 0;
     int klaar = 0;
     if (fase == "delen")
-        klaar = static_cast<int>(std::max<std::int64_t>(getalVan(verhaal, sleutel::NakijkIndex).value_or(0), 0));
+        klaar = static_cast<int>(
+            std::max<std::int64_t>(getalVan(verhaal, sleutel::NakijkIndex).value_or(0), 0));
     else if (fase == "algemeen")
         klaar = delen;
     else if (fase == "bijbel")
@@ -64,7 +65,8 @@ NakijkVoortgang nakijkVoortgang(const Verhaal& verhaal, const Instellingen& inst
 
 void vulNakijkpagina(Venster& v) {
     zetVeldtekst(v, Bediening::NakijkTekst, tekstVan(v.verhaal, sleutel::NakijkTekst));
-    v.scherm.kies(Bediening::NakijkSoort, nakijkSoortIndex(tekstVan(v.verhaal, sleutel::NakijkSoort)));
+    v.scherm.kies(Bediening::NakijkSoort,
+                  nakijkSoortIndex(tekstVan(v.verhaal, sleutel::NakijkSoort)));
     for (const Vinkje& vk : VINKJES)
         v.scherm.vink(vk.naam, waarheidVan(v.instellingen, vk.instelling).value_or(false));
     NakijkVoortgang stand = nakijkVoortgang(v.verhaal, v.instellingen);
@@ -76,11 +78,13 @@ void kopieerNakijkvelden(Venster& v) {
     zetTekstWaarde(v.verhaal, sleutel::NakijkTekst, v.scherm.tekst(Bediening::NakijkTekst));
     auto soort = v.scherm.keuze(Bediening::NakijkSoort);
     int i = soort && *soort >= 0 && *soort < static_cast<int>(NAKIJK_SOORTEN.size()) ? *soort : 0;
-    zetTekstWaarde(v.verhaal, sleutel::NakijkSoort, std::string(NAKIJK_SOORTEN[static_cast<std::size_t>(i)]));
+    zetTekstWaarde(v.verhaal, sleutel::NakijkSoort,
+                   std::string(NAKIJK_SOORTEN[static_cast<std::size_t>(i)]));
 }
 
 void bewaarNakijkVinkjes(Venster& v) {
-    for (const Vinkje& vk : VINKJES) zetWaarde(v.instellingen, vk.instelling, v.scherm.aangevinkt(vk.naam));
+    for (const Vinkje& vk : VINKJES)
+        zetWaarde(v.instellingen, vk.instelling, v.scherm.aangevinkt(vk.naam));
     bewaarInstellingen(v.instellingen);
 }
 

@@ -16,13 +16,13 @@ namespace venster {
 
 enum class Menu { Bestand, Verhaal, Personages, Nakijken, Controleren, GaNaar, Opties, Help };
 inline constexpr std::array<std::string_view, 8> MENU_NAMEN{
-    "&Bestand", "&Verhaal", "&Personages", "&Nakijken", "&Controleren", "&Ga naar", "&Opties", "&Help"};
+    "&Bestand",     "&Verhaal", "&Personages", "&Nakijken",
+    "&Controleren", "&Ga naar", "&Opties",     "&Help"};
 
 // Virtuele toetscodes zoals Windows ze kent; letters en cijfers zijn hun ASCII-hoofdletter.
 namespace toets {
-inline constexpr std::uint16_t Tab = 0x09, Escape = 0x1B, PageUp = 0x21, PageDown = 0x22,
-                               F1 = 0x70, F4 = 0x73, F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77,
-                               F9 = 0x78;
+inline constexpr std::uint16_t Tab = 0x09, Escape = 0x1B, PageUp = 0x21, PageDown = 0x22, F1 = 0x70,
+                               F4 = 0x73, F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77, F9 = 0x78;
 }
 
 struct Sneltoets {

@@ -7,7 +7,9 @@ namespace venster {
 
 using namespace gegevens;
 
-void laadStartgegevens(Venster& v) { v.bibliotheek = laadBibliotheek(); }
+void laadStartgegevens(Venster& v) {
+    v.bibliotheek = laadBibliotheek();
+}
 
 void zetBeginstand(Venster& v) {
     v.scherm.kies(Bediening::VoorstelFilter, 0);
@@ -25,7 +27,8 @@ void openStartverhaal(Venster& v, const std::optional<std::string>& bestand) {
     // Alleen voor de titel in de vraag; een onleesbaar verhaal geeft een lege titel.
     auto gelezen = leesVerhaal(vorig);
     std::string titel = gelezen ? weergaveTitel(*gelezen) : "";
-    if (vraag(v, "Verder met je vorige verhaal?", "Wil je verder met je vorige verhaal: " + titel + "?"))
+    if (vraag(v, "Verder met je vorige verhaal?",
+              "Wil je verder met je vorige verhaal: " + titel + "?"))
         openVerhaal(v, vorig);
 }
 

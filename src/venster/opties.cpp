@@ -23,7 +23,9 @@ void eigenSfeerOpdracht(Venster& v) {
     zetEigenSfeer(v, aan);
 }
 
-void bijEigenSfeer(Venster& v) { zetEigenSfeer(v, v.scherm.aangevinkt(Bediening::EigenSfeer)); }
+void bijEigenSfeer(Venster& v) {
+    zetEigenSfeer(v, v.scherm.aangevinkt(Bediening::EigenSfeer));
+}
 
 void wisselInstelling(Venster& v, std::string_view sleutel) {
     bewaarStijlpagina(v);
@@ -38,8 +40,9 @@ void wisselInstelling(Venster& v, std::string_view sleutel) {
 void woordenlijstOpdracht(Venster& v) {
     Tekstvenster venster;
     venster.titel = "Woordenlijst met eigen namen";
-    venster.label = "Namen en woorden die het programma precies zo schrijft, één per regel. Kies "
-                    "daarna Bewaren.";
+    venster.label =
+        "Namen en woorden die het programma precies zo schrijft, één per regel. Kies "
+        "daarna Bewaren.";
     venster.tekst = tekstVan(v.instellingen, instelling::Woordenlijst);
     venster.bewerkbaar = true;
     venster.knoppen = {{1, "Bewaren"}, {KNOP_SLUITEN, "Annuleren"}};

@@ -22,9 +22,12 @@ std::vector<std::string> namen(auto const& lijst) {
 
 void verhaal(std::vector<Besturingsrij>& r) {
     const int p = pagina::Verhaal;
-    r.push_back({p, E::Label, "Titel van het verhaal (mag leeg blijven: dan bedenkt het model een titel)"});
+    r.push_back(
+        {p, E::Label, "Titel van het verhaal (mag leeg blijven: dan bedenkt het model een titel)"});
     r.push_back({p, E::Regel, "", -1, 0, B::Titel});
-    r.push_back({p, E::Label, "Beschrijf je verhaal: waar gaat het over, waar en wanneer speelt het, en wat moet er gebeuren?"});
+    r.push_back({p, E::Label,
+                 "Beschrijf je verhaal: waar gaat het over, waar en wanneer speelt het, en wat "
+                 "moet er gebeuren?"});
     r.push_back({p, E::Tekstvak, "", -1, 3, B::Beschrijving});
     r.push_back({p, E::Label, "Soort tekst"});
     r.push_back({p, E::Keuzelijst, "", 210, 0, B::Soort, namen(gegevens::SOORTEN)});
@@ -62,7 +65,9 @@ void aantekeningen(std::vector<Besturingsrij>& r) {
     const int p = pagina::Aantekeningen;
     r.push_back({p, E::Label, "Aantekeningen: hier houdt het model altijd rekening mee"});
     r.push_back({p, E::Tekstvak, "", -1, 1, B::Aantekeningen});
-    r.push_back({p, E::Label, "Wat er al vaststaat in het verhaal (na elk goedgekeurd hoofdstuk komen er feiten bij)"});
+    r.push_back(
+        {p, E::Label,
+         "Wat er al vaststaat in het verhaal (na elk goedgekeurd hoofdstuk komen er feiten bij)"});
     r.push_back({p, E::Tekstvak, "", -1, 1, B::Verhaalgegevens});
 }
 
@@ -72,7 +77,8 @@ void schrijfstijl(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Keuzelijst, "", 230, 0, B::StijlSoort, namen(STIJL_SOORT_NAMEN)});
     r.push_back({p, E::Label, "Beschrijf hoe je schrijft"});
     r.push_back({p, E::Tekstvak, "", -1, 1, B::StijlBeschrijving});
-    r.push_back({p, E::Label, "Een stuk tekst dat je zelf hebt geschreven (de eerste 1000 woorden tellen)"});
+    r.push_back({p, E::Label,
+                 "Een stuk tekst dat je zelf hebt geschreven (de eerste 1000 woorden tellen)"});
     r.push_back({p, E::Tekstvak, "", -1, 3, B::StijlVoorbeeld});
     r.push_back({p, E::Label, "Woorden en uitdrukkingen die je vaak gebruikt"});
     r.push_back({p, E::Tekstvak, "", -1, 1, B::StijlVaak});
@@ -91,7 +97,8 @@ void schrijven(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Tekstvak, "", -1, 4, B::Concept});
     r.push_back({p, E::Label, "Wat moet er anders? Vul het in en kies Opnieuw schrijven (F6)"});
     r.push_back({p, E::Tekstvak, "", -1, 1, B::Opmerking});
-    r.push_back({p, E::Knop, "Opnieuw schrijven met mijn opmerking (F6)", 1102, 0, B::HerschrijfKnop});
+    r.push_back(
+        {p, E::Knop, "Opnieuw schrijven met mijn opmerking (F6)", 1102, 0, B::HerschrijfKnop});
     r.push_back({p, E::Knop, "Herschrijf in mijn stijl (F9)", 1103, 0, B::StijlKnop});
     r.push_back({p, E::Knop, "Goedkeuren (F7)", 1104, 0, B::GoedkeurKnop});
     r.push_back({p, E::Knop, "Stoppen (F8)", 1105, 0, B::StopKnop});
@@ -109,12 +116,14 @@ void lezen(std::vector<Besturingsrij>& r) {
     const int p = pagina::Lezen;
     r.push_back({p, E::Label, "Kies een goedgekeurd hoofdstuk"});
     r.push_back({p, E::Keuzelijst, "", 250, 0, B::HoofdstukKeuze});
-    r.push_back({p, E::Label, "Tekst van het hoofdstuk (je kunt bijvoorbeeld een tikfout herstellen)"});
+    r.push_back(
+        {p, E::Label, "Tekst van het hoofdstuk (je kunt bijvoorbeeld een tikfout herstellen)"});
     r.push_back({p, E::Tekstvak, "", 251, 1, B::HoofdstukTekst});
     r.push_back({p, E::Knop, "Wijzigingen in dit hoofdstuk opslaan (Ctrl+Shift+U)", 1108, 0,
                  B::HoofdstukBewaren});
     r.push_back({p, E::Knop, "Kopieer dit hoofdstuk", 1111});
-    r.push_back({p, E::Knop, "Laatste hoofdstuk terugzetten naar concept", 1109, 0, B::TerugzetKnop});
+    r.push_back(
+        {p, E::Knop, "Laatste hoofdstuk terugzetten naar concept", 1109, 0, B::TerugzetKnop});
 }
 
 void nakijken(std::vector<Besturingsrij>& r) {
@@ -122,19 +131,30 @@ void nakijken(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Knop, "Hoe werkt nakijken?", 1708});
     r.push_back({p, E::Knop, "Kopieer mijn tekst", 1709});
     r.push_back({p, E::Knop, "Woordenlijst met eigen namen...", 1407});
-    r.push_back({p, E::Label, "Soort tekst. Het programma let dan op het juiste. Bij een column, brief of gedicht beoordeelt het geen plot en personages."});
+    r.push_back({p, E::Label,
+                 "Soort tekst. Het programma let dan op het juiste. Bij een column, brief of "
+                 "gedicht beoordeelt het geen plot en personages."});
     r.push_back({p, E::Keuzelijst, "", 260, 0, B::NakijkSoort, namen(NAKIJK_SOORTEN)});
     r.push_back({p, E::Vinkje, "Ook plot en personages beoordelen", 261, 0, B::NakijkPlot});
-    r.push_back({p, E::Vinkje, "Ook personages en verhaalgegevens invullen", 262, 0, B::NakijkPersonages});
-    r.push_back({p, E::Vinkje, "Ook een analyse maken met ideeën om verder te schrijven", 263, 0, B::NakijkAnalyse});
+    r.push_back(
+        {p, E::Vinkje, "Ook personages en verhaalgegevens invullen", 262, 0, B::NakijkPersonages});
+    r.push_back({p, E::Vinkje, "Ook een analyse maken met ideeën om verder te schrijven", 263, 0,
+                 B::NakijkAnalyse});
     r.push_back({p, E::Label, "Status van het nakijken"});
     r.push_back({p, E::Status, "", -1, 0, B::NakijkStatus});
     r.push_back({p, E::Label, "Voortgang van het nakijken"});
     r.push_back({p, E::Voortgang, "", -1, 0, B::NakijkVoortgang});
-    r.push_back({p, E::Label, "Jouw verhaal. Plak het hier, of haal het uit een bestand. Je kunt het hier ook zelf aanpassen."});
+    r.push_back({p, E::Label,
+                 "Jouw verhaal. Plak het hier, of haal het uit een bestand. Je kunt het hier ook "
+                 "zelf aanpassen."});
     r.push_back({p, E::Tekstvak, "", -1, 3, B::NakijkTekst});
     r.push_back({p, E::Label, "Welke voorstellen wil je zien?"});
-    r.push_back({p, E::Keuzelijst, "", 264, 0, B::VoorstelFilter,
+    r.push_back({p,
+                 E::Keuzelijst,
+                 "",
+                 264,
+                 0,
+                 B::VoorstelFilter,
                  {"Alle voorstellen", "Fouten: grammatica, spelling en interpunctie",
                   "Show, don't tell", "Plot", "Personages", "Algemene tips"}});
     r.push_back({p, E::Label, "Voorstellen. Kies er een om de uitleg te lezen."});
@@ -145,8 +165,15 @@ void nakijken(std::vector<Besturingsrij>& r) {
 
 void controleren(std::vector<Besturingsrij>& r) {
     const int p = pagina::Controleren;
-    r.push_back({p, E::Label, "Wat wil je controleren? Dit geldt voor de controle op tegenstrijdigheden en de tijdlijn."});
-    r.push_back({p, E::Keuzelijst, "", -1, 0, B::ControleBron,
+    r.push_back({p, E::Label,
+                 "Wat wil je controleren? Dit geldt voor de controle op tegenstrijdigheden en de "
+                 "tijdlijn."});
+    r.push_back({p,
+                 E::Keuzelijst,
+                 "",
+                 -1,
+                 0,
+                 B::ControleBron,
                  {"Hoofdstukken van dit verhaal", "Mijn tekst bij Nakijken"}});
     r.push_back({p, E::Label, "Status van de controle"});
     r.push_back({p, E::Status, "", -1, 0, B::ControleStatus});
@@ -181,18 +208,26 @@ std::string tabbladTekst(int p) {
 
 Indeling indelingVan(Element e) {
     switch (e) {
-    case E::Label: return Indeling::Label;
-    case E::Regel:
-    case E::Getal:
-    case E::Status: return Indeling::Regel;
-    case E::Tekstvak:
-    case E::LeesTekstvak: return Indeling::Tekstvak;
-    case E::Keuzelijst: return Indeling::Keuzelijst;
-    case E::Lijst:
-    case E::BredeLijst: return Indeling::Lijst;
-    case E::Knop: return Indeling::Knop;
-    case E::Vinkje: return Indeling::Vinkje;
-    case E::Voortgang: return Indeling::Voortgang;
+        case E::Label:
+            return Indeling::Label;
+        case E::Regel:
+        case E::Getal:
+        case E::Status:
+            return Indeling::Regel;
+        case E::Tekstvak:
+        case E::LeesTekstvak:
+            return Indeling::Tekstvak;
+        case E::Keuzelijst:
+            return Indeling::Keuzelijst;
+        case E::Lijst:
+        case E::BredeLijst:
+            return Indeling::Lijst;
+        case E::Knop:
+            return Indeling::Knop;
+        case E::Vinkje:
+            return Indeling::Vinkje;
+        case E::Voortgang:
+            return Indeling::Voortgang;
     }
     return Indeling::Label;
 }

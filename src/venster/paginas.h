@@ -14,8 +14,8 @@
 namespace venster {
 
 inline constexpr std::array<std::string_view, 8> PAGINA_NAMEN{
-    "Verhaal", "Personages", "Aantekeningen", "Schrijfstijl",
-    "Schrijven", "Lezen", "Nakijken", "Controleren"};
+    "Verhaal",   "Personages", "Aantekeningen", "Schrijfstijl",
+    "Schrijven", "Lezen",      "Nakijken",      "Controleren"};
 inline constexpr int AANTAL_PAGINAS = static_cast<int>(PAGINA_NAMEN.size());
 namespace pagina {
 inline constexpr int Verhaal = 0, Personages = 1, Aantekeningen = 2, Schrijfstijl = 3,
@@ -50,7 +50,7 @@ struct Besturingsrij {
     Element element;
     std::string tekst;  // van een label, knop of vinkje; leeg bij velden
     int id = -1;
-    int gewicht = 0;    // bij tekstvakken en lijsten
+    int gewicht = 0;  // bij tekstvakken en lijsten
     Bediening naam = Bediening::Geen;
     std::vector<std::string> regels = {};  // vaste regels van een keuzelijst
 };
@@ -64,9 +64,9 @@ const Besturingsrij* zoekBesturing(Bediening naam);
 int eersteFocus(int pagina, const std::function<bool(const Besturingsrij&)>& isIngeschakeld);
 
 // De namen van de lijsten op de tabbladen.
-inline constexpr std::array<std::string_view, 5> STIJL_SOORT_NAMEN{
-    "Verhalen", "Columns", "Brieven", "Gedichten", "Radioteksten"};
+inline constexpr std::array<std::string_view, 5> STIJL_SOORT_NAMEN{"Verhalen", "Columns", "Brieven",
+                                                                   "Gedichten", "Radioteksten"};
 inline constexpr std::array<std::string_view, 5> NAKIJK_SOORTEN{"Verhaal", "Column", "Brief",
-                                                                 "Gedicht", "Radiotekst"};
+                                                                "Gedicht", "Radiotekst"};
 
 }  // namespace venster

@@ -22,7 +22,8 @@ std::vector<std::string> lijstnamen(const std::vector<Personage>& personages) {
 
 constexpr std::string_view BIBLIOTHEEK_TITEL = "Personage uit de bibliotheek";
 
-std::optional<std::size_t> geldigHuidig(const Venster& v, const std::vector<Personage>& personages) {
+std::optional<std::size_t> geldigHuidig(const Venster& v,
+                                        const std::vector<Personage>& personages) {
     if (v.huidigPersonage && *v.huidigPersonage < personages.size()) return v.huidigPersonage;
     return std::nullopt;
 }
@@ -127,7 +128,9 @@ void voegPersonageToe(Venster& v, const Personage& personage) {
     v.scherm.focus(Bediening::PersonageNaam);
 }
 
-void nieuwPersonage(Venster& v) { voegPersonageToe(v, Personage{}); }
+void nieuwPersonage(Venster& v) {
+    voegPersonageToe(v, Personage{});
+}
 
 void personageUitBibliotheek(Venster& v) {
     if (v.bibliotheek.empty()) {
@@ -162,8 +165,9 @@ void bewaarInBibliotheek(Venster& v) {
         return;
     }
     toonMelding(v, "Bewaard",
-                p.naam() + " staat nu in je personagebibliotheek. Je kunt het personage ook in "
-                           "andere verhalen gebruiken.");
+                p.naam() +
+                    " staat nu in je personagebibliotheek. Je kunt het personage ook in "
+                    "andere verhalen gebruiken.");
 }
 
 void verwijderPersonage(Venster& v) {

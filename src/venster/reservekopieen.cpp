@@ -12,7 +12,6 @@ using namespace gegevens;
 
 namespace {
 
-
 bool autoOpslaanAan(const Venster& v) {
     return waarheidVan(v.instellingen, instelling::AutoOpslaan).value_or(false);
 }
@@ -76,9 +75,8 @@ void zetReservekopieTerug(Venster& v) {
     std::vector<std::string> labels;
     for (const std::string& pad : kopieen)
         labels.push_back(reservekopieLabel(systeem::bestandsnaam(pad), stam));
-    auto keuze = v.scherm.kiesUitLijst("Reservekopie terugzetten",
-                                       "Kies een reservekopie, de nieuwste staat bovenaan",
-                                       labels, 0);
+    auto keuze = v.scherm.kiesUitLijst(
+        "Reservekopie terugzetten", "Kies een reservekopie, de nieuwste staat bovenaan", labels, 0);
     if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= kopieen.size()) return;
     const std::string gekozen = kopieen[static_cast<std::size_t>(*keuze)];
     const std::string& label = labels[static_cast<std::size_t>(*keuze)];

@@ -125,7 +125,7 @@ struct MenuRegel {
 };
 
 class Scherm {
-public:
+  public:
     virtual ~Scherm() = default;
 
     // --- velden ---

@@ -22,15 +22,20 @@ void bewaarStijlpagina(Venster& v) {
     for (int veld = 0; veld < AANTAL_VELDEN; ++veld) {
         std::string sleutel = stijlSleutel(*v.stijlSoort, veld);
         std::string tekst = v.scherm.tekst(stijlVeld(veld));
-        if (tekst != tekstVan(v.instellingen, sleutel)) zetTekstWaarde(v.instellingen, sleutel, tekst);
+        if (tekst != tekstVan(v.instellingen, sleutel))
+            zetTekstWaarde(v.instellingen, sleutel, tekst);
     }
-    zetWaarde(v.instellingen, instelling::StijlGebruiken, v.scherm.aangevinkt(Bediening::StijlGebruiken));
-    zetWaarde(v.instellingen, instelling::StijlVermijdAI, v.scherm.aangevinkt(Bediening::StijlVermijdAI));
+    zetWaarde(v.instellingen, instelling::StijlGebruiken,
+              v.scherm.aangevinkt(Bediening::StijlGebruiken));
+    zetWaarde(v.instellingen, instelling::StijlVermijdAI,
+              v.scherm.aangevinkt(Bediening::StijlVermijdAI));
     bewaarInstellingen(v.instellingen);
     werkOptieVinkjesBij(v);
 }
 
-void kiesStijlsoort(Venster& v, int index) { v.stijlSoort = std::clamp(index, 0, AANTAL_SOORTEN - 1); }
+void kiesStijlsoort(Venster& v, int index) {
+    v.stijlSoort = std::clamp(index, 0, AANTAL_SOORTEN - 1);
+}
 
 void vulStijlpagina(Venster& v) {
     int soort = v.stijlSoort.value_or(0);

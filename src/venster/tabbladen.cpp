@@ -11,11 +11,20 @@ namespace {
 
 void werkPaginaBij(Venster& v, int index) {
     switch (index) {
-    case pagina::Schrijven: werkSchrijfknoppenBij(v); break;
-    case pagina::Lezen: vulHoofdstukkeuze(v); break;
-    case pagina::Nakijken: werkNakijkKnoppenBij(v); break;
-    case pagina::Controleren: werkControleKnoppenBij(v); break;
-    default: break;
+        case pagina::Schrijven:
+            werkSchrijfknoppenBij(v);
+            break;
+        case pagina::Lezen:
+            vulHoofdstukkeuze(v);
+            break;
+        case pagina::Nakijken:
+            werkNakijkKnoppenBij(v);
+            break;
+        case pagina::Controleren:
+            werkControleKnoppenBij(v);
+            break;
+        default:
+            break;
     }
 }
 
@@ -35,6 +44,8 @@ void vorigTabblad(Venster& v) {
     toonTabblad(v, (v.scherm.huidigTabblad() + AANTAL_PAGINAS - 1) % AANTAL_PAGINAS, true);
 }
 
-void bijTabWissel(Venster& v, int index) { toonTabblad(v, index, false); }
+void bijTabWissel(Venster& v, int index) {
+    toonTabblad(v, index, false);
+}
 
 }  // namespace venster

@@ -62,23 +62,26 @@ void bijUpdateBericht(Venster& v) {
     if (!uitslag) return;
     using S = UpdateUitslag::Soort;
     switch (uitslag->soort) {
-    case S::Actueel:
-        if (gevraagd)
-            toonMelding(v, "Geen update",
-                        "Je hebt de nieuwste versie: " + std::string(programmaVersie) + ".");
-        break;
-    case S::GeenLink:
-        if (gevraagd)
-            toonMelding(v, "Nog geen updates",
-                        "Het automatisch bijwerken is ingebouwd, maar de link naar de map Inktvonk "
-                        "updates is nog niet ingesteld. Vraag Dorvan om de nieuwste versie.");
-        break;
-    case S::Fout:
-        if (gevraagd)
-            toonFout(v, "Ik kon niet kijken of er een nieuwe versie is. Is er internet? (" +
-                            uitslag->fout + ")");
-        break;
-    case S::NieuweVersie: nieuweVersie(v, *uitslag, gevraagd); break;
+        case S::Actueel:
+            if (gevraagd)
+                toonMelding(v, "Geen update",
+                            "Je hebt de nieuwste versie: " + std::string(programmaVersie) + ".");
+            break;
+        case S::GeenLink:
+            if (gevraagd)
+                toonMelding(
+                    v, "Nog geen updates",
+                    "Het automatisch bijwerken is ingebouwd, maar de link naar de map Inktvonk "
+                    "updates is nog niet ingesteld. Vraag Dorvan om de nieuwste versie.");
+            break;
+        case S::Fout:
+            if (gevraagd)
+                toonFout(v, "Ik kon niet kijken of er een nieuwe versie is. Is er internet? (" +
+                                uitslag->fout + ")");
+            break;
+        case S::NieuweVersie:
+            nieuweVersie(v, *uitslag, gevraagd);
+            break;
     }
 }
 

@@ -14,7 +14,9 @@ Klok Klok::vanSysteem() {
 Venster::Venster(Scherm& s, Verhaal v, Instellingen i, Klok k)
     : scherm(s), verhaal(std::move(v)), instellingen(std::move(i)), klok(std::move(k)) {}
 
-std::string meldingBijschrift(std::string_view titel) { return std::string(titel) + " - Inktvonk"; }
+std::string meldingBijschrift(std::string_view titel) {
+    return std::string(titel) + " - Inktvonk";
+}
 
 std::string meldingInhoud(std::string_view titel, std::string_view tekst) {
     std::string_view t = tekst::bijgesneden(tekst);
@@ -66,8 +68,12 @@ std::string venstertitel(const Venster& v) {
     return titel;
 }
 
-void werkTitelBij(Venster& v) { v.scherm.zetVenstertitel(venstertitel(v)); }
+void werkTitelBij(Venster& v) {
+    v.scherm.zetVenstertitel(venstertitel(v));
+}
 
-std::string verhaalPad(const Venster& v) { return tekstVan(v.verhaal, sleutel::Pad); }
+std::string verhaalPad(const Venster& v) {
+    return tekstVan(v.verhaal, sleutel::Pad);
+}
 
 }  // namespace venster

@@ -31,7 +31,7 @@ struct Klok {
 
 // Een lopende taak in een taakvak. De soorten taken komen met de onderdelen die ze starten.
 class LopendeTaak {
-public:
+  public:
     virtual ~LopendeTaak() = default;
     // Vraagt de taak te stoppen; de taak eindigt dan zelf, niemand wacht erop.
     virtual void seinStop() = 0;
@@ -51,8 +51,7 @@ struct Taakvak {
 inline constexpr int TIMER_SCHRIJVEN = 1, TIMER_NAKIJKEN = 2, TIMER_CONTROLE = 3;
 
 struct Venster {
-    Venster(Scherm& s, gegevens::Verhaal v, gegevens::Instellingen i,
-            Klok k = Klok::vanSysteem());
+    Venster(Scherm& s, gegevens::Verhaal v, gegevens::Instellingen i, Klok k = Klok::vanSysteem());
 
     Scherm& scherm;
     gegevens::Verhaal verhaal;

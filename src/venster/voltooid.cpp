@@ -21,9 +21,10 @@ void zetVoltooid(Venster& v, bool voltooid) {
                     "zodat je er niets per ongeluk aan verandert. Met Verhaal weer openen maak je "
                     "alles weer vrij.");
     else
-        toonMelding(v, "Verhaal weer open",
-                    "Je kunt weer aan je verhaal werken. Is het helemaal geschreven? Verhoog dan het "
-                    "aantal hoofdstukken op het tabblad Verhaal.");
+        toonMelding(
+            v, "Verhaal weer open",
+            "Je kunt weer aan je verhaal werken. Is het helemaal geschreven? Verhoog dan het "
+            "aantal hoofdstukken op het tabblad Verhaal.");
 }
 
 void voltooidOpdracht(Venster& v) {

@@ -1,8 +1,8 @@
 // Het venster en het verhaal over en weer: de velden naar het verhaal voor elk bewaren, en het
 // verhaal naar alle tabbladen na openen, een nieuw verhaal of terugzetten.
 #include "gegevens/velden.h"
-#include "venster/bestandsmenu.h"
 #include "venster/beschikbaar.h"
+#include "venster/bestandsmenu.h"
 #include "venster/lezen.h"
 #include "venster/nakijkpagina.h"
 #include "venster/opdrachten.h"
@@ -19,9 +19,15 @@ namespace {
 
 // Velden die alleen-lezen worden als het verhaal voltooid is (naast de personagevelden).
 constexpr Bediening VERGRENDELD[] = {
-    Bediening::Titel,         Bediening::Beschrijving,    Bediening::AantalHoofdstukken,
-    Bediening::WoordenPerHoofdstuk, Bediening::Aantekeningen, Bediening::Verhaalgegevens,
-    Bediening::Concept,       Bediening::Opmerking,       Bediening::HoofdstukTekst,
+    Bediening::Titel,
+    Bediening::Beschrijving,
+    Bediening::AantalHoofdstukken,
+    Bediening::WoordenPerHoofdstuk,
+    Bediening::Aantekeningen,
+    Bediening::Verhaalgegevens,
+    Bediening::Concept,
+    Bediening::Opmerking,
+    Bediening::HoofdstukTekst,
 };
 // Elementen die uit gaan als het verhaal voltooid is.
 constexpr Bediening UITGESCHAKELD[] = {Bediening::Soort, Bediening::HoofdstukBewaren,
@@ -92,8 +98,9 @@ void pasVoltooidToe(Venster& v) {
     for (int i = 0; i < static_cast<int>(AANTAL_PERSONAGEVELDEN); ++i)
         v.scherm.zetAlleenLezen(personageVeld(i), voltooid);
     for (Bediening b : UITGESCHAKELD) v.scherm.schakel(b, !voltooid);
-    zetVeldtekst(v, Bediening::VoltooidKnop,
-                 voltooid ? "Verhaal weer openen om verder te schrijven" : "Verhaal op voltooid zetten");
+    zetVeldtekst(
+        v, Bediening::VoltooidKnop,
+        voltooid ? "Verhaal weer openen om verder te schrijven" : "Verhaal op voltooid zetten");
     // Een knop is zo breed als zijn tekst.
     v.scherm.schik();
     werkSchrijfknoppenBij(v);

@@ -19,11 +19,11 @@ bool schrijfWachter(Venster& v, std::string_view tekst) {
 
 bool nakijkOfControleWachter(Venster& v, bool stil) {
     if (v.nakijkTaak.loopt())
-        return weiger(v, "Het nakijken is nog bezig. Wacht even, of stop het op het tabblad Nakijken.",
-                      stil);
+        return weiger(
+            v, "Het nakijken is nog bezig. Wacht even, of stop het op het tabblad Nakijken.", stil);
     if (v.controleTaak.loopt())
-        return weiger(v, "Er loopt een controle. Wacht even, of stop die op het tabblad Controleren.",
-                      stil);
+        return weiger(
+            v, "Er loopt een controle. Wacht even, of stop die op het tabblad Controleren.", stil);
     return true;
 }
 
@@ -31,7 +31,8 @@ bool controleWachter(Venster& v) {
     if (v.controleTaak.loopt()) return nakijkOfControleWachter(v);
     if (v.schrijfTaak.loopt())
         return weiger(v, "Er wordt nog een hoofdstuk geschreven. Wacht even, of stop het met F8.");
-    if (v.nakijkTaak.loopt()) return weiger(v, "Het nakijken is nog bezig. Wacht even, of stop het.");
+    if (v.nakijkTaak.loopt())
+        return weiger(v, "Het nakijken is nog bezig. Wacht even, of stop het.");
     return true;
 }
 

@@ -20,22 +20,34 @@ struct Klasse {
 };
 
 Klasse klasseVan(Element e) {
-    constexpr DWORD tekstvak = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
-                               ES_WANTRETURN | ES_NOHIDESEL;
+    constexpr DWORD tekstvak =
+        WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_NOHIDESEL;
     constexpr DWORD lijst = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
     switch (e) {
-    case Element::Label: return {L"STATIC", SS_NOPREFIX, 0};
-    case Element::Regel: return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case Element::Getal: return {L"EDIT", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case Element::Status: return {L"EDIT", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case Element::Tekstvak: return {L"EDIT", tekstvak, WS_EX_CLIENTEDGE};
-    case Element::LeesTekstvak: return {L"EDIT", tekstvak | ES_READONLY, WS_EX_CLIENTEDGE};
-    case Element::Keuzelijst: return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
-    case Element::Lijst: return {L"LISTBOX", lijst, WS_EX_CLIENTEDGE};
-    case Element::BredeLijst: return {L"LISTBOX", lijst | WS_HSCROLL, WS_EX_CLIENTEDGE};
-    case Element::Knop: return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
-    case Element::Vinkje: return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
-    case Element::Voortgang: return {PROGRESS_CLASSW, 0, 0};
+        case Element::Label:
+            return {L"STATIC", SS_NOPREFIX, 0};
+        case Element::Regel:
+            return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case Element::Getal:
+            return {L"EDIT", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case Element::Status:
+            return {L"EDIT", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case Element::Tekstvak:
+            return {L"EDIT", tekstvak, WS_EX_CLIENTEDGE};
+        case Element::LeesTekstvak:
+            return {L"EDIT", tekstvak | ES_READONLY, WS_EX_CLIENTEDGE};
+        case Element::Keuzelijst:
+            return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+        case Element::Lijst:
+            return {L"LISTBOX", lijst, WS_EX_CLIENTEDGE};
+        case Element::BredeLijst:
+            return {L"LISTBOX", lijst | WS_HSCROLL, WS_EX_CLIENTEDGE};
+        case Element::Knop:
+            return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case Element::Vinkje:
+            return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+        case Element::Voortgang:
+            return {PROGRESS_CLASSW, 0, 0};
     }
     return {L"STATIC", 0, 0};
 }
@@ -110,7 +122,8 @@ void bouwBesturing(Besturing& b, HWND venster) {
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = tekst.data();
-        SendMessageW(b.tab, TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        SendMessageW(b.tab, TCM_INSERTITEMW, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(&item));
     }
     for (const Besturingsrij& r : venster::besturingen())
         b.elementen.push_back(maakElement(venster, r, b.lettertype));
@@ -155,7 +168,8 @@ void toonPagina(Besturing& b, int index, bool focus) {
     schikBesturing(b);
     const auto& rijen = venster::besturingen();
     for (std::size_t i = 0; i < rijen.size(); ++i)
-        if (b.elementen[i]) ShowWindow(b.elementen[i], rijen[i].pagina == index ? SW_SHOW : SW_HIDE);
+        if (b.elementen[i])
+            ShowWindow(b.elementen[i], rijen[i].pagina == index ? SW_SHOW : SW_HIDE);
     if (!focus) return;
     int eerste = venster::eersteFocus(index, [&](const Besturingsrij& r) {
         HWND h = b.elementen[static_cast<std::size_t>(&r - rijen.data())];

@@ -34,14 +34,16 @@ bool naarKlembord(HWND eigenaar, std::string_view tekst) {
 }
 
 std::optional<std::string> kiesBestand(HWND eigenaar, const venster::BestandsKeuze& k) {
-    // Het filter gebruikt "|" tussen de delen; Windows wil NUL-tekens en een dubbele NUL aan het eind.
+    // Het filter gebruikt "|" tussen de delen; Windows wil NUL-tekens en een dubbele NUL aan het
+    // eind.
     std::wstring filter = breed(k.filter);
     std::replace(filter.begin(), filter.end(), L'|', L'\0');
     filter.push_back(L'\0');
     std::wstring pad(4096, L'\0');
     std::wstring voorstel = breed(k.voorgesteldeNaam).substr(0, 3999);
     std::copy(voorstel.begin(), voorstel.end(), pad.begin());
-    std::wstring titel = breed(k.titel), map = breed(k.startMap), extensie = breed(k.standaardExtensie);
+    std::wstring titel = breed(k.titel), map = breed(k.startMap),
+                 extensie = breed(k.standaardExtensie);
 
     OPENFILENAMEW o{};
     o.lStructSize = sizeof o;

@@ -1,7 +1,7 @@
 #include "win/hoofdvenster.h"
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <exception>
@@ -36,23 +36,24 @@ std::optional<venster::Gebeurtenis> gebeurtenisVan(venster::Element e, WORD code
     using venster::Element;
     using venster::Gebeurtenis;
     switch (e) {
-    case Element::Keuzelijst:
-        if (code == CBN_SELCHANGE) return Gebeurtenis::Keuze;
-        break;
-    case Element::Lijst:
-    case Element::BredeLijst:
-        if (code == LBN_SELCHANGE) return Gebeurtenis::Keuze;
-        break;
-    case Element::Knop:
-    case Element::Vinkje:
-        if (code == BN_CLICKED) return Gebeurtenis::Klik;
-        break;
-    case Element::Regel:
-    case Element::Getal:
-    case Element::Tekstvak:
-        if (code == EN_CHANGE) return Gebeurtenis::Wijziging;
-        break;
-    default: break;
+        case Element::Keuzelijst:
+            if (code == CBN_SELCHANGE) return Gebeurtenis::Keuze;
+            break;
+        case Element::Lijst:
+        case Element::BredeLijst:
+            if (code == LBN_SELCHANGE) return Gebeurtenis::Keuze;
+            break;
+        case Element::Knop:
+        case Element::Vinkje:
+            if (code == BN_CLICKED) return Gebeurtenis::Klik;
+            break;
+        case Element::Regel:
+        case Element::Getal:
+        case Element::Tekstvak:
+            if (code == EN_CHANGE) return Gebeurtenis::Wijziging;
+            break;
+        default:
+            break;
     }
     return std::nullopt;
 }
@@ -65,13 +66,15 @@ void bijCommando(Hoofdvenster& hv, WPARAM w, LPARAM l) {
         return;
     }
     const WORD code = HIWORD(w);
-    if (code == BN_CLICKED && id >= 1001 && id <= 1999 && GetParent(element) == hv.besturing.venster) {
+    if (code == BN_CLICKED && id >= 1001 && id <= 1999 &&
+        GetParent(element) == hv.besturing.venster) {
         venster::voerOpdrachtUit(hv.venster, id);
         return;
     }
     const venster::Besturingsrij* rij = hv.besturing.rijVan(element);
     if (!rij || rij->naam == venster::Bediening::Geen) return;
-    if (auto g = gebeurtenisVan(rij->element, code)) venster::bijGebeurtenis(hv.venster, rij->naam, *g);
+    if (auto g = gebeurtenisVan(rij->element, code))
+        venster::bijGebeurtenis(hv.venster, rij->naam, *g);
 }
 
 LRESULT CALLBACK hoofdvensterProc(HWND h, UINT bericht, WPARAM w, LPARAM l) {
@@ -79,26 +82,41 @@ LRESULT CALLBACK hoofdvensterProc(HWND h, UINT bericht, WPARAM w, LPARAM l) {
     if (!hv || hv->besturing.venster != h) return DefWindowProcW(h, bericht, w, l);
     venster::Venster& v = hv->venster;
     switch (bericht) {
-    case WM_CLOSE: venster::bijSluiten(v); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_SIZE: schikBesturing(hv->besturing); return 0;
-    case WM_DPICHANGED: {
-        const RECT* voorstel = reinterpret_cast<const RECT*>(l);
-        wisselDpi(hv->besturing, HIWORD(w));
-        SetWindowPos(h, nullptr, voorstel->left, voorstel->top, voorstel->right - voorstel->left,
-                     voorstel->bottom - voorstel->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        return 0;
-    }
-    case WM_NOTIFY: {
-        const NMHDR* n = reinterpret_cast<const NMHDR*>(l);
-        if (n->idFrom == TABBESTURING_ID && n->code == static_cast<UINT>(TCN_SELCHANGE))
-            venster::bijTabWissel(v, static_cast<int>(SendMessageW(hv->besturing.tab, TCM_GETCURSEL, 0, 0)));
-        return 0;
-    }
-    case WM_COMMAND: bijCommando(*hv, w, l); return 0;
-    case WM_TIMER: venster::bijTimer(v, static_cast<int>(w)); return 0;
-    case venster::BERICHT_UPDATE: venster::bijUpdateBericht(v); return 0;
-    default: return DefWindowProcW(h, bericht, w, l);
+        case WM_CLOSE:
+            venster::bijSluiten(v);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_SIZE:
+            schikBesturing(hv->besturing);
+            return 0;
+        case WM_DPICHANGED: {
+            const RECT* voorstel = reinterpret_cast<const RECT*>(l);
+            wisselDpi(hv->besturing, HIWORD(w));
+            SetWindowPos(h, nullptr, voorstel->left, voorstel->top,
+                         voorstel->right - voorstel->left, voorstel->bottom - voorstel->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_NOTIFY: {
+            const NMHDR* n = reinterpret_cast<const NMHDR*>(l);
+            if (n->idFrom == TABBESTURING_ID && n->code == static_cast<UINT>(TCN_SELCHANGE))
+                venster::bijTabWissel(
+                    v, static_cast<int>(SendMessageW(hv->besturing.tab, TCM_GETCURSEL, 0, 0)));
+            return 0;
+        }
+        case WM_COMMAND:
+            bijCommando(*hv, w, l);
+            return 0;
+        case WM_TIMER:
+            venster::bijTimer(v, static_cast<int>(w));
+            return 0;
+        case venster::BERICHT_UPDATE:
+            venster::bijUpdateBericht(v);
+            return 0;
+        default:
+            return DefWindowProcW(h, bericht, w, l);
     }
 }
 
@@ -139,7 +157,9 @@ bool registreerKlasse() {
     return RegisterClassExW(&k) != 0;
 }
 
-bool ingedrukt(int toets) { return (GetKeyState(toets) & 0x8000) != 0; }
+bool ingedrukt(int toets) {
+    return (GetKeyState(toets) & 0x8000) != 0;
+}
 
 void berichtenlus(Hoofdvenster& hv) {
     MSG m;
@@ -163,7 +183,8 @@ int draaiVenster(const std::vector<std::string>& argumenten) {
     gegevens::schrijfLog("Start Inktvonk " + std::string(programmaVersie));
     // Alleen aangemaakt en vastgehouden; een tweede exemplaar draait gewoon.
     HANDLE mutex = CreateMutexW(nullptr, FALSE, L"InktvonkDraait");
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_PROGRESS_CLASS};
+    INITCOMMONCONTROLSEX icc{sizeof icc,
+                             ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&icc);
     (void)systeem::maakMappen(gegevens::verhalenMap());
     registreerKlasse();

@@ -18,6 +18,8 @@ LRESULT CALLBACK tekstvakProc(HWND h, UINT bericht, WPARAM w, LPARAM l, UINT_PTR
 
 }  // namespace
 
-void onderscheptTab(HWND tekstvak) { SetWindowSubclass(tekstvak, tekstvakProc, 0, 0); }
+void onderscheptTab(HWND tekstvak) {
+    SetWindowSubclass(tekstvak, tekstvakProc, 0, 0);
+}
 
 }  // namespace win

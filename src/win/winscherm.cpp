@@ -27,19 +27,23 @@ std::string vensterTekst(HWND h) {
 struct Lijstberichten {
     UINT leeg, voegToe, voegIn, verwijder, kies, gekozen, aantal, tekstLengte, tekst;
 };
-constexpr Lijstberichten KEUZELIJST{CB_RESETCONTENT, CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING,
-                                    CB_SETCURSEL,    CB_GETCURSEL, CB_GETCOUNT,     CB_GETLBTEXTLEN,
-                                    CB_GETLBTEXT};
-constexpr Lijstberichten LIJST{LB_RESETCONTENT, LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING,
-                               LB_SETCURSEL,    LB_GETCURSEL, LB_GETCOUNT,     LB_GETTEXTLEN,
-                               LB_GETTEXT};
+constexpr Lijstberichten KEUZELIJST{CB_RESETCONTENT, CB_ADDSTRING,    CB_INSERTSTRING,
+                                    CB_DELETESTRING, CB_SETCURSEL,    CB_GETCURSEL,
+                                    CB_GETCOUNT,     CB_GETLBTEXTLEN, CB_GETLBTEXT};
+constexpr Lijstberichten LIJST{LB_RESETCONTENT, LB_ADDSTRING,  LB_INSERTSTRING,
+                               LB_DELETESTRING, LB_SETCURSEL,  LB_GETCURSEL,
+                               LB_GETCOUNT,     LB_GETTEXTLEN, LB_GETTEXT};
 
 UINT meldingVlaggen(venster::Melding soort) {
     switch (soort) {
-    case venster::Melding::Informatie: return MB_OK | MB_ICONINFORMATION;
-    case venster::Melding::Vraag: return MB_YESNO | MB_ICONQUESTION;
-    case venster::Melding::VraagMetAnnuleren: return MB_YESNOCANCEL | MB_ICONEXCLAMATION;
-    case venster::Melding::Fout: return MB_OK | MB_ICONERROR;
+        case venster::Melding::Informatie:
+            return MB_OK | MB_ICONINFORMATION;
+        case venster::Melding::Vraag:
+            return MB_YESNO | MB_ICONQUESTION;
+        case venster::Melding::VraagMetAnnuleren:
+            return MB_YESNOCANCEL | MB_ICONEXCLAMATION;
+        case venster::Melding::Fout:
+            return MB_OK | MB_ICONERROR;
     }
     return MB_OK;
 }
@@ -51,7 +55,9 @@ bool WinScherm::isKeuzelijst(Bediening b) const {
     return r && r->element == venster::Element::Keuzelijst;
 }
 
-std::string WinScherm::tekst(Bediening b) { return vensterTekst(b_.element(b)); }
+std::string WinScherm::tekst(Bediening b) {
+    return vensterTekst(b_.element(b));
+}
 
 void WinScherm::zetTekst(Bediening b, std::string_view tekst) {
     if (HWND h = b_.element(b)) SetWindowTextW(h, breed(venster::metCrLf(tekst)).c_str());
@@ -88,7 +94,8 @@ std::vector<std::string> WinScherm::regels(Bediening b) {
     const Lijstberichten& m = isKeuzelijst(b) ? KEUZELIJST : LIJST;
     auto aantal = static_cast<int>(SendMessageW(h, m.aantal, 0, 0));
     for (int i = 0; i < aantal; ++i) {
-        auto lengte = static_cast<std::size_t>(std::max<LRESULT>(SendMessageW(h, m.tekstLengte, i, 0), 0));
+        auto lengte =
+            static_cast<std::size_t>(std::max<LRESULT>(SendMessageW(h, m.tekstLengte, i, 0), 0));
         std::wstring tekst(lengte + 1, L'\0');
         SendMessageW(h, m.tekst, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(tekst.data()));
         tekst.resize(lengte);
@@ -103,7 +110,8 @@ void WinScherm::zetRegel(Bediening b, int index, std::string_view tekst) {
     const Lijstberichten& m = isKeuzelijst(b) ? KEUZELIJST : LIJST;
     auto gekozen = SendMessageW(h, m.gekozen, 0, 0);
     SendMessageW(h, m.verwijder, static_cast<WPARAM>(index), 0);
-    SendMessageW(h, m.voegIn, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(breed(tekst).c_str()));
+    SendMessageW(h, m.voegIn, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(breed(tekst).c_str()));
     SendMessageW(h, m.kies, static_cast<WPARAM>(gekozen), 0);
 }
 
@@ -153,7 +161,8 @@ void WinScherm::zetVenstertitel(std::string_view titel) {
 }
 
 void WinScherm::zetMenuVinkje(int opdracht, bool aan) {
-    CheckMenuItem(b_.menu, static_cast<UINT>(opdracht), MF_BYCOMMAND | (aan ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(b_.menu, static_cast<UINT>(opdracht),
+                  MF_BYCOMMAND | (aan ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void WinScherm::zetRecentMenu(const std::vector<venster::MenuRegel>& regels) {
@@ -170,10 +179,14 @@ venster::Antwoord WinScherm::melding(std::string_view titel, std::string_view te
                                breed(venster::meldingBijschrift(titel)).c_str(),
                                meldingVlaggen(soort) | MB_SETFOREGROUND);
     switch (antwoord) {
-    case IDYES: return venster::Antwoord::Ja;
-    case IDNO: return venster::Antwoord::Nee;
-    case IDCANCEL: return venster::Antwoord::Annuleren;
-    default: return venster::Antwoord::Ok;
+        case IDYES:
+            return venster::Antwoord::Ja;
+        case IDNO:
+            return venster::Antwoord::Nee;
+        case IDCANCEL:
+            return venster::Antwoord::Annuleren;
+        default:
+            return venster::Antwoord::Ok;
     }
 }
 
@@ -190,12 +203,16 @@ std::optional<std::string> WinScherm::kiesBestand(const venster::BestandsKeuze& 
     return win::kiesBestand(b_.venster, keuze);
 }
 
-bool WinScherm::naarKlembord(std::string_view tekst) { return win::naarKlembord(b_.venster, tekst); }
+bool WinScherm::naarKlembord(std::string_view tekst) {
+    return win::naarKlembord(b_.venster, tekst);
+}
 
 void WinScherm::openMetVerkenner(const std::string& pad) {
     ShellExecuteW(b_.venster, L"open", breed(pad).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void WinScherm::kondigAan(std::string_view tekst) { win::kondigAan(b_.venster, tekst); }
+void WinScherm::kondigAan(std::string_view tekst) {
+    win::kondigAan(b_.venster, tekst);
+}
 
 }  // namespace win

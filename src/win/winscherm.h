@@ -9,7 +9,7 @@
 namespace win {
 
 class WinScherm : public venster::Scherm {
-public:
+  public:
     explicit WinScherm(Besturing& b) : b_(b) {}
 
     std::string tekst(venster::Bediening b) override;
@@ -36,7 +36,9 @@ public:
     void zetRecentMenu(const std::vector<venster::MenuRegel>& regels) override;
     void vraagSluiten() override { PostMessageW(b_.venster, WM_CLOSE, 0, 0); }
     void sluit() override { DestroyWindow(b_.venster); }
-    void startTimer(int id) override { SetTimer(b_.venster, static_cast<UINT_PTR>(id), 500, nullptr); }
+    void startTimer(int id) override {
+        SetTimer(b_.venster, static_cast<UINT_PTR>(id), 500, nullptr);
+    }
     void stopTimer(int id) override { KillTimer(b_.venster, static_cast<UINT_PTR>(id)); }
 
     venster::Antwoord melding(std::string_view titel, std::string_view tekst,
@@ -51,7 +53,7 @@ public:
     void kondigAan(std::string_view tekst) override;
     void speelKlaarGeluid() override { MessageBeep(MB_ICONINFORMATION); }
 
-private:
+  private:
     Besturing& b_;
     bool isKeuzelijst(venster::Bediening b) const;
 };

@@ -30,7 +30,7 @@ Uitslag draai(const testhulp::TestMap& map, std::vector<std::string> args) {
 }
 
 class ProefModelOnderWine : public testing::Test {
-protected:
+  protected:
     testhulp::TestMap map;
     nepollama::NepOllama server{{.poort = nepollama::PRODUCTPOORT}};
     void TearDown() override {
@@ -39,9 +39,10 @@ protected:
 };
 
 TEST_F(ProefModelOnderWine, OllamaGewoneRun) {
-    server.voegToe(antwoordMet("<think>plan</think>HOOFDSTUKTITEL: Vlam\nVERHAALTITEL: Één draak\n"
-                               "===TEKST===\nEr was eens een draak.\n===SAMENVATTING===\nKort.\n"
-                               "===FEITEN===\n- Vuur"));
+    server.voegToe(
+        antwoordMet("<think>plan</think>HOOFDSTUKTITEL: Vlam\nVERHAALTITEL: Één draak\n"
+                    "===TEKST===\nEr was eens een draak.\n===SAMENVATTING===\nKort.\n"
+                    "===FEITEN===\n- Vuur"));
     Uitslag u = draai(map, {"--proef-ollama"});
     EXPECT_EQ(u.code, 0);
     EXPECT_EQ(std::regex_replace(u.rapport, std::regex(", [0-9]+ s, "), ", N s, "),

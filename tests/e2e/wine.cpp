@@ -1,7 +1,7 @@
 #include "e2e/wine.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,7 +18,9 @@ namespace e2e {
 
 namespace {
 
-std::string winePrefix() { return std::string(INKTVONK_BRON) + "/build/wine"; }
+std::string winePrefix() {
+    return std::string(INKTVONK_BRON) + "/build/wine";
+}
 
 // De omgeving voor Wine: eigen prefix, geen debuguitvoer, UTF-8 voor de argumenten.
 std::vector<std::string> wineOmgeving() {
@@ -75,10 +77,9 @@ Run voerUit(const std::vector<std::string>& opdracht, int tijdslimiet, const std
 // Eén keer per testproces: de prefix aanmaken als hij er nog niet is, en aan het eind de
 // wineserver stoppen.
 class WineOmgeving : public testing::Environment {
-public:
+  public:
     void SetUp() override {
-        if (!systeem::bestaat(winePrefix() + "/system.reg"))
-            voerUit({"wineboot", "-i"}, 180, "");
+        if (!systeem::bestaat(winePrefix() + "/system.reg")) voerUit({"wineboot", "-i"}, 180, "");
     }
     void TearDown() override { voerUit({"wineserver", "-k"}, 30, ""); }
 };
@@ -94,7 +95,9 @@ std::string winePad(const std::string& unixPad) {
     return uit;
 }
 
-std::string inktvonkExe() { return std::string(INKTVONK_BRON) + "/build/win/Inktvonk.exe"; }
+std::string inktvonkExe() {
+    return std::string(INKTVONK_BRON) + "/build/win/Inktvonk.exe";
+}
 
 Run draaiOnderWine(const std::string& exe, const std::vector<std::string>& argumenten,
                    int tijdslimiet, const std::string& werkmap) {

@@ -8,7 +8,8 @@
 #include "tekst/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto tekst = tekst::leesDocumentXml(std::string_view(reinterpret_cast<const char*>(data), size));
+    auto tekst =
+        tekst::leesDocumentXml(std::string_view(reinterpret_cast<const char*>(data), size));
     if (tekst && !tekst::isGeldigUtf8(*tekst)) std::abort();
     return 0;
 }

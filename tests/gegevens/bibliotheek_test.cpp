@@ -14,7 +14,7 @@ namespace {
 using namespace gegevens;
 
 class Bibliotheek : public testing::Test {
-protected:
+  protected:
     testhulp::TestMap map;
     testhulp::Omgeving appdata{"APPDATA", map / "data"};
 
@@ -140,7 +140,9 @@ TEST(BibliotheekNaam, AlleenAsciiLettersZonderHoofdletters) {
     } gevallen[] = {
         {" anna ", "Anna", true},
         {"ANNA", "anna", true},
-        {"\t\xC2\xA0" "Anna\r\n", "anna", true},  // ook tab, harde spatie en regeleinde
+        {"\t\xC2\xA0"
+         "Anna\r\n",
+         "anna", true},  // ook tab, harde spatie en regeleinde
         {"Anna", "Anne", false},
         {"Anna", "Ann a", false},
         {"\xC3\x89mile", "\xC3\xA9mile", false},  // É en é
@@ -193,8 +195,9 @@ TEST(Voorbeeldpersonages, DeAchtInVolgorde) {
                               "Wil leren vuur spuwen, maar is er doodsbang voor.",
                               "De schapen zijn zijn beste vrienden.",
                               "Als hij schrikt, komt er een rookwolkje uit zijn neus."}));
-    EXPECT_EQ(lijst[4].velden[3], "Klein voor haar leeftijd, met twee staartjes, sproeten en altijd "
-                                  "modderige knie\xC3\xABn. Draagt een gele regenjas.");
+    EXPECT_EQ(lijst[4].velden[3],
+              "Klein voor haar leeftijd, met twee staartjes, sproeten en altijd "
+              "modderige knie\xC3\xABn. Draagt een gele regenjas.");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace {
 
 using namespace gegevens;
 
-Instellingen uit(const char* json) { return instellingenUit(leesJsonTekst(json)); }
+Instellingen uit(const char* json) {
+    return instellingenUit(leesJsonTekst(json));
+}
 
 TEST(Instellingen, EersteStartGeeftStandaardEnIngebouwdeTeksten) {
     Instellingen i = instellingenUit(fout("bestand ontbreekt"));

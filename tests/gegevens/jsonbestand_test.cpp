@@ -100,8 +100,14 @@ TEST(VerhaalBestand, SlechteInvoerGeeftEenFoutEnNietsAnders) {
         {"getal", " 42 ", "dit is geen verhaalbestand"},
         {"iets achter het object", "{} {}", " at line 1 column "},
         {"tweede regel", "{\r\n\"a\": tru}", " at line 2 column "},
-        {"100000 lagen diep", std::string(100000, '['), "recursion limit exceeded at line 1 column 513"},
-        {"diep in objecten", []{ std::string s; for (int i = 0; i < 100000; ++i) s += "{\"a\":"; return s; }(),
+        {"100000 lagen diep", std::string(100000, '['),
+         "recursion limit exceeded at line 1 column 513"},
+        {"diep in objecten",
+         [] {
+             std::string s;
+             for (int i = 0; i < 100000; ++i) s += "{\"a\":";
+             return s;
+         }(),
          "recursion limit exceeded"},
     };
     for (const Geval& g : gevallen) {
@@ -120,10 +126,13 @@ TEST(VerhaalBestand, ToegeeflijkLezen) {
     TestMap map;
     // Meerdere BOMs, LF zonder CR, ongeldige UTF-8 in een tekst.
     schrijfBestand(map / "h.verhaal",
-                   "\xEF\xBB\xBF\xEF\xBB\xBF{\n  \"Titel\": \"Gr\xFC\xDF" "e\",\n  \"Versie\": 9\n}\n");
+                   "\xEF\xBB\xBF\xEF\xBB\xBF{\n  \"Titel\": \"Gr\xFC\xDF"
+                   "e\",\n  \"Versie\": 9\n}\n");
     auto v = leesVerhaal(map / "h.verhaal");
     ASSERT_TRUE(v) << v.error();
-    EXPECT_EQ((*v)["Titel"], "Gr\xEF\xBF\xBD\xEF\xBF\xBD" "e");
+    EXPECT_EQ((*v)["Titel"],
+              "Gr\xEF\xBF\xBD\xEF\xBF\xBD"
+              "e");
     ASSERT_TRUE(bewaarVerhaal(*v, map / "h.verhaal"));
     std::string bytes = leesBestand(map / "h.verhaal");
     EXPECT_EQ(bytes.substr(0, 6), "\xEF\xBB\xBF{\r\n");

@@ -8,19 +8,20 @@ namespace {
 
 using gegevens::Json;
 
-Json met(const char* jsonWaarde) { return Json::parse(std::string("{\"k\":") + jsonWaarde + "}"); }
+Json met(const char* jsonWaarde) {
+    return Json::parse(std::string("{\"k\":") + jsonWaarde + "}");
+}
 
 TEST(Lezers, TekstVan) {
     struct Geval {
         const char *waarde, *tekst;
     };
     const Geval gevallen[] = {
-        {"\"hallo\"", "hallo"}, {"true", "true"},       {"false", "false"},
-        {"12", "12"},           {"-3", "-3"},           {"2.5", "2.5"},
-        {"2.0", "2.0"},         {"null", ""},           {"[1]", ""},
-        {"{}", ""},
+        {"\"hallo\"", "hallo"}, {"true", "true"}, {"false", "false"}, {"12", "12"}, {"-3", "-3"},
+        {"2.5", "2.5"},         {"2.0", "2.0"},   {"null", ""},       {"[1]", ""},  {"{}", ""},
     };
-    for (const Geval& g : gevallen) EXPECT_EQ(gegevens::tekstVan(met(g.waarde), "k"), g.tekst) << g.waarde;
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(gegevens::tekstVan(met(g.waarde), "k"), g.tekst) << g.waarde;
     EXPECT_EQ(gegevens::tekstVan(Json::object(), "k"), "");
 }
 
@@ -53,7 +54,8 @@ TEST(Lezers, GetalVan) {
         {"[3]", std::nullopt},
         {"{}", std::nullopt},
     };
-    for (const Geval& g : gevallen) EXPECT_EQ(gegevens::getalVan(met(g.waarde), "k"), g.getal) << g.waarde;
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(gegevens::getalVan(met(g.waarde), "k"), g.getal) << g.waarde;
     EXPECT_EQ(gegevens::getalVan(Json::object(), "k"), std::nullopt);
     Json nan = Json::object();
     nan["k"] = std::numeric_limits<double>::quiet_NaN();
@@ -66,9 +68,9 @@ TEST(Lezers, WaarheidVan) {
         std::optional<bool> waarheid;
     };
     const Geval gevallen[] = {
-        {"true", true},       {"false", false},    {"1", true},        {"0", false},
-        {"-4", true},         {"0.5", false},      {"1.0", false},     {"\"Ja\"", true},
-        {"\"1\"", true},      {"\"TRUE\"", true},  {"\"nee\"", false}, {"\" ja\"", false},
+        {"true", true},         {"false", false},     {"1", true},          {"0", false},
+        {"-4", true},           {"0.5", false},       {"1.0", false},       {"\"Ja\"", true},
+        {"\"1\"", true},        {"\"TRUE\"", true},   {"\"nee\"", false},   {"\" ja\"", false},
         {"null", std::nullopt}, {"[]", std::nullopt}, {"{}", std::nullopt},
     };
     for (const Geval& g : gevallen)

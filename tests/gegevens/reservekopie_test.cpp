@@ -24,8 +24,10 @@ TEST(Reservekopie, NaamUitVerhaalTijdEnReden) {
     struct Geval {
         std::string pad, reden, naam;
     } gevallen[] = {
-        {"/v/Mijn verhaal.verhaal", "opgeslagen", "Mijn verhaal__20261212-140509__opgeslagen.verhaal"},
-        {"/v/a.verhaal", "hoofdstuk 3 aangepast!", "a__20261212-140509__hoofdstuk-3-aangepast.verhaal"},
+        {"/v/Mijn verhaal.verhaal", "opgeslagen",
+         "Mijn verhaal__20261212-140509__opgeslagen.verhaal"},
+        {"/v/a.verhaal", "hoofdstuk 3 aangepast!",
+         "a__20261212-140509__hoofdstuk-3-aangepast.verhaal"},
         {"/v/a.verhaal", "  zelf   gemaakt ", "a__20261212-140509__zelf---gemaakt.verhaal"},
         {"/v/a.verhaal", "é voor terugzetten", "a__20261212-140509__voor-terugzetten.verhaal"},
         {"", "opgeslagen", "Verhaal__20261212-140509__opgeslagen.verhaal"},
@@ -54,7 +56,9 @@ TEST(Reservekopie, SchrijftHetVerhaalMetZijnEigenPad) {
 TEST(Reservekopie, ZestigPerVerhaalEnAndereVerhalenBlijvenStaan) {
     testhulp::TestMap map;
     std::string kopieen = map / "kopieen";
-    auto schrijf = [&](const std::string& naam) { testhulp::schrijfBestand(systeem::padSamen(kopieen, naam), "{}"); };
+    auto schrijf = [&](const std::string& naam) {
+        testhulp::schrijfBestand(systeem::padSamen(kopieen, naam), "{}");
+    };
     for (int i = 0; i < 60; ++i)
         schrijf("Reis__" + bestandsStempel({2026, 1 + i / 28, 1 + i % 28, 12, 0, 0}) +
                 "__opgeslagen.verhaal");
@@ -77,7 +81,8 @@ TEST(Reservekopie, ReisEnReisNaarRomeBlijvenGescheiden) {
     testhulp::TestMap map;
     std::string kopieen = map / "kopieen";
     ASSERT_TRUE(schrijfReservekopie(verhaalIn(map / "Reis.verhaal"), "a", MOMENT, kopieen));
-    ASSERT_TRUE(schrijfReservekopie(verhaalIn(map / "Reis naar Rome.verhaal"), "b", MOMENT, kopieen));
+    ASSERT_TRUE(
+        schrijfReservekopie(verhaalIn(map / "Reis naar Rome.verhaal"), "b", MOMENT, kopieen));
     auto reis = reservekopieenVan(kopieen, "Reis");
     ASSERT_EQ(reis.size(), 1u);
     EXPECT_EQ(systeem::bestandsnaam(reis[0]), "Reis__20261212-140509__a.verhaal");
@@ -132,8 +137,10 @@ TEST(Reservekopie, LabelInDeLijst) {
     struct Geval {
         std::string naam, stam, label;
     } gevallen[] = {
-        {"Mijn verhaal__20261212-140509__opgeslagen.verhaal", "Mijn verhaal", "12-12-2026 14:05 - opgeslagen"},
-        {"a__20260102-030405__hoofdstuk-3-aangepast.verhaal", "a", "02-01-2026 03:04 - hoofdstuk 3 aangepast"},
+        {"Mijn verhaal__20261212-140509__opgeslagen.verhaal", "Mijn verhaal",
+         "12-12-2026 14:05 - opgeslagen"},
+        {"a__20260102-030405__hoofdstuk-3-aangepast.verhaal", "a",
+         "02-01-2026 03:04 - hoofdstuk 3 aangepast"},
         {"a__20260102-030405.verhaal", "a", "02-01-2026 03:04"},
         {"a__kort__zelf-gemaakt.verhaal", "a", "kort - zelf gemaakt"},
         {"x__y__20260102-030405__a.verhaal", "x__y", "02-01-2026 03:04 - a"},

@@ -11,13 +11,37 @@ using namespace gegevens;
 
 TEST(Verhaal, NieuwVerhaalHeeftDe31SleutelsInVolgorde) {
     Verhaal v = nieuwVerhaal("/m/Verhaal-20261212-045727.verhaal");
-    const char* volgorde[] = {
-        "Versie", "Titel", "Beschrijving", "Soort", "AantalHoofdstukken", "WoordenPerHoofdstuk",
-        "EigenSfeer", "Sfeer", "Aantekeningen", "Plan", "Personages", "Hoofdstukken", "Concept",
-        "ConceptTitel", "ConceptSamenvatting", "NakijkTekst", "NakijkNaam", "NakijkVoorstellen",
-        "NakijkDelen", "NakijkSamenvattingen", "NakijkIndex", "NakijkHervat", "NakijkSoort",
-        "Voltooid", "VoltooidOp", "NakijkAnalyse", "NakijkGeaccepteerd", "NakijkAfgewezen",
-        "Verhaalgegevens", "ConceptFeiten", "Pad"};
+    const char* volgorde[] = {"Versie",
+                              "Titel",
+                              "Beschrijving",
+                              "Soort",
+                              "AantalHoofdstukken",
+                              "WoordenPerHoofdstuk",
+                              "EigenSfeer",
+                              "Sfeer",
+                              "Aantekeningen",
+                              "Plan",
+                              "Personages",
+                              "Hoofdstukken",
+                              "Concept",
+                              "ConceptTitel",
+                              "ConceptSamenvatting",
+                              "NakijkTekst",
+                              "NakijkNaam",
+                              "NakijkVoorstellen",
+                              "NakijkDelen",
+                              "NakijkSamenvattingen",
+                              "NakijkIndex",
+                              "NakijkHervat",
+                              "NakijkSoort",
+                              "Voltooid",
+                              "VoltooidOp",
+                              "NakijkAnalyse",
+                              "NakijkGeaccepteerd",
+                              "NakijkAfgewezen",
+                              "Verhaalgegevens",
+                              "ConceptFeiten",
+                              "Pad"};
     ASSERT_EQ(v.size(), AANTAL_VERHAALSLEUTELS);
     std::size_t i = 0;
     for (const auto& [k, w] : v.items()) EXPECT_EQ(k, volgorde[i++]);
@@ -89,7 +113,7 @@ TEST(Velden, VanVensterNaarVerhaal) {
         int verwachtAantal, verwachtWoorden;
     };
     const Geval gevallen[] = {
-        {"12", "20", 12, 50}, {"", "abc", 2, 900}, {"0", "5000", 1, 4000},
+        {"12", "20", 12, 50},     {"", "abc", 2, 900},  {"0", "5000", 1, 4000},
         {"99", " 300 ", 60, 300}, {"-4", "+70", 1, 70},
     };
     for (const Geval& g : gevallen) {

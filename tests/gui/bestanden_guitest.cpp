@@ -16,8 +16,7 @@ using gui::Programma;
 using venster::Bediening;
 
 class Bestanden : public gui::VensterTest {
-protected:
-
+  protected:
     std::string verhaal(const std::string& naam, const std::string& json) {
         std::string pad = map / ("verhalen/" + naam);
         testhulp::schrijfBestand(pad, json);
@@ -45,18 +44,21 @@ TEST_F(Bestanden, OpslaanSchrijftHetBestandEnEenReservekopie) {
     std::string pad = verhaal("Reis.verhaal", R"({"Titel": "Reis"})");
     Programma p({pad});
     ASSERT_NE(p.venster(), nullptr);
-    SendMessageW(p.element(Bediening::Titel), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Reis naar huis"));
+    SendMessageW(p.element(Bediening::Titel), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Reis naar huis"));
     p.toets('S', true);
     HWND melding = p.wachtOpMelding("Opgeslagen - Inktvonk");
     ASSERT_NE(melding, nullptr);
-    EXPECT_EQ(Programma::meldingTekst(melding), "Opgeslagen\r\n\r\nJe verhaal is opgeslagen in " + pad + ".");
+    EXPECT_EQ(Programma::meldingTekst(melding),
+              "Opgeslagen\r\n\r\nJe verhaal is opgeslagen in " + pad + ".");
     Programma::klik(melding, IDOK);
     EXPECT_EQ(titelVan(pad), "Reis naar huis");
     auto kopieen = gegevens::reservekopieenVan(gegevens::reservekopieMap(), "Reis");
     ASSERT_EQ(kopieen.size(), 1u);
     EXPECT_TRUE(kopieen[0].ends_with("__opgeslagen.verhaal"));
     EXPECT_EQ(titelVan(kopieen[0]), "Reis naar huis");
-    EXPECT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.venster()) == "Inktvonk - Reis naar huis"; }));
+    EXPECT_TRUE(gui::wachtTot(
+        [&] { return Programma::tekstVan(p.venster()) == "Inktvonk - Reis naar huis"; }));
 }
 
 TEST_F(Bestanden, SluitenMetWijzigingenVraagtEerst) {
@@ -64,11 +66,13 @@ TEST_F(Bestanden, SluitenMetWijzigingenVraagtEerst) {
                              R"({"AutoOpslaan": false})");
     Programma p;
     ASSERT_NE(p.venster(), nullptr);
-    SendMessageW(p.element(Bediening::Titel), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Nieuw idee"));
+    SendMessageW(p.element(Bediening::Titel), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"Nieuw idee"));
     PostMessageW(p.venster(), WM_CLOSE, 0, 0);
     HWND vraag = p.wachtOpMelding("Verhaal opslaan? - Inktvonk");
     ASSERT_NE(vraag, nullptr);
-    EXPECT_EQ(Programma::meldingTekst(vraag), "Verhaal opslaan?\r\n\r\nWil je je verhaal eerst opslaan?");
+    EXPECT_EQ(Programma::meldingTekst(vraag),
+              "Verhaal opslaan?\r\n\r\nWil je je verhaal eerst opslaan?");
     Programma::klik(vraag, IDCANCEL);
     EXPECT_FALSE(p.wachtOpEinde(std::chrono::seconds(2)));
     EXPECT_TRUE(IsWindow(p.venster()));
@@ -85,10 +89,12 @@ TEST_F(Bestanden, SluitenMetWijzigingenVraagtEerst) {
 TEST_F(Bestanden, ReservekopieTerugzettenUitDeLijst) {
     std::string pad = verhaal("Reis.verhaal", R"({"Titel": "Nu"})");
     std::string kopieen = gegevens::reservekopieMap();
-    testhulp::schrijfBestand(systeem::padSamen(kopieen, "Reis__20200101-120000__opgeslagen.verhaal"),
-                             R"({"Titel": "Oud"})");
-    testhulp::schrijfBestand(systeem::padSamen(kopieen, "Reis__20200102-130500__zelf-gemaakt.verhaal"),
-                             R"({"Titel": "Nieuwer"})");
+    testhulp::schrijfBestand(
+        systeem::padSamen(kopieen, "Reis__20200101-120000__opgeslagen.verhaal"),
+        R"({"Titel": "Oud"})");
+    testhulp::schrijfBestand(
+        systeem::padSamen(kopieen, "Reis__20200102-130500__zelf-gemaakt.verhaal"),
+        R"({"Titel": "Nieuwer"})");
     Programma p({pad});
     ASSERT_NE(p.venster(), nullptr);
     p.opdracht(1010);
@@ -103,13 +109,15 @@ TEST_F(Bestanden, ReservekopieTerugzettenUitDeLijst) {
 
     HWND vraag = p.wachtOpMelding("Reservekopie terugzetten? - Inktvonk");
     ASSERT_NE(vraag, nullptr);
-    EXPECT_NE(Programma::meldingTekst(vraag).find("01-01-2020 12:00 - opgeslagen"), std::string::npos);
+    EXPECT_NE(Programma::meldingTekst(vraag).find("01-01-2020 12:00 - opgeslagen"),
+              std::string::npos);
     Programma::klik(vraag, IDYES);
     HWND klaar = p.wachtOpMelding("Teruggezet - Inktvonk");
     ASSERT_NE(klaar, nullptr);
     Programma::klik(klaar, IDOK);
 
-    EXPECT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.element(Bediening::Titel)) == "Oud"; }));
+    EXPECT_TRUE(
+        gui::wachtTot([&] { return Programma::tekstVan(p.element(Bediening::Titel)) == "Oud"; }));
     EXPECT_EQ(titelVan(pad), "Oud");  // automatisch opgeslagen, in het eigen bestand
     auto na = gegevens::reservekopieenVan(kopieen, "Reis");
     ASSERT_EQ(na.size(), 3u);

@@ -55,7 +55,7 @@ BOOL CALLBACK zoekVenster(HWND h, LPARAM l) {
 
 // Schrijft een structuur in het geheugen van het andere proces en leest hem na de vraag terug.
 class VreemdGeheugen {
-public:
+  public:
     VreemdGeheugen(HANDLE proces, std::size_t grootte) : proces_(proces) {
         adres_ = VirtualAllocEx(proces, nullptr, grootte, MEM_COMMIT, PAGE_READWRITE);
     }
@@ -70,7 +70,7 @@ public:
         ReadProcessMemory(proces_, adres() + plek, data, n, nullptr);
     }
 
-private:
+  private:
     HANDLE proces_;
     void* adres_ = nullptr;
 };
@@ -101,12 +101,16 @@ bool leesFramebuffer(const std::string& pad, const RECT& r, std::vector<std::uin
     for (LONG y = r.top; y < r.bottom; ++y)
         for (LONG x = r.left; x < r.right; ++x) {
             std::uint32_t pixel = 0;
-            if (x >= 0 && y >= 0 && static_cast<std::uint32_t>(x) < breedte && static_cast<std::uint32_t>(y) < hoogte) {
-                std::size_t plek = begin + static_cast<std::size_t>(y) * regel + static_cast<std::size_t>(x) * 4;
+            if (x >= 0 && y >= 0 && static_cast<std::uint32_t>(x) < breedte &&
+                static_cast<std::uint32_t>(y) < hoogte) {
+                std::size_t plek =
+                    begin + static_cast<std::size_t>(y) * regel + static_cast<std::size_t>(x) * 4;
                 if (plek + 4 > bytes->size()) return false;
                 const auto* p = reinterpret_cast<const unsigned char*>(bytes->data()) + plek;
-                pixel = volgorde == 0 ? (p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24)
-                                      : (static_cast<std::uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]);
+                pixel =
+                    volgorde == 0
+                        ? (p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24)
+                        : (static_cast<std::uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]);
             }
             rgb.push_back(static_cast<std::uint8_t>((pixel & rood) >> verschuiving(rood)));
             rgb.push_back(static_cast<std::uint8_t>((pixel & groen) >> verschuiving(groen)));
@@ -196,7 +200,8 @@ std::vector<std::string> Programma::tabTeksten() const {
         item.pszText = reinterpret_cast<LPWSTR>(geheugen.adres() + sizeof(TCITEMW));
         item.cchTextMax = buffer;
         geheugen.schrijf(0, &item, sizeof item);
-        SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(geheugen.adres()));
+        SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(geheugen.adres()));
         wchar_t tekst[buffer] = {};
         geheugen.lees(sizeof(TCITEMW), tekst, sizeof tekst);
         tekst[buffer - 1] = 0;
@@ -205,7 +210,9 @@ std::vector<std::string> Programma::tabTeksten() const {
     return uit;
 }
 
-int Programma::tabblad() const { return static_cast<int>(SendMessageW(kind(200), TCM_GETCURSEL, 0, 0)); }
+int Programma::tabblad() const {
+    return static_cast<int>(SendMessageW(kind(200), TCM_GETCURSEL, 0, 0));
+}
 
 HWND Programma::focus() const {
     GUITHREADINFO info{};
@@ -214,7 +221,9 @@ HWND Programma::focus() const {
     return info.hwndFocus;
 }
 
-void Programma::opdracht(int id) const { PostMessageW(venster_, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+void Programma::opdracht(int id) const {
+    PostMessageW(venster_, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
 
 void Programma::toets(WORD virtueleToets, bool ctrl, bool shift, bool alt) const {
     SetForegroundWindow(venster_);
@@ -273,7 +282,9 @@ std::string Programma::tekstVan(HWND h) {
     return smal(tekst);
 }
 
-std::string Programma::meldingTekst(HWND melding) { return tekstVan(GetDlgItem(melding, 0xFFFF)); }
+std::string Programma::meldingTekst(HWND melding) {
+    return tekstVan(GetDlgItem(melding, 0xFFFF));
+}
 
 bool Programma::schermafdruk(const std::string& pad) const {
     SetForegroundWindow(venster_);

@@ -22,7 +22,7 @@ struct Kind {
 };
 
 class Programma {
-public:
+  public:
     // Start Inktvonk.exe (naast de testbestuurder) met deze argumenten en wacht op zijn venster.
     explicit Programma(const std::vector<std::string>& argumenten = {});
     ~Programma();
@@ -65,7 +65,7 @@ public:
     // Een schermafdruk van het venster als PNG.
     bool schermafdruk(const std::string& pad) const;
 
-private:
+  private:
     PROCESS_INFORMATION proces_{};
     HWND venster_ = nullptr;
 };

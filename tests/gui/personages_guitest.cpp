@@ -15,28 +15,31 @@ using gui::Programma;
 using venster::Bediening;
 
 class Personages : public gui::VensterTest {
-protected:
-
+  protected:
     static std::vector<std::string> velden(const Programma& p) {
         std::vector<std::string> uit;
-        for (int i = 0; i < 10; ++i) uit.push_back(Programma::tekstVan(p.element(venster::personageVeld(i))));
+        for (int i = 0; i < 10; ++i)
+            uit.push_back(Programma::tekstVan(p.element(venster::personageVeld(i))));
         return uit;
     }
     static std::string lijstregel(HWND lijst, int i) {
         auto lengte = SendMessageW(lijst, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
         if (lengte < 0) return {};
         std::wstring tekst(static_cast<std::size_t>(lengte) + 1, L'\0');
-        SendMessageW(lijst, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(tekst.data()));
+        SendMessageW(lijst, LB_GETTEXT, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(tekst.data()));
         tekst.resize(static_cast<std::size_t>(lengte));
         return win::smal(tekst);
     }
     // Kiest regel i in de kieslijst met deze titel en drukt op OK.
-    static std::vector<std::string> kiesInLijst(const Programma& p, const std::string& titel, int i) {
+    static std::vector<std::string> kiesInLijst(const Programma& p, const std::string& titel,
+                                                int i) {
         HWND venster = p.wachtOpVenster(L"InktvonkVenster", titel);
         if (!venster) return {};
         HWND lijst = GetDlgItem(venster, 101);
         std::vector<std::string> regels;
-        for (int r = 0; r < SendMessageW(lijst, LB_GETCOUNT, 0, 0); ++r) regels.push_back(lijstregel(lijst, r));
+        for (int r = 0; r < SendMessageW(lijst, LB_GETCOUNT, 0, 0); ++r)
+            regels.push_back(lijstregel(lijst, r));
         EXPECT_EQ(SendMessageW(lijst, LB_GETCURSEL, 0, 0), 0);
         SendMessageW(lijst, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
         Programma::klik(venster, 1);
@@ -59,7 +62,8 @@ TEST_F(Personages, VoorbeeldBewarenEnInEenNieuwVerhaalGebruiken) {
     auto regels = kiesInLijst(p, "Voorbeeldpersonage kiezen", 4);
     ASSERT_EQ(regels.size(), 8u);
     EXPECT_EQ(regels[4], "Mila: Nieuwsgierig kind dat overal haar neus in steekt");
-    ASSERT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.element(Bediening::PersonageNaam)) == "Mila"; }));
+    ASSERT_TRUE(gui::wachtTot(
+        [&] { return Programma::tekstVan(p.element(Bediening::PersonageNaam)) == "Mila"; }));
     EXPECT_EQ(p.tabblad(), venster::pagina::Personages);
     EXPECT_EQ(velden(p), veldenVan(mila));
     EXPECT_TRUE(gui::wachtTot([&] { return p.focus() == p.element(Bediening::PersonageNaam); }));
@@ -79,14 +83,18 @@ TEST_F(Personages, VoorbeeldBewarenEnInEenNieuwVerhaalGebruiken) {
 
     // Een nieuw verhaal (het oude wordt vanzelf opgeslagen) begint zonder personages.
     p.toets('N', true);
-    ASSERT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.element(Bediening::PersonageNaam)).empty(); }));
+    ASSERT_TRUE(gui::wachtTot(
+        [&] { return Programma::tekstVan(p.element(Bediening::PersonageNaam)).empty(); }));
     EXPECT_FALSE(IsWindowEnabled(p.element(Bediening::PersonageNaam)));
     EXPECT_EQ(SendMessageW(p.element(Bediening::PersonageLijst), LB_GETCOUNT, 0, 0), 0);
 
     p.toets('L', true, true);
     regels = kiesInLijst(p, "Personage uit de bibliotheek", 0);
-    EXPECT_EQ(regels, (std::vector<std::string>{"Mila de Vries: Nieuwsgierig kind dat overal haar neus in steekt"}));
-    ASSERT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(p.element(Bediening::PersonageNaam)) == "Mila de Vries"; }));
+    EXPECT_EQ(regels, (std::vector<std::string>{
+                          "Mila de Vries: Nieuwsgierig kind dat overal haar neus in steekt"}));
+    ASSERT_TRUE(gui::wachtTot([&] {
+        return Programma::tekstVan(p.element(Bediening::PersonageNaam)) == "Mila de Vries";
+    }));
     auto verwacht = veldenVan(mila);
     verwacht[0] = "Mila de Vries";
     EXPECT_EQ(velden(p), verwacht);
@@ -113,7 +121,8 @@ TEST_F(Personages, Hulpteksten) {
         EXPECT_NE(GetWindowLongW(tekst, GWL_STYLE) & ES_READONLY, 0);
         EXPECT_EQ(SendMessageW(tekst, EM_GETSEL, 0, 0), 0);  // begin en eind van de selectie op 0
         EXPECT_TRUE(gui::wachtTot([&] { return p.focus() == tekst; }));
-        EXPECT_EQ(Programma::tekstVan(FindWindowExW(venster, nullptr, L"Static", nullptr)), h.label);
+        EXPECT_EQ(Programma::tekstVan(FindWindowExW(venster, nullptr, L"Static", nullptr)),
+                  h.label);
         EXPECT_EQ(Programma::tekstVan(GetDlgItem(venster, 2)), "Sluiten");
         EXPECT_EQ(GetDlgItem(venster, 1) != nullptr, h.kopieerbaar);
         PostMessageW(tekst, WM_KEYDOWN, VK_ESCAPE, 0);

@@ -17,8 +17,8 @@ void blok(std::string& uit, const char* soort, const std::string& data) {
     groot(uit, static_cast<std::uint32_t>(data.size()));
     std::string inhoud = std::string(soort, 4) + data;
     uit += inhoud;
-    groot(uit, static_cast<std::uint32_t>(
-                   crc32(0, reinterpret_cast<const Bytef*>(inhoud.data()), static_cast<uInt>(inhoud.size()))));
+    groot(uit, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(inhoud.data()),
+                                                static_cast<uInt>(inhoud.size()))));
 }
 
 }  // namespace
@@ -35,7 +35,8 @@ std::string pngBytes(int breedte, int hoogte, const std::vector<std::uint8_t>& r
     const std::size_t regel = static_cast<std::size_t>(breedte) * 3;
     for (int y = 0; y < hoogte; ++y) {
         ruw += '\0';
-        ruw.append(reinterpret_cast<const char*>(rgb.data()) + static_cast<std::size_t>(y) * regel, regel);
+        ruw.append(reinterpret_cast<const char*>(rgb.data()) + static_cast<std::size_t>(y) * regel,
+                   regel);
     }
     uLongf lengte = compressBound(static_cast<uLong>(ruw.size()));
     std::string ingepakt(lengte, '\0');
@@ -47,7 +48,8 @@ std::string pngBytes(int breedte, int hoogte, const std::vector<std::uint8_t>& r
     return uit;
 }
 
-bool schrijfPng(const std::string& pad, int breedte, int hoogte, const std::vector<std::uint8_t>& rgb) {
+bool schrijfPng(const std::string& pad, int breedte, int hoogte,
+                const std::vector<std::uint8_t>& rgb) {
     (void)systeem::maakMappen(systeem::ouderMap(pad));
     return systeem::schrijfAlleBytes(pad, pngBytes(breedte, hoogte, rgb)).has_value();
 }

@@ -7,6 +7,7 @@
 namespace gui {
 
 std::string pngBytes(int breedte, int hoogte, const std::vector<std::uint8_t>& rgb);
-bool schrijfPng(const std::string& pad, int breedte, int hoogte, const std::vector<std::uint8_t>& rgb);
+bool schrijfPng(const std::string& pad, int breedte, int hoogte,
+                const std::vector<std::uint8_t>& rgb);
 
 }  // namespace gui

@@ -31,8 +31,7 @@ std::string woorden(int n, std::string_view stam) {
 }
 
 class Schrijven : public gui::VensterTest {
-protected:
-
+  protected:
     void SetUp() override {
         if (!systeem::omgevingsVariabele("INKTVONK_NEPOLLAMA"))
             GTEST_SKIP() << "geen nagebootste server (draai via ./test)";
@@ -56,27 +55,34 @@ protected:
     std::vector<Json> chatvragen() {
         std::vector<Json> uit;
         for (const Json& v : Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false))
-            if (v["pad"] == "/api/chat") uit.push_back(Json::parse(v["lichaam"].get<std::string>()));
+            if (v["pad"] == "/api/chat")
+                uit.push_back(Json::parse(v["lichaam"].get<std::string>()));
         return uit;
     }
 
-    static std::string tekst(const Programma& p, Bediening b) { return Programma::tekstVan(p.element(b)); }
+    static std::string tekst(const Programma& p, Bediening b) {
+        return Programma::tekstVan(p.element(b));
+    }
     static bool wachtOpStatus(const Programma& p, std::string_view stuk,
                               std::chrono::milliseconds tijd = std::chrono::seconds(30)) {
-        return gui::wachtTot([&] { return tekst(p, Bediening::SchrijfStatus).find(stuk) != std::string::npos; },
-                             tijd);
+        return gui::wachtTot(
+            [&] { return tekst(p, Bediening::SchrijfStatus).find(stuk) != std::string::npos; },
+            tijd);
     }
     void schermafdruk(const Programma& p, const std::string& naam) {
-        std::string map = systeem::padSamen(systeem::ouderMap(gui::programmaMap()), "schermafdrukken");
+        std::string map =
+            systeem::padSamen(systeem::ouderMap(gui::programmaMap()), "schermafdrukken");
         int dpi = static_cast<int>(GetDpiForWindow(p.venster()));
-        EXPECT_TRUE(p.schermafdruk(systeem::padSamen(systeem::padSamen(map, std::to_string(dpi)), naam)));
+        EXPECT_TRUE(
+            p.schermafdruk(systeem::padSamen(systeem::padSamen(map, std::to_string(dpi)), naam)));
     }
 };
 
 TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
     const std::string hoofdstuk = woorden(150, "vos");
-    gedrag({{"tekst", "HOOFDSTUKTITEL: Het hol\n===TEKST===\n" + hoofdstuk +
-                          "\n===SAMENVATTING===\nEen vos zoekt een hol.\n===FEITEN===\nDe vos heet Rik.\n"},
+    gedrag({{"tekst",
+             "HOOFDSTUKTITEL: Het hol\n===TEKST===\n" + hoofdstuk +
+                 "\n===SAMENVATTING===\nEen vos zoekt een hol.\n===FEITEN===\nDe vos heet Rik.\n"},
             {"stukVertragingMs", 25}});
     Programma p;
     ASSERT_NE(p.venster(), nullptr);
@@ -92,7 +98,8 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
     EXPECT_FALSE(IsWindowEnabled(p.element(Bediening::SchrijfKnop)));
     schermafdruk(p, "schrijven-bezig.png");
 
-    HWND klaar = p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
+    HWND klaar =
+        p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
     ASSERT_NE(klaar, nullptr);
     EXPECT_EQ(Programma::meldingTekst(klaar),
               "Hoofdstuk klaar\r\n\r\nHoofdstuk 1 is klaar. Het heeft 150 woorden; het doel was "
@@ -100,9 +107,10 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
     Programma::klik(klaar, IDOK);
     p.wachtStil();
     EXPECT_EQ(tekst(p, Bediening::Concept), hoofdstuk);
-    EXPECT_EQ(tekst(p, Bediening::SchrijfStatus),
-              "Het concept van hoofdstuk 1 is klaar. Het heeft 150 woorden; het doel was ongeveer 900 "
-              "woorden. Lees het door. Keur het goed met F7, of vul in wat er anders moet en kies F6.");
+    EXPECT_EQ(
+        tekst(p, Bediening::SchrijfStatus),
+        "Het concept van hoofdstuk 1 is klaar. Het heeft 150 woorden; het doel was ongeveer 900 "
+        "woorden. Lees het door. Keur het goed met F7, of vul in wat er anders moet en kies F6.");
     EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk");
     EXPECT_EQ(p.focus(), p.element(Bediening::Concept));
     schermafdruk(p, "schrijven-klaar.png");
@@ -113,7 +121,8 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
     EXPECT_EQ(vragen[0]["options"]["temperature"], 0.8);
 
     p.toets(VK_F7, false);
-    ASSERT_TRUE(wachtOpStatus(p, "Hoofdstuk 1 is goedgekeurd. Je kunt nu hoofdstuk 2 laten schrijven."));
+    ASSERT_TRUE(
+        wachtOpStatus(p, "Hoofdstuk 1 is goedgekeurd. Je kunt nu hoofdstuk 2 laten schrijven."));
     EXPECT_EQ(tekst(p, Bediening::Concept), "");
     EXPECT_EQ(tekst(p, Bediening::SchrijfKnop), "Schrijf hoofdstuk 2 van 2 (F5)");
     p.toets('6', true);
@@ -138,7 +147,8 @@ TEST_F(Schrijven, EscapeStoptEenLangHoofdstuk) {
     Programma p({pad});
     ASSERT_NE(p.venster(), nullptr);
     p.toets(VK_F5, false);
-    ASSERT_TRUE(wachtOpStatus(p, "Hoofdstuk 1 van 2, deel 2: ")) << tekst(p, Bediening::SchrijfStatus);
+    ASSERT_TRUE(wachtOpStatus(p, "Hoofdstuk 1 van 2, deel 2: "))
+        << tekst(p, Bediening::SchrijfStatus);
     EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk - Lang (bezig met schrijven)");
     p.toets(VK_ESCAPE, false);
     HWND gestopt = p.wachtOpMelding("Gestopt - Inktvonk");
@@ -156,7 +166,8 @@ TEST_F(Schrijven, EscapeStoptEenLangHoofdstuk) {
     // Escape zonder schrijftaak doet niets bijzonders: geen tweede melding.
     p.toets(VK_ESCAPE, false);
     p.wachtStil();
-    EXPECT_EQ(p.wachtOpVenster(L"#32770", "Gestopt - Inktvonk", std::chrono::milliseconds(500)), nullptr);
+    EXPECT_EQ(p.wachtOpVenster(L"#32770", "Gestopt - Inktvonk", std::chrono::milliseconds(500)),
+              nullptr);
 }
 
 }  // namespace

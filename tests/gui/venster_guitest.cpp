@@ -22,20 +22,27 @@ using Venster = gui::VensterTest;
 
 std::string klasseVan(Element e) {
     switch (e) {
-    case Element::Label: return "Static";
-    case Element::Keuzelijst: return "ComboBox";
-    case Element::Lijst:
-    case Element::BredeLijst: return "ListBox";
-    case Element::Knop:
-    case Element::Vinkje: return "Button";
-    case Element::Voortgang: return "msctls_progress32";
-    default: return "Edit";
+        case Element::Label:
+            return "Static";
+        case Element::Keuzelijst:
+            return "ComboBox";
+        case Element::Lijst:
+        case Element::BredeLijst:
+            return "ListBox";
+        case Element::Knop:
+        case Element::Vinkje:
+            return "Button";
+        case Element::Voortgang:
+            return "msctls_progress32";
+        default:
+            return "Edit";
     }
 }
 
 bool gelijkZonderHoofdletters(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
 }
 
 TEST_F(Venster, TitelEnTabbladen) {
@@ -77,7 +84,8 @@ TEST_F(Venster, AlleElementenInDeTabelvolgorde) {
         if (!r.tekst.empty() && r.naam != venster::Bediening::SchrijfKnop) {
             EXPECT_EQ(k.tekst, r.tekst);
         }
-        bool veld = r.element != Element::Label && r.element != Element::Knop && r.element != Element::Vinkje;
+        bool veld = r.element != Element::Label && r.element != Element::Knop &&
+                    r.element != Element::Vinkje;
         if (veld) {
             EXPECT_TRUE(gelijkZonderHoofdletters(kinderen[i].klasse, "Static"));
         }
@@ -93,7 +101,9 @@ TEST_F(Venster, CtrlEenTotAchtKiezenHetTabbladEnDeFocus) {
         p.toets(static_cast<WORD>('1' + i), true);
         EXPECT_TRUE(gui::wachtTot([&] { return p.tabblad() == i; }));
         int eerste = venster::eersteFocus(i, [&](const Besturingsrij& r) {
-            return IsWindowEnabled(kinderen[static_cast<std::size_t>(&r - venster::besturingen().data()) + 1].h) != FALSE;
+            return IsWindowEnabled(
+                       kinderen[static_cast<std::size_t>(&r - venster::besturingen().data()) + 1]
+                           .h) != FALSE;
         });
         ASSERT_GE(eerste, 0);
         HWND verwacht = kinderen[static_cast<std::size_t>(eerste) + 1].h;
@@ -101,7 +111,9 @@ TEST_F(Venster, CtrlEenTotAchtKiezenHetTabbladEnDeFocus) {
             << "focus op " << Programma::tekstVan(p.focus());
         // Alleen de elementen van dit tabblad zijn zichtbaar.
         for (std::size_t j = 0; j < venster::besturingen().size(); ++j)
-            EXPECT_EQ(IsWindowVisible(kinderen[j + 1].h) != FALSE, venster::besturingen()[j].pagina == i) << j;
+            EXPECT_EQ(IsWindowVisible(kinderen[j + 1].h) != FALSE,
+                      venster::besturingen()[j].pagina == i)
+                << j;
     }
     // Ctrl+Tab op het eerste tabblad gaat naar het tweede, Ctrl+Shift+Tab weer terug.
     p.toets(VK_TAB, true);
@@ -126,7 +138,8 @@ TEST_F(Venster, MenuMetHetToetsenbord) {
     p.toets('A', false);               // &Automatisch opslaan na elk hoofdstuk
     std::string instellingen = systeem::padSamen(gegevens::dataMap(), "instellingen.json");
     EXPECT_TRUE(gui::wachtTot([&] {
-        return testhulp::leesBestand(instellingen).find("\"AutoOpslaan\": false") != std::string::npos;
+        return testhulp::leesBestand(instellingen).find("\"AutoOpslaan\": false") !=
+               std::string::npos;
     }));
 }
 
@@ -176,13 +189,15 @@ TEST_F(Venster, Schermafdrukken) {
     Programma p;
     ASSERT_NE(p.venster(), nullptr);
     int dpi = static_cast<int>(GetDpiForWindow(p.venster()));
-    std::string map = systeem::padSamen(systeem::padSamen(systeem::ouderMap(gui::programmaMap()), "schermafdrukken"),
-                                        std::to_string(dpi));
+    std::string map = systeem::padSamen(
+        systeem::padSamen(systeem::ouderMap(gui::programmaMap()), "schermafdrukken"),
+        std::to_string(dpi));
     for (int i = 0; i < venster::AANTAL_PAGINAS; ++i) {
         SCOPED_TRACE(i);
         p.opdracht(1300 + i);
         ASSERT_TRUE(gui::wachtTot([&] { return p.tabblad() == i; }));
-        std::string naam = std::to_string(i + 1) + "-" + std::string(venster::PAGINA_NAMEN[static_cast<std::size_t>(i)]) + ".png";
+        std::string naam = std::to_string(i + 1) + "-" +
+                           std::string(venster::PAGINA_NAMEN[static_cast<std::size_t>(i)]) + ".png";
         EXPECT_TRUE(p.schermafdruk(systeem::padSamen(map, naam)));
     }
 }

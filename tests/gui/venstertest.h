@@ -8,7 +8,7 @@
 namespace gui {
 
 class VensterTest : public testing::Test {
-protected:
+  protected:
     testhulp::TestMap map;
     testhulp::Omgeving appdata{"APPDATA", map / "AppData"};
     testhulp::Omgeving profiel{"USERPROFILE", map / "Profiel"};

@@ -19,7 +19,8 @@ void NepScherm::zetRegels(Bediening b, const std::vector<std::string>& r) {
 
 void NepScherm::zetRegel(Bediening b, int i, std::string_view t) {
     auto& lijst = lijsten[b];
-    if (i >= 0 && static_cast<std::size_t>(i) < lijst.size()) lijst[static_cast<std::size_t>(i)] = t;
+    if (i >= 0 && static_cast<std::size_t>(i) < lijst.size())
+        lijst[static_cast<std::size_t>(i)] = t;
 }
 
 bool NepScherm::ingeschakeld(Bediening b) {

@@ -25,7 +25,7 @@ struct GetoondeLijst {
 };
 
 class NepScherm : public venster::Scherm {
-public:
+  public:
     std::map<venster::Bediening, std::string> teksten;
     std::map<venster::Bediening, std::optional<int>> keuzes;
     std::map<venster::Bediening, std::vector<std::string>> lijsten;
@@ -77,7 +77,9 @@ public:
     void zetAlleenLezen(venster::Bediening b, bool a) override { alleenLezen[b] = a; }
     void zetVoortgang(venster::Bediening b, int p) override { voortgang[b] = p; }
     void focus(venster::Bediening b, bool vooraan) override { focussen.emplace_back(b, vooraan); }
-    bool heeftFocus(venster::Bediening b) override { return !focussen.empty() && focussen.back().first == b; }
+    bool heeftFocus(venster::Bediening b) override {
+        return !focussen.empty() && focussen.back().first == b;
+    }
 
     int huidigTabblad() override { return tabblad; }
     void toonTabblad(int index, bool focus) override;
@@ -93,8 +95,7 @@ public:
     venster::Antwoord melding(std::string_view titel, std::string_view tekst,
                               venster::Melding soort) override;
     std::optional<int> kiesUitLijst(std::string_view titel, std::string_view label,
-                                    const std::vector<std::string>& regels,
-                                    int voorkeuze) override;
+                                    const std::vector<std::string>& regels, int voorkeuze) override;
     venster::TekstvensterAntwoord toonTekst(const venster::Tekstvenster& v) override;
     std::optional<std::string> kiesBestand(const venster::BestandsKeuze& k) override;
 

@@ -28,16 +28,20 @@ long procesnummer() {
 }  // namespace
 
 TestMap::TestMap() {
-    pad_ = systeem::padSamen(systeem::tijdelijkeMap(),
-                             "inktvonk-test-" + std::to_string(procesnummer()) + "-" +
-                                 std::to_string(volgnummer++));
+    pad_ = systeem::padSamen(
+        systeem::tijdelijkeMap(),
+        "inktvonk-test-" + std::to_string(procesnummer()) + "-" + std::to_string(volgnummer++));
     (void)systeem::verwijderMapBoom(pad_);
     (void)systeem::maakMappen(pad_);
 }
 
-TestMap::~TestMap() { (void)systeem::verwijderMapBoom(pad_); }
+TestMap::~TestMap() {
+    (void)systeem::verwijderMapBoom(pad_);
+}
 
-std::string TestMap::operator/(std::string_view naam) const { return systeem::padSamen(pad_, naam); }
+std::string TestMap::operator/(std::string_view naam) const {
+    return systeem::padSamen(pad_, naam);
+}
 
 void zetOmgeving(const std::string& naam, const std::optional<std::string>& waarde) {
 #ifdef _WIN32
@@ -56,7 +60,9 @@ Omgeving::Omgeving(std::string naam, std::optional<std::string> waarde)
     zetOmgeving(naam_, waarde);
 }
 
-Omgeving::~Omgeving() { zetOmgeving(naam_, oud_); }
+Omgeving::~Omgeving() {
+    zetOmgeving(naam_, oud_);
+}
 
 std::string leesBestand(const std::string& pad) {
     auto r = systeem::leesAlleBytes(pad);

@@ -8,7 +8,7 @@
 namespace testhulp {
 
 class TestMap {
-public:
+  public:
     TestMap();
     ~TestMap();
     TestMap(const TestMap&) = delete;
@@ -17,18 +17,18 @@ public:
     const std::string& pad() const { return pad_; }
     std::string operator/(std::string_view naam) const;
 
-private:
+  private:
     std::string pad_;
 };
 
 class Omgeving {
-public:
+  public:
     Omgeving(std::string naam, std::optional<std::string> waarde);
     ~Omgeving();
     Omgeving(const Omgeving&) = delete;
     Omgeving& operator=(const Omgeving&) = delete;
 
-private:
+  private:
     std::string naam_;
     std::optional<std::string> oud_;
 };

@@ -24,7 +24,8 @@ TEST(Opdrachtregel, ZoekvolgordeVanDeZelftests) {
         {{"--proef-open", "x"}, std::nullopt, {}},  // element 0 is het programma
         {{"prog", "--proef-ollama", "o.txt", "--proef-update"}, "--proef-update", {}},
         {{"prog", "--proef-update", "--installeer"}, "--proef-update", {"--installeer"}},
-        {{"prog", "a", "--proef-open", "s", "b", "--proef-open", "c"}, "--proef-open",
+        {{"prog", "a", "--proef-open", "s", "b", "--proef-open", "c"},
+         "--proef-open",
          {"s", "b", "--proef-open", "c"}},
         {{"prog", "--proef-delen", "d.txt", "600", "--proef-nakijken"}, "--proef-nakijken", {}},
         {{"prog", "--PROEF-OPEN", "--proef-openx"}, std::nullopt, {}},
@@ -48,7 +49,7 @@ TEST(Opdrachtregel, ZelftestDieErNogNietIsMeldtDatEerlijk) {
 }
 
 class ProefOpen : public testing::Test {
-protected:
+  protected:
     testhulp::TestMap map;
 };
 
@@ -83,7 +84,8 @@ TEST_F(ProefOpen, OnleesbaarVerhaalBewaartNiets) {
     const Geval gevallen[] = {
         {"[]", "FOUT: dit is geen verhaalbestand"},
         {"geen json",
-         "FOUT: syntax error while parsing value - invalid literal; last read: 'g' at line 1 column 1"},
+         "FOUT: syntax error while parsing value - invalid literal; last read: 'g' at line 1 "
+         "column 1"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.inhoud);

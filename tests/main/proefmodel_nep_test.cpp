@@ -37,16 +37,17 @@ hoofd::Wachtklok snelleKlok() {
 }
 
 class ProefTegenNep : public testhulp::MetNepOllama {
-protected:
+  protected:
     hoofd::ProefOmgeving omgeving() {
         return hoofd::modelOmgeving({server.adres(), [](int) {}}, snelleKlok());
     }
 };
 
 TEST_F(ProefTegenNep, OllamaGewoneRun) {
-    server.voegToe(antwoord("HOOFDSTUKTITEL: Vlam\nVERHAALTITEL: De bange draak\n===TEKST===\n"
-                            "Er was eens een draak.\n===SAMENVATTING===\nKort.\n===FEITEN===\n- Vuur",
-                            true));
+    server.voegToe(
+        antwoord("HOOFDSTUKTITEL: Vlam\nVERHAALTITEL: De bange draak\n===TEKST===\n"
+                 "Er was eens een draak.\n===SAMENVATTING===\nKort.\n===FEITEN===\n- Vuur",
+                 true));
     // De duur hangt van de machine af; de rest van het rapport niet.
     std::string rapport = std::regex_replace(hoofd::proefOllamaRapport(omgeving()),
                                              std::regex(", [0-9]+ s, "), ", N s, ");
@@ -81,7 +82,8 @@ TEST_F(ProefTegenNep, OllamaFouten) {
 TEST_F(ProefTegenNep, WachtenStoptNaDeLimiet) {
     server.voegToe(nepollama::metScenario(nepollama::Scenario::Hangt, 2));
     NepKlok nep;
-    ollama::ChatTaak taak = ollama::startGesprek("gemma3:4b", "s", "u", 1000, 0.8, false, server.adres());
+    ollama::ChatTaak taak =
+        ollama::startGesprek("gemma3:4b", "s", "u", 1000, 0.8, false, server.adres());
     auto uitkomst = hoofd::wachtOp(taak, 900, nep.klok());
     ASSERT_FALSE(uitkomst);
     EXPECT_EQ(uitkomst.error(), "te lang");
@@ -92,13 +94,15 @@ TEST_F(ProefTegenNep, WachtenStoptNaDeLimiet) {
 
 TEST_F(ProefTegenNep, WachtenGeeftFoutOfAntwoord) {
     server.voegToe(nepollama::metScenario(nepollama::Scenario::FoutRegel, 1));
-    auto fout = hoofd::wachtOp(ollama::startGesprek("gemma3:4b", "s", "u", 1000, 0.8, false, server.adres()),
-                               900, snelleKlok());
+    auto fout = hoofd::wachtOp(
+        ollama::startGesprek("gemma3:4b", "s", "u", 1000, 0.8, false, server.adres()), 900,
+        snelleKlok());
     ASSERT_FALSE(fout);
     EXPECT_EQ(fout.error().rfind("Melding van Ollama: ", 0), 0u) << fout.error();
     server.voegToe(antwoord("Een twee drie", true));
-    auto goed = hoofd::wachtOp(ollama::startGesprek("gemma3:4b", "s", "u", 1000, 0.8, false, server.adres()),
-                               900, snelleKlok());
+    auto goed = hoofd::wachtOp(
+        ollama::startGesprek("gemma3:4b", "s", "u", 1000, 0.8, false, server.adres()), 900,
+        snelleKlok());
     ASSERT_TRUE(goed) << goed.error();
     EXPECT_EQ(goed->tekst, "Een twee drie");
     EXPECT_TRUE(goed->afgekapt);

@@ -23,7 +23,8 @@ std::string woorden(int n) {
 
 // Een model dat vooraf opgegeven antwoorden geeft en elke vraag onthoudt; elke vraag duurt 2 s.
 struct NepModel {
-    std::optional<std::vector<std::string>> modellen = std::vector<std::string>{"llama3:8b", "gemma3:4b"};
+    std::optional<std::vector<std::string>> modellen =
+        std::vector<std::string>{"llama3:8b", "gemma3:4b"};
     std::deque<Uitkomst<ModelAntwoord>> antwoorden;
     std::vector<ModelVraag> vragen;
     std::int64_t klok = 0;
@@ -38,7 +39,9 @@ struct NepModel {
                     antwoorden.pop_front();
                     return a;
                 },
-                [this] { return klok; }, gegevens::Json::object(), {2026, 1, 1, 12, 0, 0}};
+                [this] { return klok; },
+                gegevens::Json::object(),
+                {2026, 1, 1, 12, 0, 0}};
     }
     void antwoord(std::string tekst, bool afgekapt = false) {
         antwoorden.push_back(ModelAntwoord{std::move(tekst), afgekapt});
@@ -47,10 +50,11 @@ struct NepModel {
 
 TEST(ProefOllama, GewoneRun) {
     NepModel m;
-    m.antwoord("<think>even denken</think>HOOFDSTUKTITEL: Vlam\nVERHAALTITEL: De draak\n"
-               "===TEKST===\nEr was eens een draak.\n===SAMENVATTING===\nEen draak.\n"
-               "===FEITEN===\n- Draak\n",
-               true);
+    m.antwoord(
+        "<think>even denken</think>HOOFDSTUKTITEL: Vlam\nVERHAALTITEL: De draak\n"
+        "===TEKST===\nEr was eens een draak.\n===SAMENVATTING===\nEen draak.\n"
+        "===FEITEN===\n- Draak\n",
+        true);
     std::string rapport = hoofd::proefOllamaRapport(m.omgeving());
     EXPECT_EQ(rapport,
               "Modellen: [\"llama3:8b\", \"gemma3:4b\"]\r\n"
@@ -120,9 +124,11 @@ TEST(ProefDelen, HeleRunMetVerzoekenEnRapport) {
               "Model: gemma3:4b. Boek gezien: true\r\n"
               "PLAN (2 s):\r\nHoofdstuk 1: Storm\r\nHoofdstuk 2: Meisje\r\n\r\n"
               "Deel 1: 900 woorden, afgekapt false, titel De vuurtoren\r\n"
-              "Deel 2: 720 woorden erbij, afgekapt false. Begin: " + begin + "\r\n"
-              "\r\nKLAAR na 8 s: 1620 van 1800 woorden in 2 delen.\r\n"
-              "SAMENVATTING: Kort.\r\nFEITEN: - Feit\r\n\r\nTEKST:\r\n" +
+              "Deel 2: 720 woorden erbij, afgekapt false. Begin: " +
+                  begin +
+                  "\r\n"
+                  "\r\nKLAAR na 8 s: 1620 van 1800 woorden in 2 delen.\r\n"
+                  "SAMENVATTING: Kort.\r\nFEITEN: - Feit\r\n\r\nTEKST:\r\n" +
                   woorden(1620) + "\r\n");
     ASSERT_EQ(m.vragen.size(), 4u) << rapport;
     struct Verwacht {
@@ -132,11 +138,14 @@ TEST(ProefDelen, HeleRunMetVerzoekenEnRapport) {
         const char* inPrompt;
     };
     const Verwacht verwacht[] = {
-        {ollama::SCHRIJVER_SYSTEEM, 900, 0.7, "Maak een hoofdstukplan voor het hele verhaal: 6 "
-                                              "hoofdstukken van ongeveer 1800 woorden."},
-        {ollama::SCHRIJVER_SYSTEEM, 3250, 0.8, "Schrijf nu alleen het eerste deel van dit hoofdstuk"},
-        {ollama::SCHRIJVER_SYSTEEM, 3250, 0.8, "Schrijf ongeveer 900 woorden. Er ontbreken nog "
-                                               "ongeveer 900 woorden aan dit hoofdstuk."},
+        {ollama::SCHRIJVER_SYSTEEM, 900, 0.7,
+         "Maak een hoofdstukplan voor het hele verhaal: 6 "
+         "hoofdstukken van ongeveer 1800 woorden."},
+        {ollama::SCHRIJVER_SYSTEEM, 3250, 0.8,
+         "Schrijf nu alleen het eerste deel van dit hoofdstuk"},
+        {ollama::SCHRIJVER_SYSTEEM, 3250, 0.8,
+         "Schrijf ongeveer 900 woorden. Er ontbreken nog "
+         "ongeveer 900 woorden aan dit hoofdstuk."},
         {ollama::REDACTEUR_SYSTEEM, 900, 0.3, "Hieronder staat hoofdstuk 1 van een verhaal."},
     };
     for (std::size_t i = 0; i < 4; ++i) {
@@ -187,7 +196,8 @@ TEST(ProefDelen, AantalDelen) {
         // De samenvatting kreeg een vervolgantwoord: dat geeft lege secties, geen fout.
         EXPECT_EQ(hoofd::afsluitcodeVan(rapport), 0) << rapport;
         EXPECT_EQ(delenIn(m.vragen), g.delen);
-        EXPECT_NE(rapport.find(" in " + std::to_string(g.delen) + " delen.\r\n"), std::string::npos);
+        EXPECT_NE(rapport.find(" in " + std::to_string(g.delen) + " delen.\r\n"),
+                  std::string::npos);
         EXPECT_EQ(m.vragen.back().systeem, ollama::REDACTEUR_SYSTEEM);
     }
 }
@@ -195,7 +205,8 @@ TEST(ProefDelen, AantalDelen) {
 TEST(ProefDelen, EersteFoutStoptDeRun) {
     NepModel geenServer;
     geenServer.modellen = std::nullopt;
-    EXPECT_EQ(hoofd::proefDelenRapport(geenServer.omgeving(), 1800), "FOUT: Ollama draait niet\r\n");
+    EXPECT_EQ(hoofd::proefDelenRapport(geenServer.omgeving(), 1800),
+              "FOUT: Ollama draait niet\r\n");
     NepModel leeg;
     leeg.modellen = std::vector<std::string>{};
     EXPECT_EQ(hoofd::proefDelenRapport(leeg.omgeving(), 1800), "FOUT: geen modellen\r\n");

@@ -55,14 +55,19 @@ inline std::vector<DelenGeval> delenGevallen() {
     const std::string eerste =
         "HOOFDSTUKTITEL: Licht\n===TEKST===\n" + zeeWoorden(300) + "\n===SAMENVATTING===\nBegin.";
     return {
-        {"600: niet in delen, afgekapt, hoogstens 2 delen", "600",
-         {antwoordMet(eerste, true), antwoordMet(zeeWoorden(200), true)}, {3250, 1750}},
-        {"1800: hoogstens 4 delen", "1800",
+        {"600: niet in delen, afgekapt, hoogstens 2 delen",
+         "600",
+         {antwoordMet(eerste, true), antwoordMet(zeeWoorden(200), true)},
+         {3250, 1750}},
+        {"1800: hoogstens 4 delen",
+         "1800",
          {antwoordMet(eerste, true), antwoordMet(zeeWoorden(300), true),
           antwoordMet(zeeWoorden(300), true), antwoordMet(zeeWoorden(300), true)},
          {3250, 3250, 3250, 3250}},
-        {"kort tweede deel stopt (geen getal: 1800)", "geen getal",
-         {antwoordMet(eerste), antwoordMet(zeeWoorden(59))}, {3250, 3250}},
+        {"kort tweede deel stopt (geen getal: 1800)",
+         "geen getal",
+         {antwoordMet(eerste), antwoordMet(zeeWoorden(59))},
+         {3250, 3250}},
     };
 }
 

@@ -21,7 +21,9 @@ Json vraag(std::string_view systeem, std::string_view gebruiker, bool json = fal
     return v;
 }
 
-int woorden(const std::string& s) { return static_cast<int>(tekst::telWoorden(s)); }
+int woorden(const std::string& s) {
+    return static_cast<int>(tekst::telWoorden(s));
+}
 
 std::string sectie(const std::string& s, const std::string& kop) {
     auto p = s.find(kop + "\n");

@@ -34,8 +34,9 @@ TEST(Antwoord, SectiesEnLabels) {
     EXPECT_EQ(sectie("===PLAN===a===PLAN===b===TEKST===c", MARKEER_PLAN), "a===PLAN===b");
     EXPECT_EQ(sectie(t, MARKEER_SAMENVATTING), "kort");
     EXPECT_EQ(sectie(t, MARKEER_PLAN), "");
-    EXPECT_EQ(labelWaarde("  hoofdstuktitel:  De storm \r\nHOOFDSTUKTITEL: Tweede", LABEL_HOOFDSTUKTITEL),
-              "De storm");
+    EXPECT_EQ(
+        labelWaarde("  hoofdstuktitel:  De storm \r\nHOOFDSTUKTITEL: Tweede", LABEL_HOOFDSTUKTITEL),
+        "De storm");
     EXPECT_EQ(labelWaarde("Titel: x\nVERHAALTITEL:", LABEL_VERHAALTITEL), "");
     EXPECT_EQ(labelWaarde("geen label hier", LABEL_VERHAALTITEL), "");
 }
@@ -51,19 +52,26 @@ TEST(Antwoord, LeesAntwoordEnTekstDeel) {
     const Geval gevallen[] = {
         {"volledig antwoord",
          "  HOOFDSTUKTITEL: De storm\r\nVERHAALTITEL: Zee\r\n===TEKST===\r\nHet waaide.\r\n"
-         "===SAMENVATTING===\r\nStorm.\r\n===FEITEN===\r\n- Wind\r\n===PLAN===\r\nHoofdstuk 1: a\r\n",
+         "===SAMENVATTING===\r\nStorm.\r\n===FEITEN===\r\n- Wind\r\n===PLAN===\r\nHoofdstuk 1: "
+         "a\r\n",
          {"De storm", "Zee", "Het waaide.", "Storm.", "- Wind", "Hoofdstuk 1: a"},
          "Het waaide."},
         {"titel, tekst en samenvatting",
          "HOOFDSTUKTITEL: De storm\n===TEKST===\nEén regel.\n===SAMENVATTING===\nKort.",
          {"De storm", "", "Eén regel.", "Kort.", "", ""},
          "Eén regel."},
-        {"zonder markeerregels", "\n  Gewoon een verhaal.  \n", {"", "", "Gewoon een verhaal.",
-         "Gewoon een verhaal.", "", ""}, "Gewoon een verhaal."},
-        {"samenvatting zonder tekstmarkeer", "Begin.\n===SAMENVATTING===\nSam.",
-         {"", "", "Begin.\n===SAMENVATTING===\nSam.", "Sam.", "", ""}, "Begin."},
-        {"samenvatting valt terug op 600 tekens", "é" + lang,
-         {"", "", "é" + lang, "é" + lang.substr(0, 599), "", ""}, "é" + lang},
+        {"zonder markeerregels",
+         "\n  Gewoon een verhaal.  \n",
+         {"", "", "Gewoon een verhaal.", "Gewoon een verhaal.", "", ""},
+         "Gewoon een verhaal."},
+        {"samenvatting zonder tekstmarkeer",
+         "Begin.\n===SAMENVATTING===\nSam.",
+         {"", "", "Begin.\n===SAMENVATTING===\nSam.", "Sam.", "", ""},
+         "Begin."},
+        {"samenvatting valt terug op 600 tekens",
+         "é" + lang,
+         {"", "", "é" + lang, "é" + lang.substr(0, 599), "", ""},
+         "é" + lang},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -117,8 +125,10 @@ TEST(Antwoord, PlakDeel) {
         std::string totNu, nieuw, uit;
     };
     const Geval gevallen[] = {
-        {"na een punt: nieuwe alinea", "Het regende. \r\n", "  Toen kwam Bo.", "Het regende.\n\nToen kwam Bo."},
-        {"midden in een zin: spatie", "Het regende en", "toen kwam Bo.", "Het regende en toen kwam Bo."},
+        {"na een punt: nieuwe alinea", "Het regende. \r\n", "  Toen kwam Bo.",
+         "Het regende.\n\nToen kwam Bo."},
+        {"midden in een zin: spatie", "Het regende en", "toen kwam Bo.",
+         "Het regende en toen kwam Bo."},
         {"rechter aanhalingsteken", "Ze zei: \u201EKom.\u201D", "Hij kwam.",
          "Ze zei: \u201EKom.\u201D\n\nHij kwam."},
         {"beletselteken", "En toen\u2026", "niets.", "En toen\u2026\n\nniets."},

@@ -13,9 +13,15 @@ TEST(Delen, InDelenEnLosseStukken) {
         bool uit;
     };
     const Geval gevallen[] = {
-        {"Kort verhaal", 1000, false}, {"Novelle", 1001, true},   {"Column", 3000, false},
-        {"Brief", 5000, false},        {"Gedicht", 5000, false},  {"Radiotekst", 5000, false},
-        {"Radio", 5000, true},         {"iets anders", 1001, true}, {"Manuscript voor een boek", -5, false},
+        {"Kort verhaal", 1000, false},
+        {"Novelle", 1001, true},
+        {"Column", 3000, false},
+        {"Brief", 5000, false},
+        {"Gedicht", 5000, false},
+        {"Radiotekst", 5000, false},
+        {"Radio", 5000, true},
+        {"iets anders", 1001, true},
+        {"Manuscript voor een boek", -5, false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.soort);

@@ -29,7 +29,8 @@ void vergelijk(const std::string& echt, const std::string& goed) {
     while (i < echt.size() && i < goed.size() && echt[i] == goed[i]) ++i;
     std::size_t regel = goed.rfind('\n', i == 0 ? 0 : i - 1);
     regel = regel == std::string::npos ? 0 : regel + 1;
-    ADD_FAILURE() << "verschil op byte " << i << "\nverwacht: " << testing::PrintToString(goed.substr(regel, 160))
+    ADD_FAILURE() << "verschil op byte " << i
+                  << "\nverwacht: " << testing::PrintToString(goed.substr(regel, 160))
                   << "\nkreeg:    " << testing::PrintToString(echt.substr(regel, 160));
 }
 
@@ -53,7 +54,8 @@ TEST(Verhaalopzet, NieuwVerhaalZevenRegels) {
 }
 
 Verhaal radioVerhaal() {
-    Verhaal v = verhaal(R"({"Soort": "Radiotekst", "AantalHoofdstukken": 1, "WoordenPerHoofdstuk": 150,
+    Verhaal v =
+        verhaal(R"({"Soort": "Radiotekst", "AantalHoofdstukken": 1, "WoordenPerHoofdstuk": 150,
         "EigenSfeer": true, "Sfeer": "Vrolijk",
         "Beschrijving": "  Kondig de uitzending van zondag aan.\nMet een verzoekplaat.  ",
         "Personages": [{"Naam": "  ", "Rol": "presentator", "Stem": " warm \n en rustig "},
@@ -97,8 +99,8 @@ TEST(Opdrachten, BlokkenAlleenWaarZeHoren) {
     // Brief en column wel de namen, zonder radiofeiten; "Radio" als Soort telt als radio.
     for (const char* soort : {"Brief", "Column", "Radio"}) {
         SCOPED_TRACE(soort);
-        std::string t = verhaalOpzet(verhaal((std::string(R"({"Soort": ")") + soort + "\"}").c_str()),
-                                     inst, false, DAARNA);
+        std::string t = verhaalOpzet(
+            verhaal((std::string(R"({"Soort": ")") + soort + "\"}").c_str()), inst, false, DAARNA);
         EXPECT_NE(t.find(namen), std::string::npos);
         EXPECT_EQ(t.find("RADIOPROGRAMMA") != std::string::npos, std::string(soort) == "Radio");
     }
@@ -114,10 +116,9 @@ TEST(Opdrachten, BlokkenAlleenWaarZeHoren) {
 }
 
 TEST(Opdrachten, PersonagesEnSfeer) {
-    std::string t = verhaalOpzet(
-        verhaal(R"({"EigenSfeer": true, "Sfeer": "SPANNEND", "Titel": " ",
+    std::string t = verhaalOpzet(verhaal(R"({"EigenSfeer": true, "Sfeer": "SPANNEND", "Titel": " ",
                     "Personages": [{"Naam": "Anna"}, {"Naam": "\u00A0", "Rol": "hulpje"}]})"),
-        Json::object(), false, DAARNA);
+                                 Json::object(), false, DAARNA);
     EXPECT_NE(t.find("Gewenste sfeer: spannend\r\nTitel van het verhaal:  \r\n\r\n"),
               std::string::npos);
     EXPECT_NE(t.find("\r\nPERSONAGES\r\n- Anna\r\n- (naamloos personage)\r\n"
@@ -126,7 +127,8 @@ TEST(Opdrachten, PersonagesEnSfeer) {
 }
 
 Verhaal tienHoofdstukken() {
-    Verhaal v = verhaal(R"({"Soort": "Novelle", "AantalHoofdstukken": 12, "WoordenPerHoofdstuk": 1500,
+    Verhaal v =
+        verhaal(R"({"Soort": "Novelle", "AantalHoofdstukken": 12, "WoordenPerHoofdstuk": 1500,
         "Titel": "De vuurtoren", "Beschrijving": "Een vuurtorenwachter redt een meisje.",
         "Aantekeningen": " Schrijf in de verleden tijd.\r\n", "Verhaalgegevens": " \r\n ",
         "Plan": "\r\nHoofdstuk 1: storm\r\nHoofdstuk 2: redding\r\n"})");
@@ -160,12 +162,15 @@ TEST(Opdrachten, VervolgMet2500En100OntbrekendeWoorden) {
         tekst += "w" + std::to_string(k) + (k == 1300 ? "\n" : k % 100 == 0 ? "\n" : " ");
     for (int k = 1; k <= 260; ++k) samenvatting += " z" + std::to_string(k);
     vergelijk(vervolgOpdracht(boek(), Json::object(),
-                              {.hoofdstuk = 1, .tekstTotNu = tekst,
-                               .samenvattingBegin = samenvatting, .ontbrekend = 2500},
+                              {.hoofdstuk = 1,
+                               .tekstTotNu = tekst,
+                               .samenvattingBegin = samenvatting,
+                               .ontbrekend = 2500},
                               DAARNA),
               verwacht("vervolg-2500.txt"));
     vergelijk(vervolgOpdracht(boek(), Json::object(),
-                              {.hoofdstuk = 2, .tekstTotNu = "  Het licht\r\nging weer uit.\n",
+                              {.hoofdstuk = 2,
+                               .tekstTotNu = "  Het licht\r\nging weer uit.\n",
                                .samenvattingBegin = "genegeerd: minder dan 1201 woorden",
                                .ontbrekend = 100},
                               DAARNA),
@@ -178,20 +183,22 @@ TEST(Opdrachten, VervolgSlotregels) {
         const char* regels;
     };
     const Geval gevallen[] = {
-        {6, 1200, "Schrijf ongeveer 900 woorden. Er ontbreken nog ongeveer 1200 woorden aan dit "
-                  "hoofdstuk.\r\nDit is het laatste deel van het laatste hoofdstuk: rond het "
-                  "verhaal nu volledig en bevredigend af.\r\n"},
-        {7, 0, "Schrijf ongeveer 150 woorden. Er ontbreken nog ongeveer 0 woorden aan dit "
-               "hoofdstuk.\r\nDit is het laatste deel van het laatste hoofdstuk"},
-        {6, 1201, "Er ontbreken nog ongeveer 1201 woorden aan dit hoofdstuk.\r\nNa dit deel komt "
-                  "nog een deel: rond het hoofdstuk nog niet af.\r\n"},
+        {6, 1200,
+         "Schrijf ongeveer 900 woorden. Er ontbreken nog ongeveer 1200 woorden aan dit "
+         "hoofdstuk.\r\nDit is het laatste deel van het laatste hoofdstuk: rond het "
+         "verhaal nu volledig en bevredigend af.\r\n"},
+        {7, 0,
+         "Schrijf ongeveer 150 woorden. Er ontbreken nog ongeveer 0 woorden aan dit "
+         "hoofdstuk.\r\nDit is het laatste deel van het laatste hoofdstuk"},
+        {6, 1201,
+         "Er ontbreken nog ongeveer 1201 woorden aan dit hoofdstuk.\r\nNa dit deel komt "
+         "nog een deel: rond het hoofdstuk nog niet af.\r\n"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.regels);
-        std::string t = vervolgOpdracht(boek(), Json::object(),
-                                        {.hoofdstuk = g.hoofdstuk, .tekstTotNu = "x",
-                                         .ontbrekend = g.ontbrekend},
-                                        DAARNA);
+        std::string t = vervolgOpdracht(
+            boek(), Json::object(),
+            {.hoofdstuk = g.hoofdstuk, .tekstTotNu = "x", .ontbrekend = g.ontbrekend}, DAARNA);
         EXPECT_NE(t.find(g.regels), std::string::npos);
     }
 }
@@ -203,10 +210,13 @@ TEST(Opdrachten, HoofdstukVarianten) {
         HoofdstukVraag vraag;
         std::vector<std::string> wel, niet;
     };
-    const std::string slot = "Dit is het laatste hoofdstuk: rond het verhaal volledig en "
-                             "bevredigend af.\r\n\r\n";
+    const std::string slot =
+        "Dit is het laatste hoofdstuk: rond het verhaal volledig en "
+        "bevredigend af.\r\n\r\n";
     const Geval gevallen[] = {
-        {"eerste hoofdstuk zonder titel", R"({"AantalHoofdstukken": 3})", {.hoofdstuk = 1},
+        {"eerste hoofdstuk zonder titel",
+         R"({"AantalHoofdstukken": 3})",
+         {.hoofdstuk = 1},
          {"OPDRACHT\r\nSchrijf hoofdstuk 1 van 3.\r\nHet hoofdstuk moet ongeveer 900 woorden lang "
           "zijn.\r\nDit is niet het laatste hoofdstuk: rond het verhaal nog niet af en eindig op "
           "een moment dat nieuwsgierig maakt naar het volgende hoofdstuk.\r\n\r\n",
@@ -214,27 +224,43 @@ TEST(Opdrachten, HoofdstukVarianten) {
           "===PLAN===\r\neen korte regel per hoofdstuk voor alle 3 hoofdstukken, in de vorm: "
           "Hoofdstuk 1: wat er gebeurt\r\n"},
          {}},
-        {"tweede hoofdstuk nooit verhaaltitel", R"({"AantalHoofdstukken": 2})", {.hoofdstuk = 2},
-         {slot}, {"VERHAALTITEL"}},
-        {"één hoofdstuk: geen plan", R"({"AantalHoofdstukken": 1})", {.hoofdstuk = 1}, {slot},
+        {"tweede hoofdstuk nooit verhaaltitel",
+         R"({"AantalHoofdstukken": 2})",
+         {.hoofdstuk = 2},
+         {slot},
+         {"VERHAALTITEL"}},
+        {"één hoofdstuk: geen plan",
+         R"({"AantalHoofdstukken": 1})",
+         {.hoofdstuk = 1},
+         {slot},
          {"===PLAN==="}},
-        {"met plan: geen plan", R"({"AantalHoofdstukken": 4, "Plan": "x"})", {.hoofdstuk = 1}, {},
+        {"met plan: geen plan",
+         R"({"AantalHoofdstukken": 4, "Plan": "x"})",
+         {.hoofdstuk = 1},
+         {},
          {"===PLAN==="}},
         {"herschrijven met opmerking",
          R"({"AantalHoofdstukken": "abc", "WoordenPerHoofdstuk": 700, "Titel": "T"})",
-         {.hoofdstuk = 2, .herschrijven = true, .opmerking = " Korter. ", .huidigeTekst = "\nOud.\n"},
+         {.hoofdstuk = 2,
+          .herschrijven = true,
+          .opmerking = " Korter. ",
+          .huidigeTekst = "\nOud.\n"},
          {"OPDRACHT\r\nDit is de huidige versie van hoofdstuk 2, die de schrijver wil laten "
           "aanpassen:\r\n<<<\r\nOud.\r\n>>>\r\nOpmerking van de schrijver: Korter.\r\nSchrijf "
           "hoofdstuk 2 van 2 opnieuw en verwerk de opmerking.\r\nHet hoofdstuk moet ongeveer 700 "
-          "woorden lang zijn.\r\n" + slot},
+          "woorden lang zijn.\r\n" +
+          slot},
          {}},
-        {"los stuk opnieuw zonder opmerking", R"({"Soort": "Gedicht", "WoordenPerHoofdstuk": 80})",
+        {"los stuk opnieuw zonder opmerking",
+         R"({"Soort": "Gedicht", "WoordenPerHoofdstuk": 80})",
          {.hoofdstuk = 1, .herschrijven = true, .opmerking = " \r\n"},
          {"De schrijver heeft geen opmerking. Schrijf een nieuwe, andere versie.\r\nSchrijf de "
           "gedicht opnieuw en verwerk de opmerking.\r\nDe tekst moet ongeveer 80 woorden lang "
           "zijn.\r\n\r\nUITVOER-INDELING"},
          {"Het hoofdstuk moet"}},
-        {"brief", R"({"Soort": "Brief", "WoordenPerHoofdstuk": 800})", {.hoofdstuk = 1},
+        {"brief",
+         R"({"Soort": "Brief", "WoordenPerHoofdstuk": 800})",
+         {.hoofdstuk = 1},
          {"OPDRACHT\r\nSchrijf de brief.\r\nDe tekst moet ongeveer 800 woorden lang zijn.\r\n\r\n"},
          {}},
     };
@@ -251,16 +277,17 @@ TEST(Opdrachten, Samenvatting) {
     for (int i = 0; i < 5010; ++i) hoofdstuk += " w";
     std::string kern = "Het regende.\nHard.  ";
     for (int i = 0; i < 4997; ++i) kern += " w";
-    vergelijk(samenvattingOpdracht(3, hoofdstuk),
-              "Hieronder staat hoofdstuk 3 van een verhaal.\r\n<<<\r\n" + kern +
-                  "\r\n>>>\r\n\r\n"
-                  "OPDRACHT\r\nVat dit hoofdstuk samen en noem de nieuwe vaststaande feiten.\r\n\r\n"
-                  "UITVOER-INDELING (houd je hier exact aan, zonder extra tekst ervoor of erna):\r\n"
-                  "===SAMENVATTING===\r\neen samenvatting van dit hoofdstuk in maximaal zes "
-                  "zinnen\r\n"
-                  "===FEITEN===\r\neen korte lijst met nieuwe vaststaande feiten uit dit hoofdstuk "
-                  "(namen, plaatsen, gebeurtenissen, wat personages nu weten of hebben "
-                  "veranderd), elk op een eigen regel met een streepje\r\n");
+    vergelijk(
+        samenvattingOpdracht(3, hoofdstuk),
+        "Hieronder staat hoofdstuk 3 van een verhaal.\r\n<<<\r\n" + kern +
+            "\r\n>>>\r\n\r\n"
+            "OPDRACHT\r\nVat dit hoofdstuk samen en noem de nieuwe vaststaande feiten.\r\n\r\n"
+            "UITVOER-INDELING (houd je hier exact aan, zonder extra tekst ervoor of erna):\r\n"
+            "===SAMENVATTING===\r\neen samenvatting van dit hoofdstuk in maximaal zes "
+            "zinnen\r\n"
+            "===FEITEN===\r\neen korte lijst met nieuwe vaststaande feiten uit dit hoofdstuk "
+            "(namen, plaatsen, gebeurtenissen, wat personages nu weten of hebben "
+            "veranderd), elk op een eigen regel met een streepje\r\n");
 }
 
 TEST(Opdrachten, StijlsoortEnOmschrijving) {

@@ -34,9 +34,10 @@ TEST(Stijlmeting, Zinnen) {
     };
     const Geval gevallen[] = {
         {"geen zinseinde: één zin", woorden(9), 9, 0, 0},
-        {"aanhalingsteken na punt sluit niet af",
-         "Hij zei: \u201EKom.\u201D Toen ging hij.", 6, 100, 0},
-        {"regeleinde wordt spatie", "Een twee drie.\r\n  \r\nVier vijf\nzes zeven acht.", 4, 100, 0},
+        {"aanhalingsteken na punt sluit niet af", "Hij zei: \u201EKom.\u201D Toen ging hij.", 6,
+         100, 0},
+        {"regeleinde wordt spatie", "Een twee drie.\r\n  \r\nVier vijf\nzes zeven acht.", 4, 100,
+         0},
         {"kort, middel en lang", "Kort. " + woorden(10) + ". " + woorden(25) + ".",
          (1 + 10 + 25) / 3.0, 100.0 / 3, 100.0 / 3},
         {"lege zinnen tellen niet", "Ja.   ! Nee", 1, 100, 0},
@@ -79,7 +80,8 @@ TEST(Stijlmeting, DialoogEnAlineas) {
     Stijlmeting m = meetStijl("\"Ja.\"\r\n  \u201EKom.\u201D\n\u00ABNee\u00BB");
     EXPECT_DOUBLE_EQ(m.dialoogPct, 100);
     EXPECT_DOUBLE_EQ(m.alinealengte, 0);
-    m = meetStijl("Een twee drie.\n\n\u201DGeen aanhaling vooraan.\n'Ook niet.'\n\u201CWel.\u201D\n");
+    m = meetStijl(
+        "Een twee drie.\n\n\u201DGeen aanhaling vooraan.\n'Ook niet.'\n\u201CWel.\u201D\n");
     EXPECT_DOUBLE_EQ(m.dialoogPct, 25);
     EXPECT_DOUBLE_EQ(m.alinealengte, (3 + 3 + 2) / 3.0);
     EXPECT_EQ(m.legeRegels, 1u);
@@ -92,8 +94,8 @@ TEST(Voorbeelden, Schoonmaken) {
         std::string tekst, soort, uit;
     };
     const Geval gevallen[] = {
-        {"soortkop eraf", "\r\n\r\nGedicht\r\n\r\nregel een\r\nregel twee twee twee\r\n",
-         "Gedicht", "regel een\r\nregel twee twee twee"},
+        {"soortkop eraf", "\r\n\r\nGedicht\r\n\r\nregel een\r\nregel twee twee twee\r\n", "Gedicht",
+         "regel een\r\nregel twee twee twee"},
         {"soortkop met maar twee regels blijft", "Gedicht\nregel twee twee twee", "Gedicht",
          "Gedicht\r\nregel twee twee twee"},
         {"soortkop ook zonder lege regel", "COLLUMN: de week\nregel een twee\nregel drie vier vijf",
@@ -119,8 +121,8 @@ TEST(Voorbeelden, Schoonmaken) {
 
 TEST(Voorbeelden, KiezenEnSamenvoegen) {
     // Na het schoonmaken: 19 woorden valt af, 20 blijft; de volgorde blijft.
-    auto gekozen = kiesVoorbeelden({woorden(20, "a"), woorden(19, "b"), woorden(21, "c") + "\nDoei"},
-                                   "Brief");
+    auto gekozen =
+        kiesVoorbeelden({woorden(20, "a"), woorden(19, "b"), woorden(21, "c") + "\nDoei"}, "Brief");
     ASSERT_EQ(gekozen.size(), 2u);
     EXPECT_EQ(gekozen[0], woorden(20, "a"));
     EXPECT_EQ(gekozen[1], woorden(21, "c"));

@@ -15,7 +15,8 @@ TEST(Paden, ExtensieVervangenOfToevoegen) {
         {"/a/.verhaal", "/a/.verhaal.tijdelijk"},
         {"x.tar.gz", "x.tar.tijdelijk"},
     };
-    for (const Geval& g : gevallen) EXPECT_EQ(systeem::metExtensie(g.in, "tijdelijk"), g.uit) << g.in;
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(systeem::metExtensie(g.in, "tijdelijk"), g.uit) << g.in;
 }
 
 TEST(Paden, OnderdelenVanEenPad) {

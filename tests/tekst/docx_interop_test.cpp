@@ -14,7 +14,9 @@ namespace {
 using namespace tekst;
 using testhulp::TestMap;
 
-std::string aanhalen(const std::string& s) { return "'" + s + "'"; }
+std::string aanhalen(const std::string& s) {
+    return "'" + s + "'";
+}
 
 std::vector<std::string> regels(std::string_view s, std::string_view scheiding) {
     std::vector<std::string> uit;
@@ -28,9 +30,13 @@ std::vector<std::string> regels(std::string_view s, std::string_view scheiding) 
 
 TEST(DocxInterop, LibreOfficeLeestOnsDocument) {
     TestMap map;
-    const std::vector<std::string> teksten = {
-        "Titel & \"zo\"", "Hoofdstuk 1: De zee", "Eerste alinea met é, ë, ß, 😀 en <tekens>.", "",
-        "Tweede\tmet een tab, en 's avonds.", "Hoofdstuk 2: Het land", "  Spaties blijven staan  "};
+    const std::vector<std::string> teksten = {"Titel & \"zo\"",
+                                              "Hoofdstuk 1: De zee",
+                                              "Eerste alinea met é, ë, ß, 😀 en <tekens>.",
+                                              "",
+                                              "Tweede\tmet een tab, en 's avonds.",
+                                              "Hoofdstuk 2: Het land",
+                                              "  Spaties blijven staan  "};
     std::string lichaam;
     for (std::size_t i = 0; i < teksten.size(); ++i) {
         const bool kop = teksten[i].starts_with("Hoofdstuk");
@@ -42,9 +48,9 @@ TEST(DocxInterop, LibreOfficeLeestOnsDocument) {
     EXPECT_EQ(std::system(("unzip -tq " + aanhalen(pad) + " >/dev/null").c_str()), 0)
         << "unzip -t keurt het pakket af (of unzip ontbreekt)";
 
-    const std::string opdracht = "timeout 180 soffice -env:UserInstallation=file://" + map / "profiel" +
-                                 " --headless --convert-to txt:Text --outdir " + aanhalen(map.pad()) +
-                                 " " + aanhalen(pad) + " >/dev/null 2>&1";
+    const std::string opdracht = "timeout 180 soffice -env:UserInstallation=file://" +
+                                 map / "profiel" + " --headless --convert-to txt:Text --outdir " +
+                                 aanhalen(map.pad()) + " " + aanhalen(pad) + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(opdracht.c_str()), 0) << "soffice ontbreekt of faalde: " << opdracht;
     std::string tekst = testhulp::leesBestand(map / "ons.txt");
     ASSERT_TRUE(tekst.starts_with("\xEF\xBB\xBF")) << tekst;
@@ -71,7 +77,8 @@ TEST(DocxInterop, DocumentenVanLibreOffice) {
         "Een zin met nieuwe woorden.\r\n"
         "Bladzijde 1 van het verhaal.\r\n"
         "Links\r\nRechts\r\n"
-        "Voor het vak  en erna.In het tekstvakIn het tekstvak\r\nIn het tekstvak\r\nIn het tekstvak\r\n"
+        "Voor het vak  en erna.In het tekstvakIn het tekstvak\r\nIn het tekstvak\r\nIn het "
+        "tekstvak\r\n"
         "\r\n\r\n"
         "Op een nieuwe bladzijde: Tom & Jerry <1> met “aanhalingstekens” en ’s avonds café.";
     auto gelezen = leesDocx(voorbeeld("opmaak.docx"));

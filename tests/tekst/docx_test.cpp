@@ -22,7 +22,9 @@ std::string document(const std::string& lichaam) {
            NS + R"(" mc:Ignorable="w14"><w:body>)" + lichaam + "<w:sectPr/></w:body></w:document>";
 }
 
-std::string alinea(const std::string& tekst) { return "<w:p><w:r><w:t>" + tekst + "</w:t></w:r></w:p>"; }
+std::string alinea(const std::string& tekst) {
+    return "<w:p><w:r><w:t>" + tekst + "</w:t></w:r></w:p>";
+}
 
 std::string lees(const std::string& xml) {
     auto r = leesDocumentXml(xml);
@@ -37,7 +39,8 @@ TEST(DocxLezen, Scanner) {
     };
     const Geval gevallen[] = {
         {"alinea's met een lege ertussen",
-         document(alinea("Een") + "<w:p/>" + alinea("Twee") + "<w:p></w:p>"), "Een\r\n\r\nTwee\r\n"},
+         document(alinea("Een") + "<w:p/>" + alinea("Twee") + "<w:p></w:p>"),
+         "Een\r\n\r\nTwee\r\n"},
         {"verwijzingen", document(alinea("a &amp; b &#233; &#x41; &lt;&gt;&quot;&apos; &#X1F600;")),
          "a & b é A <>\"' 😀"},
         {"onbekende en ongeldige verwijzingen blijven staan",
@@ -46,53 +49,65 @@ TEST(DocxLezen, Scanner) {
         {"alleen spaties zonder preserve",
          document("<w:p><w:r><w:t>a</w:t><w:t>  </w:t><w:t>b</w:t></w:r></w:p>"), "ab"},
         {"alleen spaties met preserve",
-         document(R"(<w:p><w:r><w:t>a</w:t><w:t xml:space = 'preserve'>  </w:t><w:t>b</w:t></w:r></w:p>)"),
+         document(
+             R"(<w:p><w:r><w:t>a</w:t><w:t xml:space = 'preserve'>  </w:t><w:t>b</w:t></w:r></w:p>)"),
          "a  b"},
         {"witruimte rond tekst blijft", document(alinea(" a ")), " a "},
         {"tab en regeleinden",
-         document(R"(<w:p><w:r><w:t>a</w:t><w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t><w:br w:type="page"/></w:r></w:p>)"),
+         document(
+             R"(<w:p><w:r><w:t>a</w:t><w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t><w:br w:type="page"/></w:r></w:p>)"),
          "a\tb\r\nc\r\n"},
         {"tabstops in de alinea-eigenschappen zijn opmaak, geen tekst",
-         document(R"(<w:p><w:pPr><w:tabs><w:tab w:val="left" w:pos="720"/><w:tab w:val="right" w:pos="9000"/></w:tabs></w:pPr><w:r><w:t>x</w:t><w:tab/><w:t>y</w:t></w:r></w:p>)"),
+         document(
+             R"(<w:p><w:pPr><w:tabs><w:tab w:val="left" w:pos="720"/><w:tab w:val="right" w:pos="9000"/></w:tabs></w:pPr><w:r><w:t>x</w:t><w:tab/><w:t>y</w:t></w:r></w:p>)"),
          "x\ty"},
         {"standaardnaamruimte zonder voorvoegsel",
-         R"(<document xmlns=")" + NS + R"("><body><p><r><t>x</t></r></p><w:p><w:r><w:t>niet</w:t></w:r></w:p></body></document>)",
+         R"(<document xmlns=")" + NS +
+             R"("><body><p><r><t>x</t></r></p><w:p><w:r><w:t>niet</w:t></w:r></w:p></body></document>)",
          "x"},
-        {"voorvoegsel x", R"(<x:document xmlns:x = ")" + NS +
-                              R"("><x:p><x:r><x:t>ja</x:t></x:r></x:p><w:p><w:t>nee</w:t></w:p></x:document>)",
+        {"voorvoegsel x",
+         R"(<x:document xmlns:x = ")" + NS +
+             R"("><x:p><x:r><x:t>ja</x:t></x:r></x:p><w:p><w:t>nee</w:t></w:p></x:document>)",
          "ja"},
         {"geen naamruimte: w: aangenomen", "<w:document><w:p><w:t>w</w:t></w:p></w:document>", "w"},
         {"bijgehouden wijzigingen en veldcodes",
-         document(R"(<w:p><w:del><w:r><w:delText>weg</w:delText></w:r></w:del><w:ins><w:r><w:t>erbij</w:t></w:r></w:ins>)"
-                  R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> PAGE </w:instrText></w:r>)"
-                  R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>3</w:t></w:r></w:p>)"),
+         document(
+             R"(<w:p><w:del><w:r><w:delText>weg</w:delText></w:r></w:del><w:ins><w:r><w:t>erbij</w:t></w:r></w:ins>)"
+             R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> PAGE </w:instrText></w:r>)"
+             R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>3</w:t></w:r></w:p>)"),
          "erbij3"},
         {"tekstvak in een alinea",
          document("<w:p><w:r><w:t>buiten</w:t></w:r><w:r><w:txbxContent>" + alinea("binnen") +
                   "</w:txbxContent></w:r><w:r><w:t> na</w:t></w:r></w:p>"),
          "buitenbinnen na\r\nbinnen"},
-        {"lege alinea's in een tekstvak", document("<w:p><w:t>a</w:t><w:p/><w:p/><w:t>b</w:t></w:p><w:p/>"),
-         "ab\r\n\r\n\r\n"},
+        {"lege alinea's in een tekstvak",
+         document("<w:p><w:t>a</w:t><w:p/><w:p/><w:t>b</w:t></w:p><w:p/>"), "ab\r\n\r\n\r\n"},
         {"twee tekstvakken, het tweede dieper",
-         document("<w:p><w:t>1</w:t><w:p><w:t>2</w:t></w:p><w:p><w:t>3</w:t><w:p><w:t>4</w:t></w:p></w:p><w:t>5</w:t></w:p>" +
+         document("<w:p><w:t>1</w:t><w:p><w:t>2</w:t></w:p><w:p><w:t>3</w:t><w:p><w:t>4</w:t></"
+                  "w:p></w:p><w:t>5</w:t></w:p>" +
                   alinea("6")),
          "12345\r\n2\r\n34\r\n4\r\n6"},
         {"tekst in tekst", document("<w:p><w:t>a<w:t>b</w:t>c</w:t></w:p>"), "abc"},
-        {"namen zijn precies", document(R"(<w:p ><w:pPr/><w:tbl><w:tabs/><w:p2/><w:tr><w:t >x</w:t ></w:tr></w:tbl></ w:p ><W:p/>)"),
+        {"namen zijn precies",
+         document(
+             R"(<w:p ><w:pPr/><w:tbl><w:tabs/><w:p2/><w:tr><w:t >x</w:t ></w:tr></w:tbl></ w:p ><W:p/>)"),
          "x"},
         {"losse eindtags", document("</w:p></w:t>" + alinea("a") + "</w:p>"), "a"},
         {"lege w:t telt niet", document("<w:p><w:t/><w:t>a</w:t></w:p>"), "a"},
         {"commentaar, PI en doctype",
-         "<!DOCTYPE x><?pi <w:p>?>" + document("<!-- <w:p><w:t>x</w:t></w:p> -->" + alinea("a<!-- c -->b")),
+         "<!DOCTYPE x><?pi <w:p>?>" +
+             document("<!-- <w:p><w:t>x</w:t></w:p> -->" + alinea("a<!-- c -->b")),
          "ab"},
-        {"CDATA alleen in tekst", document("<![CDATA[<w:p>]]><w:p><w:t>a<![CDATA[<b>&amp;]]>c</w:t></w:p>"),
-         "a<b>&amp;c"},
+        {"CDATA alleen in tekst",
+         document("<![CDATA[<w:p>]]><w:p><w:t>a<![CDATA[<b>&amp;]]>c</w:t></w:p>"), "a<b>&amp;c"},
         {"> in een attribuutwaarde",
-         document(R"(<w:p w:x="a>b" w:y='c>"d'><w:t a='>' xml:space="preserve"> </w:t></w:p>)"), " "},
+         document(R"(<w:p w:x="a>b" w:y='c>"d'><w:t a='>' xml:space="preserve"> </w:t></w:p>)"),
+         " "},
         {"regeleinden in tekst", document(alinea("a\r\nb\rc\nd&#13;e\r\r\n")), "a\nb\nc\nd\re\n\n"},
         {"BOMs vooraan en ongeldige UTF-8", "\xEF\xBB\xBF\xEF\xBB\xBF" + document(alinea("f\xFFg")),
          "f\xEF\xBF\xBDg"},
-        {"open commentaar aan het eind", document(alinea("a")) + "<w:p><w:t>b</w:t><!-- nooit dicht", "a\r\nb"},
+        {"open commentaar aan het eind",
+         document(alinea("a")) + "<w:p><w:t>b</w:t><!-- nooit dicht", "a\r\nb"},
         {"open CDATA aan het eind", document(alinea("a")) + "<w:p><w:t>b<![CDATA[c", "a\r\n"},
         {"open tag aan het eind", document(alinea("a")) + "<w:p", "a\r\n"},
         {"open attribuut aan het eind", "<w:p><w:t>a</w:t></w:p><w:p x=\"<w:p>", "a\r\n"},
@@ -145,8 +160,9 @@ TEST(DocxLezen, Bestanden) {
     ASSERT_FALSE(tekst);
     EXPECT_EQ(tekst.error(), "Dit is geen ZIP-archief, of het archief is onvolledig.");
 
-    for (const auto& onderdelen : {std::vector<std::pair<std::string, std::string>>{},
-                                   {{"word/Document.xml", document(alinea("x"))}, {"document.xml", "x"}}}) {
+    for (const auto& onderdelen :
+         {std::vector<std::pair<std::string, std::string>>{},
+          {{"word/Document.xml", document(alinea("x"))}, {"document.xml", "x"}}}) {
         schrijfBestand(map / "geen.docx", testhulp::maakArchief(onderdelen).bytes);
         auto r = leesDocx(map / "geen.docx");
         ASSERT_FALSE(r);
@@ -159,10 +175,12 @@ TEST(DocxLezen, Bestanden) {
     schrijfBestand(map / "bom.docx", bom.bytes);
     auto r = leesDocx(map / "bom.docx");
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error(), "word/document.xml is te groot: uitgepakt 257 MB, en ik lees hoogstens 256 MB.");
+    EXPECT_EQ(r.error(),
+              "word/document.xml is te groot: uitgepakt 257 MB, en ik lees hoogstens 256 MB.");
 
     // Een archief dat het programma zelf schreef, leest zonder fout.
-    schrijfBestand(map / "goed.docx", testhulp::maakArchief({{"word/document.xml", document(alinea("x"))}}).bytes);
+    schrijfBestand(map / "goed.docx",
+                   testhulp::maakArchief({{"word/document.xml", document(alinea("x"))}}).bytes);
     EXPECT_EQ(*leesDocx(map / "goed.docx"), "x");
 }
 
@@ -176,14 +194,19 @@ TEST(DocxSchrijven, Alinea) {
     const std::string r = R"(<w:r><w:t xml:space="preserve">)", eind = "</w:t></w:r></w:p>";
     const Geval gevallen[] = {
         {"titel met tekens", "Tom & Jerry <1>", "Title", false,
-         R"(<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr>)" + r + "Tom &amp; Jerry &lt;1&gt;" + eind},
+         R"(<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr>)" + r + "Tom &amp; Jerry &lt;1&gt;" +
+             eind},
         {"kop met nieuwe bladzijde", "Hoofdstuk 2: \"Zee\"", "Heading1", true,
          R"(<w:p><w:pPr><w:pStyle w:val="Heading1"/><w:pageBreakBefore/></w:pPr>)" + r +
              "Hoofdstuk 2: &quot;Zee&quot;" + eind},
         {"alleen nieuwe bladzijde", "'s avonds", "", true,
          "<w:p><w:pPr><w:pageBreakBefore/></w:pPr>" + r + "&apos;s avonds" + eind},
         {"gewoon", "é\t😀\r\n", "", false, "<w:p>" + r + "é\t😀\r\n" + eind},
-        {"stuurtekens vallen weg", std::string("a\vb\0c\x1F" "d\x7F", 8), "", false, "<w:p>" + r + "abcd\x7F" + eind},
+        {"stuurtekens vallen weg",
+         std::string("a\vb\0c\x1F"
+                     "d\x7F",
+                     8),
+         "", false, "<w:p>" + r + "abcd\x7F" + eind},
         {"leeg", "", "", false, "<w:p>" + r + eind},
     };
     for (const Geval& g : gevallen) {
@@ -205,38 +228,57 @@ TEST(DocxSchrijven, HetPakket) {
     const std::string verwacht[][2] = {
         {"[Content_Types].xml",
          kop + "\n<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-               "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+               "<Default Extension=\"rels\" "
+               "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
                "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-               "<Override PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-               "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+               "<Override PartName=\"/word/document.xml\" "
+               "ContentType=\"application/"
+               "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+               "<Override PartName=\"/word/styles.xml\" "
+               "ContentType=\"application/"
+               "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
                "</Types>"},
         {"_rels/.rels",
-         kop + "\n<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-               "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
+         kop + "\n<Relationships "
+               "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+               "<Relationship Id=\"rId1\" "
+               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+               "officeDocument\" Target=\"word/document.xml\"/>"
                "</Relationships>"},
         {"word/document.xml",
          kop + "<w:document xmlns:w=\"" + NS + "\"><w:body>" + lichaam +
-             "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1417\" w:right=\"1417\" "
+             "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1417\" "
+             "w:right=\"1417\" "
              "w:bottom=\"1417\" w:left=\"1417\" w:header=\"708\" w:footer=\"708\" w:gutter=\"0\"/>"
              "</w:sectPr></w:body></w:document>"},
         {"word/_rels/document.xml.rels",
-         kop + "\n<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-               "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+         kop + "\n<Relationships "
+               "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+               "<Relationship Id=\"rId1\" "
+               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+               "styles\" Target=\"styles.xml\"/>"
                "</Relationships>"},
         {"word/styles.xml",
-         kop + "\n<w:styles xmlns:w=\"" + NS + "\"><w:docDefaults><w:rPrDefault><w:rPr>"
-               "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" w:cs=\"Calibri\"/><w:sz w:val=\"24\"/>"
-               "<w:szCs w:val=\"24\"/><w:lang w:val=\"nl-NL\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr>"
-               "<w:spacing w:after=\"160\" w:line=\"276\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
-               "</w:docDefaults><w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
-               "<w:name w:val=\"Normal\"/><w:qFormat/></w:style><w:style w:type=\"paragraph\" "
-               "w:styleId=\"Title\"><w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/><w:next "
-               "w:val=\"Normal\"/><w:qFormat/><w:pPr><w:spacing w:after=\"360\"/></w:pPr><w:rPr><w:b/>"
-               "<w:sz w:val=\"56\"/><w:szCs w:val=\"56\"/></w:rPr></w:style><w:style w:type=\"paragraph\" "
-               "w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/><w:next "
-               "w:val=\"Normal\"/><w:qFormat/><w:pPr><w:keepNext/><w:spacing w:before=\"360\" "
-               "w:after=\"160\"/><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"36\"/>"
-               "<w:szCs w:val=\"36\"/></w:rPr></w:style></w:styles>"},
+         kop + "\n<w:styles xmlns:w=\"" + NS +
+             "\"><w:docDefaults><w:rPrDefault><w:rPr>"
+             "<w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" w:cs=\"Calibri\"/><w:sz "
+             "w:val=\"24\"/>"
+             "<w:szCs w:val=\"24\"/><w:lang "
+             "w:val=\"nl-NL\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr>"
+             "<w:spacing w:after=\"160\" w:line=\"276\" "
+             "w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
+             "</w:docDefaults><w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+             "<w:name w:val=\"Normal\"/><w:qFormat/></w:style><w:style w:type=\"paragraph\" "
+             "w:styleId=\"Title\"><w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/><w:next "
+             "w:val=\"Normal\"/><w:qFormat/><w:pPr><w:spacing "
+             "w:after=\"360\"/></w:pPr><w:rPr><w:b/>"
+             "<w:sz w:val=\"56\"/><w:szCs w:val=\"56\"/></w:rPr></w:style><w:style "
+             "w:type=\"paragraph\" "
+             "w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/><w:basedOn "
+             "w:val=\"Normal\"/><w:next "
+             "w:val=\"Normal\"/><w:qFormat/><w:pPr><w:keepNext/><w:spacing w:before=\"360\" "
+             "w:after=\"160\"/><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"36\"/>"
+             "<w:szCs w:val=\"36\"/></w:rPr></w:style></w:styles>"},
     };
     ASSERT_EQ(inhoud->items.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {

@@ -50,8 +50,8 @@ TEST(DocxWindows, VervangenTerwijlHetDocumentOpenIs) {
     const std::string doel = map / "boek.docx";
     ASSERT_TRUE(tekst::schrijfDocx(doel, tekst::docxAlinea("oud")));
     auto open = [&](DWORD delen) {
-        return CreateFileW(win::breed(doel).c_str(), GENERIC_READ, delen, nullptr, OPEN_EXISTING,
-                           0, nullptr);
+        return CreateFileW(win::breed(doel).c_str(), GENERIC_READ, delen, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
     };
 
     // Zoals een tekstverwerker die het document vasthoudt.

@@ -24,7 +24,8 @@ const Hoofdstuk DRIE{7, "Eind & slot", "Slot.", ""};
 
 TEST(Export, EenHoofdstukZonderKop) {
     const auto v = verhaalMet({EEN}, "  ");
-    EXPECT_EQ(exportTekst(v), "Mijn verhaal\r\n\r\nEerste alinea.\r\n\r\nTweede\talinea.\r\n\r\n\r\n");
+    EXPECT_EQ(exportTekst(v),
+              "Mijn verhaal\r\n\r\nEerste alinea.\r\n\r\nTweede\talinea.\r\n\r\n\r\n");
     const std::vector<WordAlinea> verwacht = {
         {"Mijn verhaal", "Title"}, {"Eerste alinea.", ""}, {"Tweede\talinea.", ""}};
     EXPECT_EQ(exportAlineas(v), verwacht);

@@ -56,9 +56,16 @@ TEST(Regex, OngeldigeUtf8InDeTekst) {
     auto r = Regex::maak("b");
     ASSERT_TRUE(r);
     // Wordt doorzocht als kopie met vervangtekens; geen fout en geen crash.
-    EXPECT_EQ(r->tel("a\xC3" "b\xFF" "b"), 2u);
-    tekst::Zoektocht z(*r, "\xE2\x82" "b");
-    EXPECT_EQ(z.tekst(), "\uFFFD" "b");
+    EXPECT_EQ(r->tel("a\xC3"
+                     "b\xFF"
+                     "b"),
+              2u);
+    tekst::Zoektocht z(*r,
+                       "\xE2\x82"
+                       "b");
+    EXPECT_EQ(z.tekst(),
+              "\uFFFD"
+              "b");
     auto t = z.zoek(1);  // midden in het vervangteken: schuift door naar het volgende teken
     ASSERT_TRUE(t);
     EXPECT_EQ(t->begin, 3u);
@@ -73,7 +80,8 @@ TEST(Regex, VoorraadGeeftHetzelfdePatroon) {
     EXPECT_FALSE(c->komtVoor("ZEE"));
     // Meer patronen dan de voorraad houdt: alles blijft bruikbaar.
     for (int i = 0; i < 600; ++i)
-        EXPECT_TRUE(tekst::bewaardeRegex("w" + std::to_string(i))->komtVoor("w" + std::to_string(i)));
+        EXPECT_TRUE(
+            tekst::bewaardeRegex("w" + std::to_string(i))->komtVoor("w" + std::to_string(i)));
 }
 
 }  // namespace

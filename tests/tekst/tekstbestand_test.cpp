@@ -20,18 +20,32 @@ TEST(TekstBestand, Coderingen) {
         std::string bytes, tekst;
     };
     const Geval gevallen[] = {
-        {"UTF-16 LE met BOM", std::string("\xFF\xFEH\0\xE9\0\x3D\xD8\x00\xDE\r\0\n\0", 14), "Hé😀\r\n"},
+        {"UTF-16 LE met BOM", std::string("\xFF\xFEH\0\xE9\0\x3D\xD8\x00\xDE\r\0\n\0", 14),
+         "Hé😀\r\n"},
         {"UTF-16 BE met BOM", std::string("\xFE\xFF\0H\0\xE9\xD8\x3D\xDE\x00", 10), "Hé😀"},
-        {"UTF-16 met oneven laatste byte", std::string("\xFF\xFE" "a\0b", 5), "a\xEF\xBF\xBD"},
-        {"UTF-16 met losse surrogaathelft", std::string("\xFF\xFE\x3D\xD8" "a\0", 6), "\xEF\xBF\xBD" "a"},
+        {"UTF-16 met oneven laatste byte",
+         std::string("\xFF\xFE"
+                     "a\0b",
+                     5),
+         "a\xEF\xBF\xBD"},
+        {"UTF-16 met losse surrogaathelft",
+         std::string("\xFF\xFE\x3D\xD8"
+                     "a\0",
+                     6),
+         "\xEF\xBF\xBD"
+         "a"},
         {"UTF-16 met twee BOMs", std::string("\xFF\xFE\xFF\xFEx\0", 6), "x"},
         {"alleen een UTF-16 BOM", "\xFF\xFE", ""},
-        {"UTF-8 met BOM", "\xEF\xBB\xBF" "caf\xC3\xA9", "café"},
+        {"UTF-8 met BOM",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         "café"},
         {"UTF-8 met twee BOMs", "\xEF\xBB\xBF\xEF\xBB\xBFx", "x"},
         {"UTF-8 zonder BOM, regeleinden blijven", "\xC3\xA9\r\n\n\r", "é\r\n\n\r"},
         {"Windows-1252 aanhalingstekens", "\x93woord\x94", "\xE2\x80\x9Cwoord\xE2\x80\x9D"},
         {"ongeldige UTF-8 maakt alles Windows-1252", "caf\xC3\xA9 \xE9", "cafÃ© é"},
-        {"de vijf lege plaatsen", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+        {"de vijf lege plaatsen", "\x81\x8D\x8F\x90\x9D",
+         "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
         {"euro en de rest van de tabel", "\x80\x8A\x9F\xA0\xFF", "€ŠŸ\xC2\xA0ÿ"},
         {"één byte", "\xFF", "ÿ"},
         {"leeg", "", ""},
@@ -58,7 +72,8 @@ TEST(TekstBestand, LezenVanSchijf) {
     }
     auto groot = leesTekstBestand(map / "groot.txt");
     ASSERT_FALSE(groot);
-    EXPECT_EQ(groot.error(), "Het bestand is te groot (300 MB); ik lees tekstbestanden tot 256 MB.");
+    EXPECT_EQ(groot.error(),
+              "Het bestand is te groot (300 MB); ik lees tekstbestanden tot 256 MB.");
 }
 
 TEST(TekstBestand, SchrijvenMetBomViaTijdelijkBestand) {
@@ -85,18 +100,12 @@ TEST(TekstBestand, SoortAanDeExtensie) {
         BestandsSoort soort;
     };
     const Geval gevallen[] = {
-        {"verhaal.txt", BestandsSoort::Tekst},
-        {"VERHAAL.TXT", BestandsSoort::Tekst},
-        {"map.docx/een.Txt", BestandsSoort::Tekst},
-        {"boek.DocX", BestandsSoort::Word},
-        {"oud.DOC", BestandsSoort::Onbekend},
-        {".txt", BestandsSoort::Onbekend},
-        {"map/.txt", BestandsSoort::Onbekend},
-        {"..txt", BestandsSoort::Tekst},
-        {"zonder", BestandsSoort::Onbekend},
-        {"map.txt/zonder", BestandsSoort::Onbekend},
-        {"punt.", BestandsSoort::Onbekend},
-        {"a.txt.bak", BestandsSoort::Onbekend},
+        {"verhaal.txt", BestandsSoort::Tekst},      {"VERHAAL.TXT", BestandsSoort::Tekst},
+        {"map.docx/een.Txt", BestandsSoort::Tekst}, {"boek.DocX", BestandsSoort::Word},
+        {"oud.DOC", BestandsSoort::Onbekend},       {".txt", BestandsSoort::Onbekend},
+        {"map/.txt", BestandsSoort::Onbekend},      {"..txt", BestandsSoort::Tekst},
+        {"zonder", BestandsSoort::Onbekend},        {"map.txt/zonder", BestandsSoort::Onbekend},
+        {"punt.", BestandsSoort::Onbekend},         {"a.txt.bak", BestandsSoort::Onbekend},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.pad);
@@ -117,7 +126,11 @@ TEST(TekstBestand, VeiligeBestandsnaam) {
     const Geval gevallen[] = {
         {"De vuurtoren", "De vuurtoren"},
         {"Wie?  Wat: <hier>|daar*\"/\\", "Wie   Wat   hier  daar"},
-        {"a\tb\nc\x01" "d\x7F" "e", "a b c d\x7F" "e"},
+        {"a\tb\nc\x01"
+         "d\x7F"
+         "e",
+         "a b c d\x7F"
+         "e"},
         {"  \u00A0Zee\u3000 ", "Zee"},
         {"Einde... . ", "Einde"},
         {"Wat nu?", "Wat nu"},

@@ -63,12 +63,12 @@ TEST(Zinnen, EindigenBijLeestekenMetWitruimte) {
         Stukken uit;
     };
     const Geval gevallen[] = {
-        {"uitroep wel, vraag zonder spatie niet", "Kom! Wat?Nee. Ja",
-         {"Kom!", "Wat?Nee.", "Ja"}},
+        {"uitroep wel, vraag zonder spatie niet", "Kom! Wat?Nee. Ja", {"Kom!", "Wat?Nee.", "Ja"}},
         {"beletselteken blijft bij de zin", "Nou\u2026 goed", {"Nou\u2026", "goed"}},
         {"eindigt op punt en spatie: lege laatste zin", "Een. ", {"Een.", ""}},
         {"geen einde", "geen leesteken", {"geen leesteken"}},
-        {"aanhalingsteken na punt", "Hij zei: \u201EKom.\u201D Toen ging hij.",
+        {"aanhalingsteken na punt",
+         "Hij zei: \u201EKom.\u201D Toen ging hij.",
          {"Hij zei: \u201EKom.\u201D Toen ging hij."}},
         {"alle witruimte overgeslagen", "A.\u00A0\r\n\u3000B", {"A.", "B"}},
         {"U+200B is geen witruimte", "A.\u200BB", {"A.\u200BB"}},
@@ -89,12 +89,18 @@ TEST(VerdeelInDelen, RegelsEnZinnen) {
     };
     const Geval gevallen[] = {
         {"drie regels van 3, 3 en 2 woorden", "a b c\nd e f\ng h", 5, {"a b c", "d e f\ng h"}},
-        {"lege regel binnen een deel, niet aan de randen", "\n\na b\n\n\nc d\n\n", 10,
+        {"lege regel binnen een deel, niet aan de randen",
+         "\n\na b\n\n\nc d\n\n",
+         10,
          {"a b\n\n\nc d"}},
         {"lege regel op de grens verdwijnt", "a b c\n\nd e f", 4, {"a b c", "d e f"}},
-        {"lange regel in zinnen", "Een twee. Drie vier. Vijf zes zeven.", 4,
+        {"lange regel in zinnen",
+         "Een twee. Drie vier. Vijf zes zeven.",
+         4,
          {"Een twee. Drie vier.", "Vijf zes zeven."}},
-        {"te lange zin blijft heel", "een twee drie vier vijf zes", 3,
+        {"te lange zin blijft heel",
+         "een twee drie vier vijf zes",
+         3,
          {"een twee drie vier vijf zes"}},
         {"lange regel na korte", "a b\nc d. e f g.", 3, {"a b", "c d.", "e f g."}},
         {"alleen witruimte", " \r\n\u00A0\n", 5, {}},
@@ -109,7 +115,8 @@ TEST(VerdeelInDelen, GrensVanHetAantalWoorden) {
     // Elk deel houdt zich aan het maximum, behalve een enkele te lange zin.
     std::string t;
     // Zinnen van 4 woorden, regels van 48 woorden.
-    for (int i = 0; i < 480; ++i) t += i % 48 == 47 ? "woord.\r\n" : i % 4 == 3 ? "woord. " : "woord ";
+    for (int i = 0; i < 480; ++i)
+        t += i % 48 == 47 ? "woord.\r\n" : i % 4 == 3 ? "woord. " : "woord ";
     for (std::size_t m : {5u, 12u, 50u}) {
         SCOPED_TRACE(m);
         std::size_t totaal = 0;
@@ -131,7 +138,10 @@ TEST(GewoneWoorden, LijstZonderHoofdletters) {
 
 TEST(KleineLetters, VeelgebruikteSchriften) {
     EXPECT_EQ(tekst::kleineLetters("ÉÉN Ĳsselmeer ŸÇ ΑΒΓ ДОМ ẞ Ǆ"), "één ĳsselmeer ÿç αβγ дом ß Ǆ");
-    EXPECT_EQ(tekst::kleineLetters("a\xFF" "B"), "a\xFF" "b");  // ongeldige byte blijft staan
+    EXPECT_EQ(tekst::kleineLetters("a\xFF"
+                                   "B"),
+              "a\xFF"
+              "b");  // ongeldige byte blijft staan
 }
 
 TEST(HeelWoord, GrenzenEnLetterlijk) {

@@ -14,7 +14,10 @@ TEST(Utf8, OngeldigeReeksenWordenVervangingstekens) {
     const std::string fffd = "\xEF\xBF\xBD";
     const Geval gevallen[] = {
         {"geldig blijft gelijk", "Grüße één", "Grüße één"},
-        {"losse vervolgbyte", "a\x80" "b", "a" + fffd + "b"},
+        {"losse vervolgbyte",
+         "a\x80"
+         "b",
+         "a" + fffd + "b"},
         {"afgebroken reeks aan het eind", "ab\xE2\x82", "ab" + fffd},
         {"overlange vorm", "\xC0\xAF", fffd + fffd},
         {"surrogaat in UTF-8", "\xED\xA0\x80", fffd + fffd + fffd},
@@ -39,8 +42,7 @@ TEST(Utf8, HeenEnTerugNaarUtf16) {
 
 TEST(Witruimte, PreciesDeUnicodeVerzameling) {
     for (char32_t c : {U'\t', U'\n', U'\v', U'\f', U'\r', U' ', U'\u0085', U'\u00A0', U'\u1680',
-                       U'\u2000', U'\u200A', U'\u2028', U'\u2029', U'\u202F', U'\u205F',
-                       U'\u3000'})
+                       U'\u2000', U'\u200A', U'\u2028', U'\u2029', U'\u202F', U'\u205F', U'\u3000'})
         EXPECT_TRUE(tekst::isWitruimte(c)) << static_cast<unsigned>(c);
     for (char32_t c : {U'a', U'\u200B', U'\u180E', U'\uFEFF', U'\u0000', U'\u001F'})
         EXPECT_FALSE(tekst::isWitruimte(c)) << static_cast<unsigned>(c);

@@ -66,15 +66,32 @@ TEST(Nakijkvoortgang, UitHetOpgeslagenVerhaal) {
     } gevallen[] = {
         {"niets", Json::object(), {0, "Je verhaal is nog niet nagekeken."}},
         {"klaar", {{"NakijkVoorstellen", twee}}, {100, "Er staan 2 voorstellen klaar."}},
-        {"fase zonder delen vervalt", {{"NakijkHervat", "delen"}}, {0, "Je verhaal is nog niet nagekeken."}},
-        {"delen", {{"NakijkHervat", "delen"}, {"NakijkDelen", vier}, {"NakijkIndex", 2}, {"NakijkVoorstellen", twee}},
-         {28, "Het nakijken is nog niet af. Er staan 2 voorstellen klaar. Kies Doorgaan met nakijken om verder te gaan."}},
-        {"verder", {{"NakijkHervat", "verder"}, {"NakijkDelen", vier}},
-         {85, "Het nakijken is nog niet af. Er staan 0 voorstellen klaar. Kies Doorgaan met nakijken om verder te gaan."}},
-        {"column bijbel", {{"NakijkHervat", "bijbel"}, {"NakijkDelen", vier}, {"NakijkSoort", "Column"}},
-         {80, "Het nakijken is nog niet af. Er staan 0 voorstellen klaar. Kies Doorgaan met nakijken om verder te gaan."}},
-        {"onbekende fase", {{"NakijkHervat", "raar"}, {"NakijkDelen", vier}},
-         {0, "Het nakijken is nog niet af. Er staan 0 voorstellen klaar. Kies Doorgaan met nakijken om verder te gaan."}},
+        {"fase zonder delen vervalt",
+         {{"NakijkHervat", "delen"}},
+         {0, "Je verhaal is nog niet nagekeken."}},
+        {"delen",
+         {{"NakijkHervat", "delen"},
+          {"NakijkDelen", vier},
+          {"NakijkIndex", 2},
+          {"NakijkVoorstellen", twee}},
+         {28,
+          "Het nakijken is nog niet af. Er staan 2 voorstellen klaar. Kies Doorgaan met nakijken "
+          "om verder te gaan."}},
+        {"verder",
+         {{"NakijkHervat", "verder"}, {"NakijkDelen", vier}},
+         {85,
+          "Het nakijken is nog niet af. Er staan 0 voorstellen klaar. Kies Doorgaan met nakijken "
+          "om verder te gaan."}},
+        {"column bijbel",
+         {{"NakijkHervat", "bijbel"}, {"NakijkDelen", vier}, {"NakijkSoort", "Column"}},
+         {80,
+          "Het nakijken is nog niet af. Er staan 0 voorstellen klaar. Kies Doorgaan met nakijken "
+          "om verder te gaan."}},
+        {"onbekende fase",
+         {{"NakijkHervat", "raar"}, {"NakijkDelen", vier}},
+         {0,
+          "Het nakijken is nog niet af. Er staan 0 voorstellen klaar. Kies Doorgaan met nakijken "
+          "om verder te gaan."}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -13,7 +13,7 @@ using namespace gegevens;
 using testhulp::schrijfBestand;
 
 class BestandenTest : public testing::Test {
-protected:
+  protected:
     testhulp::TestMap map;
     testhulp::Omgeving appdata{"APPDATA", map / "data"};
     testhulp::NepScherm scherm;
@@ -23,7 +23,8 @@ protected:
 TEST_F(BestandenTest, LeestTekstEnWordOpExtensie) {
     schrijfBestand(map / "A.TXT", "\xEF\xBB\xBFtekst\r\n");
     EXPECT_EQ(venster::leesBestand(v, map / "A.TXT"), "tekst\r\n");
-    ASSERT_TRUE(tekst::schrijfDocx(map / "b.DocX", tekst::docxAlinea("een") + tekst::docxAlinea("twee")));
+    ASSERT_TRUE(
+        tekst::schrijfDocx(map / "b.DocX", tekst::docxAlinea("een") + tekst::docxAlinea("twee")));
     EXPECT_EQ(venster::leesBestand(v, map / "b.DocX"), "een\r\ntwee");
     EXPECT_TRUE(scherm.meldingen.empty());
 }
@@ -36,9 +37,10 @@ TEST_F(BestandenTest, OnbekendeSoortKrijgtUitleg) {
         EXPECT_EQ(venster::leesBestand(v, map / naam), std::nullopt);
         ASSERT_EQ(scherm.meldingen.size(), 1u);
         EXPECT_EQ(scherm.meldingen[0].titel, "Dit bestand kan ik niet lezen");
-        EXPECT_EQ(scherm.meldingen[0].tekst,
-                  "Dit soort bestand kan ik niet lezen. Kies een Word-bestand (.docx) of een "
-                  "tekstbestand (.txt). Een oud Word-bestand (.doc) kun je in Word opslaan als .docx.");
+        EXPECT_EQ(
+            scherm.meldingen[0].tekst,
+            "Dit soort bestand kan ik niet lezen. Kies een Word-bestand (.docx) of een "
+            "tekstbestand (.txt). Een oud Word-bestand (.doc) kun je in Word opslaan als .docx.");
         EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Informatie);
     }
 }
@@ -50,7 +52,8 @@ TEST_F(BestandenTest, LeesfoutKrijgtFoutmeldingEnLogregel) {
     };
     const Geval gevallen[] = {
         {map / "kapot.docx",
-         "Het bestand kon niet worden gelezen. Dit is geen ZIP-archief, of het archief is onvolledig."},
+         "Het bestand kon niet worden gelezen. Dit is geen ZIP-archief, of het archief is "
+         "onvolledig."},
         {map / "weg.docx", "Het bestand kon niet worden gelezen. "},
         {map / "weg.txt", "Het bestand kon niet worden gelezen. "},
     };
@@ -61,7 +64,8 @@ TEST_F(BestandenTest, LeesfoutKrijgtFoutmeldingEnLogregel) {
         ASSERT_EQ(scherm.meldingen.size(), 1u);
         EXPECT_EQ(scherm.meldingen[0].titel, "Er ging iets mis");
         EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Fout);
-        EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with(g.foutBegin)) << scherm.meldingen[0].tekst;
+        EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with(g.foutBegin))
+            << scherm.meldingen[0].tekst;
         EXPECT_NE(testhulp::leesBestand(logboekPad()).find("Melding: " + scherm.meldingen[0].tekst),
                   std::string::npos);
     }

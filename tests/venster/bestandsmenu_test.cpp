@@ -47,7 +47,8 @@ TEST_F(Bestandsmenu, NieuwVerhaalVraagtAlleenBijInhoud) {
                     {Antwoord::Ja, true, true}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(static_cast<int>(g.antwoord));
-        v.verhaal = nieuwVerhaal(verhalen("Ander " + std::to_string(static_cast<int>(g.antwoord)) + ".verhaal"));
+        v.verhaal = nieuwVerhaal(
+            verhalen("Ander " + std::to_string(static_cast<int>(g.antwoord)) + ".verhaal"));
         std::string pad = verhaalPad(v);
         scherm.teksten[Bediening::Titel] = "Mijn titel";
         scherm.antwoorden = {g.antwoord};
@@ -104,7 +105,8 @@ TEST_F(Bestandsmenu, OpslaanMeldtHetPadOfDeFout) {
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].soort, Melding::Fout);
     EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with("Het verhaal kon niet worden opgeslagen. "));
-    EXPECT_NE(logboek().find("Melding: Het verhaal kon niet worden opgeslagen. "), std::string::npos);
+    EXPECT_NE(logboek().find("Melding: Het verhaal kon niet worden opgeslagen. "),
+              std::string::npos);
 }
 
 TEST_F(Bestandsmenu, OpslaanMaaktHoogstensEenKopiePerTienMinuten) {
@@ -138,7 +140,8 @@ TEST_F(Bestandsmenu, OpslaanAlsSteltEenVeiligeNaamVoor) {
     EXPECT_EQ(k.voorgesteldeNaam, "Reis  deel 1.verhaal");
     EXPECT_EQ(k.standaardExtensie, "verhaal");
     EXPECT_TRUE(scherm.meldingen.empty());
-    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Reis: deel 1?");  // de velden zijn wel overgenomen
+    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel),
+              "Reis: deel 1?");  // de velden zijn wel overgenomen
 
     std::string nieuw = map / "elders/Reis.verhaal";
     scherm.bestanden = {nieuw};

@@ -24,7 +24,8 @@ TEST_F(Exporteren, ZonderGoedgekeurdHoofdstukNiets) {
 }
 
 TEST_F(Exporteren, VensterVoorTekstEnWord) {
-    v.verhaal["Hoofdstukken"] = Json::array({{{"Nr", 1}, {"Titel", "Begin"}, {"Tekst", "Er was eens."}}});
+    v.verhaal["Hoofdstukken"] =
+        Json::array({{{"Nr", 1}, {"Titel", "Begin"}, {"Tekst", "Er was eens."}}});
     scherm.teksten[Bediening::Titel] = "Zee/Land";
     struct Geval {
         int opdracht;
@@ -53,7 +54,8 @@ TEST_F(Exporteren, VensterVoorTekstEnWord) {
         EXPECT_EQ(scherm.meldingen[0].tekst, "Je verhaal is bewaard als " + pad + ".");
         EXPECT_TRUE(systeem::isGewoonBestand(pad));
     }
-    EXPECT_EQ(testhulp::leesBestand(map / "uit/Zee Land.txt"), "\xEF\xBB\xBFZee/Land\r\n\r\nEr was eens.\r\n\r\n");
+    EXPECT_EQ(testhulp::leesBestand(map / "uit/Zee Land.txt"),
+              "\xEF\xBB\xBFZee/Land\r\n\r\nEr was eens.\r\n\r\n");
 }
 
 TEST_F(Exporteren, MisluktSchrijvenGeeftDeFout) {

@@ -14,7 +14,7 @@ using venster::Bediening;
 using venster::Gebeurtenis;
 
 class Sluiten : public VensterOpzet {
-protected:
+  protected:
     void metInhoud() { scherm.teksten[Bediening::Titel] = "Iets"; }
 };
 
@@ -96,9 +96,11 @@ TEST_F(Sluiten, AangepastHoofdstukWordtGevraagdOokZonderAndereWijzigingen) {
     venster::bijGebeurtenis(v, Bediening::HoofdstukTekst, Gebeurtenis::Wijziging);
     scherm.antwoorden = {Antwoord::Ja};
     venster::bijSluiten(v);
-    EXPECT_EQ(scherm.meldingtitels(), (std::vector<std::string>{"Wijzigingen bewaren?", "Opgeslagen"}));
-    EXPECT_EQ(scherm.meldingen[0].tekst,
-              "Je hebt een hoofdstuk op het tabblad Lezen aangepast. Wil je de wijzigingen bewaren?");
+    EXPECT_EQ(scherm.meldingtitels(),
+              (std::vector<std::string>{"Wijzigingen bewaren?", "Opgeslagen"}));
+    EXPECT_EQ(
+        scherm.meldingen[0].tekst,
+        "Je hebt een hoofdstuk op het tabblad Lezen aangepast. Wil je de wijzigingen bewaren?");
     EXPECT_TRUE(scherm.gesloten);
     EXPECT_EQ(leesHoofdstukken(*leesVerhaal(verhaalPad(v)))[0].tekst, "Nieuw");
 }

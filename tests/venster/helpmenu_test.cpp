@@ -39,7 +39,8 @@ TEST_F(Helpmenu, LogboekBekijkenKopierenEnMailen) {
     EXPECT_TRUE(t.tekst.ends_with(" iets gebeurd\r\n"));
     std::vector<std::string> knoppen;
     for (const auto& k : t.knoppen) knoppen.push_back(k.tekst);
-    EXPECT_EQ(knoppen, (std::vector<std::string>{"Kopiëren", "Naar bureaublad", "Mailen aan Dorvan", "Sluiten"}));
+    EXPECT_EQ(knoppen, (std::vector<std::string>{"Kopiëren", "Naar bureaublad", "Mailen aan Dorvan",
+                                                 "Sluiten"}));
     EXPECT_EQ(t.knoppen.back().id, venster::KNOP_SLUITEN);
     EXPECT_TRUE(scherm.meldingen.empty());
     EXPECT_TRUE(scherm.klembord.empty());
@@ -90,7 +91,8 @@ TEST_F(Helpmenu, LogboekNaarHetBureaublad) {
 
 TEST(Logboekpad, ZonderProfielAlleenDeNaam) {
     testhulp::Omgeving geen("USERPROFILE", std::nullopt);
-    EXPECT_EQ(venster::logboekOpBureaublad({2026, 1, 2, 3, 4, 5}), "Inktvonk logboek 20260102-030405.txt");
+    EXPECT_EQ(venster::logboekOpBureaublad({2026, 1, 2, 3, 4, 5}),
+              "Inktvonk logboek 20260102-030405.txt");
 }
 
 TEST_F(Helpmenu, Over) {
@@ -99,8 +101,9 @@ TEST_F(Helpmenu, Over) {
     EXPECT_EQ(scherm.meldingen[0].titel, "Over Inktvonk");
     const std::string& t = scherm.meldingen[0].tekst;
     EXPECT_TRUE(t.starts_with("Inktvonk 0.2.0.6\r\n\r\n"));
-    EXPECT_TRUE(t.ends_with("\r\n\r\nHet programma schrijft verhalen met een taalmodel op je eigen "
-                            "computer (Ollama). Gratis, zonder sleutel en zonder internet."));
+    EXPECT_TRUE(
+        t.ends_with("\r\n\r\nHet programma schrijft verhalen met een taalmodel op je eigen "
+                    "computer (Ollama). Gratis, zonder sleutel en zonder internet."));
 }
 
 using Kopieren = testhulp::VensterOpzet;

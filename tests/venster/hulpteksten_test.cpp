@@ -11,7 +11,8 @@ using namespace venster;
 std::vector<std::string> regelsVan(std::string_view tekst) {
     std::vector<std::string> uit;
     std::size_t begin = 0;
-    for (std::size_t eind; (eind = tekst.find('\n', begin)) != std::string_view::npos; begin = eind + 1)
+    for (std::size_t eind; (eind = tekst.find('\n', begin)) != std::string_view::npos;
+         begin = eind + 1)
         uit.emplace_back(tekst.substr(begin, eind - begin));
     uit.emplace_back(tekst.substr(begin));
     return uit;
@@ -28,7 +29,8 @@ TEST(Hulpteksten, DeVasteTekstenOpDeByte) {
          "Tip: bewaar een goed personage in je bibliotheek (Ctrl+Shift+B). Dan kun je het in een "
          "ander verhaal weer gebruiken."},
         {SCHRIJFSTIJL_UITLEG, 784, 10,
-         "Zet het vinkje Schrijf in mijn eigen stijl aan. Met de knop Schrijfstijl controleren hoor "
+         "Zet het vinkje Schrijf in mijn eigen stijl aan. Met de knop Schrijfstijl controleren "
+         "hoor "
          "je of alles goed is bewaard."},
         {SNELTOETSEN, 1386, 42, "- Ctrl+Shift+B: in de bibliotheek bewaren."},
         {NAKIJKEN_UITLEG, 2819, 24,
@@ -50,7 +52,8 @@ TEST(Hulpteksten, DeVasteTekstenOpDeByte) {
         EXPECT_EQ(g.tekst.find('\r'), std::string_view::npos);
     }
     EXPECT_EQ(regelsVan(NAKIJKEN_UITLEG)[7].substr(0, 20), "   Wil je stoppen? K");
-    EXPECT_EQ(regelsVan(SNELTOETSEN)[17], "- Ctrl+F5: schrijf alles (eerst een plan, dan alle hoofdstukken achter elkaar).");
+    EXPECT_EQ(regelsVan(SNELTOETSEN)[17],
+              "- Ctrl+F5: schrijf alles (eerst een plan, dan alle hoofdstukken achter elkaar).");
     EXPECT_EQ(regelsVan(PERSONAGE_UITLEG)[0], "HOE BESCHRIJF IK EEN PERSONAGE GOED?");
 }
 
@@ -60,20 +63,23 @@ TEST(Hulpteksten, DeHandleidingHeeftZijnHoofdstukkenInVolgorde) {
     EXPECT_EQ(regels[1], "");
     EXPECT_EQ(regels.back(), "Kies in het menu Help, Logboek bekijken of mailen aan Dorvan.");
     std::size_t vanaf = 0;
-    for (std::string_view kop : {"VOORDAT JE BEGINT", "DE TABBLADEN", "SCHRIJFSTIJL UIT JE EIGEN TEKSTEN",
-                                 "UPDATES", "SCHRIJVEN", "EEN BOEK SCHRIJVEN", "SCHRIJF ALLES",
-                                 "OPSLAAN", "HULP NODIG?"}) {
+    for (std::string_view kop :
+         {"VOORDAT JE BEGINT", "DE TABBLADEN", "SCHRIJFSTIJL UIT JE EIGEN TEKSTEN", "UPDATES",
+          "SCHRIJVEN", "EEN BOEK SCHRIJVEN", "SCHRIJF ALLES", "OPSLAAN", "HULP NODIG?"}) {
         SCOPED_TRACE(kop);
-        auto plek = std::find(regels.begin() + static_cast<std::ptrdiff_t>(vanaf), regels.end(), kop);
+        auto plek =
+            std::find(regels.begin() + static_cast<std::ptrdiff_t>(vanaf), regels.end(), kop);
         ASSERT_NE(plek, regels.end());
         EXPECT_EQ(*(plek - 1), "");  // een lege regel voor elke kop
         vanaf = static_cast<std::size_t>(plek - regels.begin());
     }
     // Elk tabblad met zijn nummer.
     for (int i = 0; i < AANTAL_PAGINAS; ++i) {
-        std::string begin = std::to_string(i + 1) + ". " + std::string(PAGINA_NAMEN[static_cast<std::size_t>(i)]) + ":";
-        EXPECT_TRUE(std::any_of(regels.begin(), regels.end(), [&](const std::string& r) { return r.starts_with(begin); }))
-            << begin;
+        std::string begin = std::to_string(i + 1) + ". " +
+                            std::string(PAGINA_NAMEN[static_cast<std::size_t>(i)]) + ":";
+        EXPECT_TRUE(std::any_of(regels.begin(), regels.end(), [&](const std::string& r) {
+            return r.starts_with(begin);
+        })) << begin;
     }
     EXPECT_EQ(HANDLEIDING.find('\r'), std::string_view::npos);
     EXPECT_FALSE(HANDLEIDING.ends_with("\n"));
@@ -93,8 +99,16 @@ TEST_F(HulpOpdrachten, ElkeOpdrachtToontZijnTekst) {
         {1502, "Sneltoetsen", "Alle sneltoetsen", SNELTOETSEN, {"2 Sluiten"}},
         {1505, "Hoe beschrijf ik mijn schrijfstijl?", "Uitleg", SCHRIJFSTIJL_UITLEG, {"2 Sluiten"}},
         {1206, "Hoe beschrijf ik een personage?", "Uitleg", PERSONAGE_UITLEG, {"2 Sluiten"}},
-        {1708, "Hoe werkt nakijken?", "Hoe werkt nakijken?", NAKIJKEN_UITLEG, {"1 Kopiëren", "2 Sluiten"}},
-        {1759, "Hoe werkt controleren?", "Hoe werkt controleren?", CONTROLEREN_UITLEG, {"1 Kopiëren", "2 Sluiten"}},
+        {1708,
+         "Hoe werkt nakijken?",
+         "Hoe werkt nakijken?",
+         NAKIJKEN_UITLEG,
+         {"1 Kopiëren", "2 Sluiten"}},
+        {1759,
+         "Hoe werkt controleren?",
+         "Hoe werkt controleren?",
+         CONTROLEREN_UITLEG,
+         {"1 Kopiëren", "2 Sluiten"}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.opdracht);
@@ -137,7 +151,8 @@ TEST(HulpOpdrachtenTabel, MenuSneltoetsEnKnoppen) {
     std::vector<int> help;
     for (const Opdracht& o : opdrachten())
         if (o.menu == Menu::Help) help.push_back(o.id);
-    EXPECT_EQ(std::vector<int>(help.begin(), help.begin() + 3), (std::vector<int>{1501, 1505, 1502}));
+    EXPECT_EQ(std::vector<int>(help.begin(), help.begin() + 3),
+              (std::vector<int>{1501, 1505, 1502}));
     const Opdracht* handleiding = zoekOpdracht(1501);
     ASSERT_NE(handleiding, nullptr);
     EXPECT_EQ(handleiding->menutekst, "&Handleiding\tF1");
@@ -149,10 +164,12 @@ TEST(HulpOpdrachtenTabel, MenuSneltoetsEnKnoppen) {
         int pagina;
         std::string knop;
     } plekken[] = {
-        {1505, Menu::Help, "Hoe beschrijf ik mijn &schrijfstijl?", pagina::Schrijfstijl, "Hoe beschrijf ik mijn schrijfstijl?"},
+        {1505, Menu::Help, "Hoe beschrijf ik mijn &schrijfstijl?", pagina::Schrijfstijl,
+         "Hoe beschrijf ik mijn schrijfstijl?"},
         {1502, Menu::Help, "S&neltoetsen", -1, ""},
         {1708, Menu::Nakijken, "&Hoe werkt nakijken?", pagina::Nakijken, "Hoe werkt nakijken?"},
-        {1759, Menu::Controleren, "Hoe &werkt controleren?", pagina::Controleren, "Hoe werkt controleren?"},
+        {1759, Menu::Controleren, "Hoe &werkt controleren?", pagina::Controleren,
+         "Hoe werkt controleren?"},
     };
     for (const Plek& p : plekken) {
         SCOPED_TRACE(p.opdracht);

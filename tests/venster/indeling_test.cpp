@@ -11,7 +11,8 @@ using namespace venster;
 TEST(Indeling, SchaalEnLettertypePerDpi) {
     struct Geval {
         int dpi, twaalf, hoogte;
-    } gevallen[] = {{96, 12, -16}, {144, 18, -24}, {120, 15, -20}, {192, 24, -32}, {0, 12, -16}, {-5, 12, -16}};
+    } gevallen[] = {{96, 12, -16},  {144, 18, -24}, {120, 15, -20},
+                    {192, 24, -32}, {0, 12, -16},   {-5, 12, -16}};
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.dpi);
         EXPECT_EQ(schaal(12, g.dpi), g.twaalf);
@@ -22,14 +23,16 @@ TEST(Indeling, SchaalEnLettertypePerDpi) {
 }
 
 // Tekstbreedte 10 per knop, dus elke knop s(28) + 10 breed.
-int tien(std::size_t) { return 10; }
+int tien(std::size_t) {
+    return 10;
+}
 
 TEST(Indeling, EersteElementOp54BijDpi144) {
     auto items = indelingVanPagina(pagina::Verhaal);
     auto r = schikPagina(items, 1600, 1000, 144, tien);
     ASSERT_EQ(r.size(), items.size());
     EXPECT_EQ(r[0], (Rechthoek{18, 54, 1600 - 36, 33}));  // label: s(22) = 33
-    EXPECT_EQ(r[1].y, 54 + 6 + 33);                         // s(4) + s(22) eronder
+    EXPECT_EQ(r[1].y, 54 + 6 + 33);                       // s(4) + s(22) eronder
 }
 
 TEST(Indeling, TabbladVerhaalBij96Dpi) {
@@ -51,14 +54,14 @@ TEST(Indeling, TabbladVerhaalBij96Dpi) {
     y += rek + 6;
     EXPECT_EQ(r[4].y, y);
     EXPECT_EQ(r[5], (Rechthoek{m, y + 26, c, 300}));  // keuzelijst met ruimte voor de open lijst
-    EXPECT_EQ(r[7].breedte, 120);                       // getalvelden zijn smal
+    EXPECT_EQ(r[7].breedte, 120);                     // getalvelden zijn smal
     EXPECT_EQ(r[9].breedte, 120);
     EXPECT_EQ(r[13], (Rechthoek{m, r[12].y + 32, 38, 34}));  // knop: tekst + s(28)
 }
 
 TEST(Indeling, KnoppenLopenDoorOpEenNieuweRij) {
-    std::vector<IndelingsItem> items{{Indeling::Label}, {Indeling::Knop}, {Indeling::Knop},
-                                     {Indeling::Knop},  {Indeling::Label}};
+    std::vector<IndelingsItem> items{
+        {Indeling::Label}, {Indeling::Knop}, {Indeling::Knop}, {Indeling::Knop}, {Indeling::Label}};
     // Inhoud 200 breed; knoppen van 90: twee passen (90 + 8 + 90 = 188), de derde niet.
     auto r = schikPagina(items, 224, 600, 96, [](std::size_t) { return 62; });
     EXPECT_EQ(r[1], (Rechthoek{12, 62, 90, 34}));
@@ -74,7 +77,8 @@ TEST(Indeling, KleinVensterGeeftMinimaleHoogtes) {
     EXPECT_EQ(r[0].hoogte, 60);
     EXPECT_EQ(r[1].hoogte, 180);
     EXPECT_EQ(r[1].y, 36 + 60 + 6);
-    auto heelKlein = schikPagina({{Indeling::Tekstvak, 1}, {Indeling::Tekstvak, 10}}, 300, 50, 96, tien);
+    auto heelKlein =
+        schikPagina({{Indeling::Tekstvak, 1}, {Indeling::Tekstvak, 10}}, 300, 50, 96, tien);
     EXPECT_EQ(heelKlein[0].hoogte, 60);
     EXPECT_EQ(heelKlein[1].hoogte, 600);
 }

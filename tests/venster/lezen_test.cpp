@@ -14,10 +14,11 @@ using venster::Bediening;
 using venster::Gebeurtenis;
 
 class Lezen : public testhulp::VensterOpzet {
-protected:
+  protected:
     void SetUp() override {
-        v.verhaal["Hoofdstukken"] = Json::array({{{"Nr", 1}, {"Titel", "Begin"}, {"Tekst", "Een"}},
-                                                 {{"Nr", 2}, {"Titel", "Eind"}, {"Tekst", "Twee\nregels"}}});
+        v.verhaal["Hoofdstukken"] =
+            Json::array({{{"Nr", 1}, {"Titel", "Begin"}, {"Tekst", "Een"}},
+                         {{"Nr", 2}, {"Titel", "Eind"}, {"Tekst", "Twee\nregels"}}});
         venster::vulVensterUitVerhaal(v);
     }
     void typ(std::string tekst) {
@@ -38,7 +39,8 @@ TEST_F(Lezen, ToontHetLaatsteHoofdstukEnDeStatus) {
               (std::vector<std::string>{"Hoofdstuk 1: Begin", "Hoofdstuk 2: Eind"}));
     EXPECT_EQ(scherm.keuzes[Bediening::HoofdstukKeuze], 1);
     EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Twee\r\nregels");
-    EXPECT_EQ(scherm.teksten[Bediening::SchrijfStatus], "Je hebt 2 van de 2 hoofdstukken goedgekeurd.");
+    EXPECT_EQ(scherm.teksten[Bediening::SchrijfStatus],
+              "Je hebt 2 van de 2 hoofdstukken goedgekeurd.");
     kies(0);
     EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Een");
 }
@@ -59,7 +61,8 @@ TEST_F(Lezen, BewarenVervangtDeTekstMaaktEenKopieEnMeldtHet) {
 TEST_F(Lezen, ZonderHoofdstukGeenBewaren) {
     v.verhaal["Hoofdstukken"] = Json::array();
     venster::vulVensterUitVerhaal(v);
-    EXPECT_EQ(scherm.teksten[Bediening::SchrijfStatus], "Je hebt nog geen hoofdstukken goedgekeurd.");
+    EXPECT_EQ(scherm.teksten[Bediening::SchrijfStatus],
+              "Je hebt nog geen hoofdstukken goedgekeurd.");
     typ("iets");
     EXPECT_FALSE(v.hoofdstukAangepast);
     venster::voerOpdrachtUit(v, 1108);
@@ -112,7 +115,8 @@ TEST_F(Lezen, EenAnderVerhaalVraagtEerstNaarBewerkteTekst) {
     scherm.antwoorden = {Antwoord::Ja};
     scherm.bestanden = {ander};
     venster::voerOpdrachtUit(v, 1002);
-    EXPECT_EQ(scherm.meldingtitels(), (std::vector<std::string>{"Wijzigingen bewaren?", "Opgeslagen"}));
+    EXPECT_EQ(scherm.meldingtitels(),
+              (std::vector<std::string>{"Wijzigingen bewaren?", "Opgeslagen"}));
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Ander");
     EXPECT_EQ(leesHoofdstukken(*leesVerhaal(verhalen("Mijn verhaal.verhaal")))[1].tekst, "Bewerkt");
 }

@@ -9,7 +9,7 @@ namespace {
 using namespace gegevens;
 
 class Modeldialoog : public testhulp::VensterOpzet {
-protected:
+  protected:
     nepollama::NepOllama server;
     // Geen ollama.exe te vinden: zonder server blijft het bij één poging.
     testhulp::Omgeving pad{"PATH", map / "leeg"};

@@ -43,14 +43,29 @@ TEST(Opdrachten, MenutekstNoemtDeSneltoets) {
 
 TEST(Opdrachten, DeSneltoetsenVanDeTabel) {
     std::map<int, std::vector<std::string>> verwacht{
-        {1001, {"Ctrl+N"}}, {1002, {"Ctrl+O"}}, {1003, {"Ctrl+S"}}, {1004, {"Ctrl+Shift+S"}},
-        {1005, {"Ctrl+Shift+W"}}, {1006, {"Ctrl+Shift+T"}}, {1012, {"Ctrl+Q"}},
-        {1101, {"F5"}}, {1112, {"Ctrl+F5"}}, {1102, {"F6"}}, {1103, {"F9"}}, {1104, {"F7"}},
-        {1105, {"F8"}}, {1106, {"F4"}},
-        {1107, {"Ctrl+Shift+C"}}, {1108, {"Ctrl+Shift+U"}}, {1300, {"Ctrl+1"}}, {1307, {"Ctrl+8"}},
-        {1601, {"Ctrl+Tab", "Ctrl+Page Down"}}, {1602, {"Ctrl+Shift+Tab", "Ctrl+Page Up"}},
+        {1001, {"Ctrl+N"}},
+        {1002, {"Ctrl+O"}},
+        {1003, {"Ctrl+S"}},
+        {1004, {"Ctrl+Shift+S"}},
+        {1005, {"Ctrl+Shift+W"}},
+        {1006, {"Ctrl+Shift+T"}},
+        {1012, {"Ctrl+Q"}},
+        {1101, {"F5"}},
+        {1112, {"Ctrl+F5"}},
+        {1102, {"F6"}},
+        {1103, {"F9"}},
+        {1104, {"F7"}},
+        {1105, {"F8"}},
+        {1106, {"F4"}},
+        {1107, {"Ctrl+Shift+C"}},
+        {1108, {"Ctrl+Shift+U"}},
+        {1300, {"Ctrl+1"}},
+        {1307, {"Ctrl+8"}},
+        {1601, {"Ctrl+Tab", "Ctrl+Page Down"}},
+        {1602, {"Ctrl+Shift+Tab", "Ctrl+Page Up"}},
     };
-    for (int zonder : {1007, 1008, 1009, 1010, 1011, 1109, 1110, 1401, 1402, 1403, 1404, 1405, 1406, 1407, 1503, 1504, 1709})
+    for (int zonder : {1007, 1008, 1009, 1010, 1011, 1109, 1110, 1401, 1402, 1403, 1404, 1405, 1406,
+                       1407, 1503, 1504, 1709})
         verwacht[zonder] = {};
     for (auto& [id, toetsen] : verwacht) {
         SCOPED_TRACE(id);
@@ -70,10 +85,19 @@ TEST(Opdrachten, HetMenuVerhaal) {
     std::vector<std::pair<int, int>> menu;
     for (const Opdracht& o : opdrachten())
         if (o.menu == Menu::Verhaal) menu.emplace_back(o.id, o.groep);
-    EXPECT_EQ(menu, (std::vector<std::pair<int, int>>{{1101, 0}, {1112, 0}, {1102, 0}, {1103, 0},
-                                                       {1104, 0}, {1105, 0}, {1106, 0}, {1107, 1},
-                                                       {1108, 1}, {1109, 1}, {1110, 1}}));
-    EXPECT_EQ(zoekOpdracht(1112)->menutekst, "Schrijf &alles: plan en alle hoofdstukken achter elkaar\tCtrl+F5");
+    EXPECT_EQ(menu, (std::vector<std::pair<int, int>>{{1101, 0},
+                                                      {1112, 0},
+                                                      {1102, 0},
+                                                      {1103, 0},
+                                                      {1104, 0},
+                                                      {1105, 0},
+                                                      {1106, 0},
+                                                      {1107, 1},
+                                                      {1108, 1},
+                                                      {1109, 1},
+                                                      {1110, 1}}));
+    EXPECT_EQ(zoekOpdracht(1112)->menutekst,
+              "Schrijf &alles: plan en alle hoofdstukken achter elkaar\tCtrl+F5");
     EXPECT_EQ(zoekOpdracht(1110)->menutekst, "&Plan: hoofdstukplan bekijken of aanpassen...");
 }
 

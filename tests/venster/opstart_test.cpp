@@ -13,8 +13,8 @@ using Opstart = testhulp::VensterOpzet;
 TEST_F(Opstart, HetEersteBestaandeBestandVanDeOpdrachtregel) {
     std::string bestand = schrijfVerhaal("a.verhaal", "{}");
     systeem::maakMappen(map / "map.verhaal").value();
-    EXPECT_EQ(hoofd::startbestand({"Inktvonk.exe", map / "weg.verhaal", map / "map.verhaal", bestand,
-                                   map / "ander"}),
+    EXPECT_EQ(hoofd::startbestand({"Inktvonk.exe", map / "weg.verhaal", map / "map.verhaal",
+                                   bestand, map / "ander"}),
               bestand);
     EXPECT_EQ(hoofd::startbestand({bestand}), std::nullopt);  // het programmapad telt niet
     EXPECT_EQ(hoofd::startbestand({"x", map / "map.verhaal"}), std::nullopt);
@@ -44,11 +44,13 @@ TEST_F(Opstart, VraagtNaarHetVorigeVerhaal) {
         const char* naam;
         std::string inhoud;  // leeg: geen bestand
         Antwoord antwoord;
-        const char* vraag;   // leeg: geen vraag
-        const char* titel;   // de titel van het open verhaal daarna
+        const char* vraag;  // leeg: geen vraag
+        const char* titel;  // de titel van het open verhaal daarna
     } gevallen[] = {
-        {"ja", R"({"Titel": "Vorig"})", Antwoord::Ja, "Wil je verder met je vorige verhaal: Vorig?", "Vorig"},
-        {"nee", R"({"Titel": "Vorig"})", Antwoord::Nee, "Wil je verder met je vorige verhaal: Vorig?", ""},
+        {"ja", R"({"Titel": "Vorig"})", Antwoord::Ja, "Wil je verder met je vorige verhaal: Vorig?",
+         "Vorig"},
+        {"nee", R"({"Titel": "Vorig"})", Antwoord::Nee,
+         "Wil je verder met je vorige verhaal: Vorig?", ""},
         {"onleesbaar", "kapot", Antwoord::Nee, "Wil je verder met je vorige verhaal: ?", ""},
         {"bestaat niet", "", Antwoord::Ja, "", ""},
     };

@@ -12,7 +12,7 @@ using venster::Bediening;
 using venster::Gebeurtenis;
 
 class Opties : public testhulp::VensterOpzet {
-protected:
+  protected:
     void SetUp() override { venster::vulVensterUitVerhaal(v); }
 };
 
@@ -96,7 +96,9 @@ TEST_F(Opties, WoordenlijstBewarenOfAnnuleren) {
     ASSERT_EQ(scherm.tekstvensters.size(), 1u);
     const venster::Tekstvenster& t = scherm.tekstvensters[0];
     EXPECT_EQ(t.titel, "Woordenlijst met eigen namen");
-    EXPECT_EQ(t.label, "Namen en woorden die het programma precies zo schrijft, één per regel. Kies daarna Bewaren.");
+    EXPECT_EQ(t.label,
+              "Namen en woorden die het programma precies zo schrijft, één per regel. Kies daarna "
+              "Bewaren.");
     EXPECT_EQ(t.tekst, "Anna");
     EXPECT_TRUE(t.bewerkbaar);
     ASSERT_EQ(t.knoppen.size(), 2u);

@@ -24,14 +24,18 @@ TEST(Paginas, ElkVeldHeeftEenLabelErvoor) {
         const Besturingsrij& r = rijen[i];
         SCOPED_TRACE(std::to_string(i) + " " + r.tekst);
         switch (r.element) {
-        case Element::Label: EXPECT_FALSE(r.tekst.empty()); break;
-        case Element::Knop:
-        case Element::Vinkje: EXPECT_FALSE(r.tekst.empty()); break;
-        default:
-            ASSERT_GT(i, 0u);
-            EXPECT_EQ(rijen[i - 1].element, Element::Label);
-            EXPECT_EQ(rijen[i - 1].pagina, r.pagina);
-            EXPECT_TRUE(r.tekst.empty());
+            case Element::Label:
+                EXPECT_FALSE(r.tekst.empty());
+                break;
+            case Element::Knop:
+            case Element::Vinkje:
+                EXPECT_FALSE(r.tekst.empty());
+                break;
+            default:
+                ASSERT_GT(i, 0u);
+                EXPECT_EQ(rijen[i - 1].element, Element::Label);
+                EXPECT_EQ(rijen[i - 1].pagina, r.pagina);
+                EXPECT_TRUE(r.tekst.empty());
         }
     }
 }
@@ -94,7 +98,9 @@ TEST(Paginas, FocusGaatNaarHetEersteIngeschakeldeVeld) {
     auto zonderKnoppenEnConcept = [](const Besturingsrij& r) {
         return r.naam != Bediening::Concept && r.element != Element::Knop;
     };
-    EXPECT_EQ(besturingen()[static_cast<std::size_t>(eersteFocus(pagina::Schrijven, zonderKnoppenEnConcept))].naam,
+    EXPECT_EQ(besturingen()[static_cast<std::size_t>(
+                                eersteFocus(pagina::Schrijven, zonderKnoppenEnConcept))]
+                  .naam,
               Bediening::Opmerking);
     EXPECT_EQ(eersteFocus(pagina::Verhaal, [](const Besturingsrij&) { return false; }), -1);
 }

@@ -25,7 +25,7 @@ Personage personage(std::string naam, std::string rol = "") {
 }
 
 class Personagepagina : public testhulp::VensterOpzet {
-protected:
+  protected:
     void kies(int i) {
         scherm.keuzes[Bediening::PersonageLijst] = i;
         venster::bijGebeurtenis(v, Bediening::PersonageLijst, venster::Gebeurtenis::Keuze);
@@ -132,7 +132,8 @@ TEST_F(Personagepagina, NieuwPersonageInEenLeegVerhaal) {
         EXPECT_EQ(scherm.teksten[venster::personageVeld(i)], "");
     }
     // Het tabblad zonder de focus te verplaatsen, daarna de focus in de naam.
-    EXPECT_EQ(scherm.tabbladen, (std::vector<std::pair<int, bool>>{{venster::pagina::Personages, false}}));
+    EXPECT_EQ(scherm.tabbladen,
+              (std::vector<std::pair<int, bool>>{{venster::pagina::Personages, false}}));
     EXPECT_EQ(scherm.focussen.back().first, Bediening::PersonageNaam);
 
     // Een getypte naam gaat mee als er nog een personage bijkomt.
@@ -150,8 +151,9 @@ TEST_F(Personagepagina, VerwijderenVraagtEerst) {
     voerOpdrachtUit(v, VERWIJDEREN);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Personage verwijderen?");
-    EXPECT_EQ(scherm.meldingen[0].tekst,
-              "Wil je C uit dit verhaal halen? In je bibliotheek blijft het personage gewoon staan.");
+    EXPECT_EQ(
+        scherm.meldingen[0].tekst,
+        "Wil je C uit dit verhaal halen? In je bibliotheek blijft het personage gewoon staan.");
     EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Vraag);
     EXPECT_EQ(verhaalnamen().size(), 5u);
 
@@ -191,13 +193,15 @@ TEST_F(Personagepagina, VoltooidVerhaalWeigertToevoegenEnVerwijderen) {
     scherm.antwoorden = {Antwoord::Ja};
     voerOpdrachtUit(v, NIEUW);
     voerOpdrachtUit(v, VERWIJDEREN);
-    EXPECT_EQ(nieuweMeldingen(), (std::vector<std::string>{"Verhaal voltooid", "Verhaal voltooid"}));
+    EXPECT_EQ(nieuweMeldingen(),
+              (std::vector<std::string>{"Verhaal voltooid", "Verhaal voltooid"}));
     // Kiezen mag; pas het toevoegen van de keuze wordt geweigerd.
     scherm.lijstkeuzes = {0, 0};
     voerOpdrachtUit(v, UIT_BIBLIOTHEEK);
     voerOpdrachtUit(v, VOORBEELD);
     EXPECT_EQ(scherm.lijstvragen.size(), 2u);
-    EXPECT_EQ(nieuweMeldingen(), (std::vector<std::string>{"Verhaal voltooid", "Verhaal voltooid"}));
+    EXPECT_EQ(nieuweMeldingen(),
+              (std::vector<std::string>{"Verhaal voltooid", "Verhaal voltooid"}));
     EXPECT_EQ(v.verhaal, voor);
     EXPECT_EQ(lijst(), (std::vector<std::string>{"Anna"}));
 
@@ -223,7 +227,8 @@ TEST_F(Personagepagina, KiezenUitBibliotheekEnVoorbeelden) {
     const auto& vraag = scherm.lijstvragen[0];
     EXPECT_EQ(vraag.titel, "Personage uit de bibliotheek");
     EXPECT_EQ(vraag.label, "Kies een personage met de pijltjes en druk op Enter");
-    EXPECT_EQ(vraag.regels, (std::vector<std::string>{"Bo: held", "Cas", "(naamloos personage): hulpje"}));
+    EXPECT_EQ(vraag.regels,
+              (std::vector<std::string>{"Bo: held", "Cas", "(naamloos personage): hulpje"}));
     EXPECT_EQ(vraag.voorkeuze, 0);
     EXPECT_EQ(verhaalnamen(), (std::vector<std::string>{"Anna"}));
 
@@ -296,7 +301,8 @@ TEST_F(Personagepagina, MislukkendBewarenHoudtDeBibliotheekInHetGeheugen) {
     voerOpdrachtUit(v, IN_BIBLIOTHEEK);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Fout);
-    EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with("De bibliotheek kon niet worden opgeslagen. "))
+    EXPECT_TRUE(
+        scherm.meldingen[0].tekst.starts_with("De bibliotheek kon niet worden opgeslagen. "))
         << scherm.meldingen[0].tekst;
     EXPECT_GT(scherm.meldingen[0].tekst.size(), 43u);
     ASSERT_EQ(v.bibliotheek.size(), 1u);
@@ -321,7 +327,8 @@ TEST(Personageopdrachten, MenuSneltoetsenEnKnoppen) {
     std::vector<std::string> menu;
     for (const venster::Opdracht& o : venster::opdrachten())
         if (o.menu == venster::Menu::Personages)
-            menu.push_back(std::to_string(o.id) + " " + std::to_string(o.groep) + " " + o.menutekst);
+            menu.push_back(std::to_string(o.id) + " " + std::to_string(o.groep) + " " +
+                           o.menutekst);
     EXPECT_EQ(menu, (std::vector<std::string>{
                         "1201 0 &Nieuw personage\tCtrl+Shift+N",
                         "1202 0 Personage uit de &bibliotheek kiezen...\tCtrl+Shift+L",

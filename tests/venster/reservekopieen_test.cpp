@@ -72,7 +72,7 @@ TEST_F(Reservekopieen, AutomatischOpslaanAlleenAlsHetAanStaat) {
 }
 
 class Terugzetten : public VensterOpzet {
-protected:
+  protected:
     // Een bewaard verhaal met twee kopieën: een oude met titel "Oud", een nieuwere met "Nieuwer".
     void SetUp() override {
         for (const char* titel : {"Oud", "Nieuwer"}) {
@@ -102,11 +102,13 @@ TEST_F(Terugzetten, DeLijstDeVraagEnHetTerugzetten) {
     EXPECT_EQ(scherm.lijstvragen[0].titel, "Reservekopie terugzetten");
     EXPECT_EQ(scherm.lijstvragen[0].label, "Kies een reservekopie, de nieuwste staat bovenaan");
     EXPECT_EQ(scherm.lijstvragen[0].regels,
-              (std::vector<std::string>{"12-12-2026 14:06 - zelf gemaakt", "12-12-2026 14:05 - zelf gemaakt"}));
+              (std::vector<std::string>{"12-12-2026 14:06 - zelf gemaakt",
+                                        "12-12-2026 14:05 - zelf gemaakt"}));
     EXPECT_EQ(scherm.meldingen[0].tekst,
               "Wil je de reservekopie van 12-12-2026 14:05 - zelf gemaakt terugzetten? Wat je nu "
               "hebt, bewaar ik eerst als reservekopie.");
-    EXPECT_EQ(scherm.meldingtitels(), (std::vector<std::string>{"Reservekopie terugzetten?", "Teruggezet"}));
+    EXPECT_EQ(scherm.meldingtitels(),
+              (std::vector<std::string>{"Reservekopie terugzetten?", "Teruggezet"}));
 
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Oud");
     EXPECT_EQ(scherm.teksten[Bediening::Titel], "Oud");

@@ -13,7 +13,7 @@ using namespace gegevens;
 using venster::Bediening;
 
 class VensterTest : public testing::Test {
-protected:
+  protected:
     testhulp::TestMap map;
     testhulp::Omgeving appdata{"APPDATA", map / "data"};
     testhulp::NepScherm scherm;
@@ -51,12 +51,13 @@ TEST_F(VensterTest, MisluktOpenenHoudtHetHuidigeVerhaal) {
     venster::openVerhaal(v, map / "lijst.verhaal");
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Er ging iets mis");
-    EXPECT_EQ(scherm.meldingen[0].tekst, "Dit verhaal kon niet worden geopend. dit is geen verhaalbestand");
+    EXPECT_EQ(scherm.meldingen[0].tekst,
+              "Dit verhaal kon niet worden geopend. dit is geen verhaalbestand");
     EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Fout);
     EXPECT_EQ(v.verhaal["Titel"], "Huidig");
     EXPECT_EQ(tekstVan(v.instellingen, instelling::LaatsteProject), "");
-    EXPECT_NE(testhulp::leesBestand(logboekPad()).find(
-                  "Melding: Dit verhaal kon niet worden geopend. dit is geen verhaalbestand"),
+    EXPECT_NE(testhulp::leesBestand(logboekPad())
+                  .find("Melding: Dit verhaal kon niet worden geopend. dit is geen verhaalbestand"),
               std::string::npos);
 }
 

@@ -20,16 +20,16 @@ namespace testhulp {
 
 // Een lopende taak die alleen telt hoe vaak hij gevraagd is te stoppen.
 class NepTaak : public venster::LopendeTaak {
-public:
+  public:
     explicit NepTaak(int& stops) : stops_(stops) {}
     void seinStop() override { ++stops_; }
 
-private:
+  private:
     int& stops_;
 };
 
 class VensterOpzet : public testing::Test {
-protected:
+  protected:
     TestMap map;
     Omgeving appdata{"APPDATA", map / "data"};
     Omgeving profiel{"USERPROFILE", map / "profiel"};
@@ -55,7 +55,9 @@ protected:
         lokaal.minuut = static_cast<int>(t / 60 % 60);
         lokaal.seconde = static_cast<int>(t % 60);
     }
-    void zetAutoOpslaan(bool aan) { v.instellingen[std::string(gegevens::instelling::AutoOpslaan)] = aan; }
+    void zetAutoOpslaan(bool aan) {
+        v.instellingen[std::string(gegevens::instelling::AutoOpslaan)] = aan;
+    }
     // Een verhaal op schijf met de gegeven JSON-inhoud.
     std::string schrijfVerhaal(std::string_view naam, std::string_view json) {
         std::string pad = verhalen(naam);

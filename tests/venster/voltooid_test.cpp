@@ -27,11 +27,11 @@ TEST_F(Voltooid, OpVoltooidZettenVergrendeltEnBewaart) {
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Verhaal voltooid");
     EXPECT_EQ(scherm.venstertitel, "Inktvonk - Reis (voltooid)");
-    for (Bediening b : {Bediening::Titel, Bediening::Beschrijving, Bediening::AantalHoofdstukken,
-                        Bediening::WoordenPerHoofdstuk, Bediening::Aantekeningen,
-                        Bediening::Verhaalgegevens, Bediening::Concept, Bediening::Opmerking,
-                        Bediening::HoofdstukTekst, Bediening::PersonageNaam,
-                        Bediening::PersonageBijzonderheden}) {
+    for (Bediening b :
+         {Bediening::Titel, Bediening::Beschrijving, Bediening::AantalHoofdstukken,
+          Bediening::WoordenPerHoofdstuk, Bediening::Aantekeningen, Bediening::Verhaalgegevens,
+          Bediening::Concept, Bediening::Opmerking, Bediening::HoofdstukTekst,
+          Bediening::PersonageNaam, Bediening::PersonageBijzonderheden}) {
         SCOPED_TRACE(static_cast<int>(b));
         EXPECT_TRUE(scherm.alleenLezen[b]);
     }
@@ -42,7 +42,8 @@ TEST_F(Voltooid, OpVoltooidZettenVergrendeltEnBewaart) {
     EXPECT_EQ(scherm.teksten[Bediening::SchrijfKnop], "Het verhaal is voltooid");
     EXPECT_FALSE(scherm.ingeschakeld(Bediening::SchrijfKnop));
     EXPECT_FALSE(scherm.ingeschakeld(Bediening::SchrijfAllesKnop));
-    EXPECT_EQ(scherm.teksten[Bediening::VoltooidKnop], "Verhaal weer openen om verder te schrijven");
+    EXPECT_EQ(scherm.teksten[Bediening::VoltooidKnop],
+              "Verhaal weer openen om verder te schrijven");
     EXPECT_GT(scherm.geschikt, 0);
     // De sfeer wordt niet aangeraakt.
     EXPECT_FALSE(scherm.alleenLezen.contains(Bediening::Sfeer));
@@ -93,7 +94,8 @@ TEST_F(Voltooid, DeKnopVraagtEerstEnHeropentZonderVraag) {
 
     scherm.antwoorden = {Antwoord::Ja};
     venster::bijGebeurtenis(v, Bediening::VoltooidKnop, venster::Gebeurtenis::Klik);
-    EXPECT_EQ(nieuweMeldingen(), (std::vector<std::string>{"Op voltooid zetten?", "Verhaal voltooid"}));
+    EXPECT_EQ(nieuweMeldingen(),
+              (std::vector<std::string>{"Op voltooid zetten?", "Verhaal voltooid"}));
     venster::bijGebeurtenis(v, Bediening::VoltooidKnop, venster::Gebeurtenis::Klik);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Verhaal weer open"});
 }

@@ -208,8 +208,7 @@ void schrijvenMislukt(Venster& v, const TikBlik& blik) {
         melding += "\r\n\r\nWat er al van hoofdstuk " + std::to_string(t->hoofdstuk) +
                    " geschreven was (" + std::to_string(bewaard.woorden) +
                    " woorden), staat als concept klaar.";
-    schrijfStatus(v, teLang ? "Het schrijven duurde te lang en is gestopt."
-                            : NIET_GELUKT);
+    schrijfStatus(v, teLang ? "Het schrijven duurde te lang en is gestopt." : NIET_GELUKT);
     toonFout(v, melding);
     zetFocusNaSchrijven(v);
 }
