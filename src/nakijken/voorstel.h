@@ -22,7 +22,7 @@ inline constexpr std::string_view Tip = "Tip";
 }  // namespace soort
 
 struct Voorstel {
-    std::string soort, origineel, voorstel, uitleg, punt, tip;
+    std::string soort{}, origineel{}, voorstel{}, uitleg{}, punt{}, tip{};
     double volgorde = 0;
     bool operator==(const Voorstel&) const = default;
 };

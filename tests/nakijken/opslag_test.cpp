@@ -19,7 +19,7 @@ TEST(Opslag, HeenEnTerug) {
     staat.afgewezen = 2;
     gegevens::Verhaal v = gegevens::nieuwVerhaal("");
     staatNaarVerhaal(staat, "algemeen", v);
-    zetTekstWaarde(v, s::NakijkTekst, staat.tekst);
+    gegevens::zetTekstWaarde(v, s::NakijkTekst, staat.tekst);
 
     NakijkStaat terug = staatUitVerhaal(Json::parse(v.dump()));
     EXPECT_EQ(terug.tekst, staat.tekst);

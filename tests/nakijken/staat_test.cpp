@@ -58,7 +58,7 @@ TEST(NakijkStaat, BalkEnStatus) {
 
 TEST(NakijkStaat, NieuweRondeHoudtAlleenDeNaam) {
     std::string tekst;
-    for (int i = 0; i < 451; ++i) tekst += "w ";
+    for (int i = 0; i < 451; ++i) tekst += "Zin.\r\n";
     NakijkStaat staat = nieuweRonde(tekst, "Brief aan oma");
     EXPECT_EQ(staat.delen.size(), 2u);
     EXPECT_EQ(staat.bestandsnaam, "Brief aan oma");

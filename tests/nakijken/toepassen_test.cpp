@@ -147,8 +147,8 @@ TEST(Toepassen, AfwijzenEnOngedaanMaken) {
     EXPECT_EQ(staat.geaccepteerd, 2);
     EXPECT_TRUE(staat.voorstellen.empty());
 
-    // Ongedaan: de tekst van voor de tweede aanname, wat daarna getypt werd is weg.
-    EXPECT_EQ(maakOngedaan(staat), eerste.tekst);
+    // Ongedaan: precies de tekst van voor de tweede aanname, met wat er toen getypt was.
+    EXPECT_EQ(maakOngedaan(staat), eerste.tekst + " Ja.");
     ASSERT_EQ(staat.voorstellen.size(), 1u);
     EXPECT_EQ(staat.voorstellen[0].origineel, "loopt hard");
     EXPECT_EQ(staat.geaccepteerd, 1);
@@ -190,7 +190,7 @@ TEST(Toepassen, DertigKeerOngedaan) {
         ++ongedaan;
     }
     EXPECT_EQ(ongedaan, 30);
-    EXPECT_EQ(tekst.substr(0, 8), "a0b a1 ");
+    EXPECT_EQ(tekst.substr(0, 7), "a0b a1 ");
     EXPECT_EQ(staat.geaccepteerd, 1);
 }
 

@@ -130,7 +130,7 @@ TEST(Verhaalgegevens, GrenzenEnEenLeegBlok) {
 
 TEST(Verhaalgegevens, BeginBijbelMaaktDelenEnLegeLijsten) {
     std::string tekst;
-    for (int i = 0; i < 2000; ++i) tekst += "woord ";
+    for (int i = 0; i < 1000; ++i) tekst += "Een zin. ";
     NakijkStaat staat = nieuweRonde(tekst, "");
     staat.feiten = {"oud"};
     staat.ingevuld = {"Oud"};
