@@ -74,11 +74,30 @@ std::optional<Bereik> patroonIn(std::string_view t, const tekst::Regex& patroon,
     return std::nullopt;
 }
 
-std::optional<Bereik> zoekIn(std::string_view t, std::string_view citaat,
-                             const std::optional<tekst::Regex>& patroon, Bereik gebied) {
-    if (auto b = letterlijkIn(t, citaat, gebied)) return b;
-    if (patroon) return patroonIn(t, *patroon, gebied);
-    return std::nullopt;
+// Het soepele patroon wordt pas gemaakt als letterlijk zoeken niets vond.
+class Citaat {
+  public:
+    explicit Citaat(std::string_view c) : tekst_(c) {}
+    std::string_view tekst() const { return tekst_; }
+    const tekst::Regex* patroon() {
+        if (!gemaakt_) {
+            gemaakt_ = true;
+            if (auto r = tekst::Regex::maak(soepelPatroon(tekst_))) patroon_ = std::move(*r);
+        }
+        return patroon_ ? &*patroon_ : nullptr;
+    }
+
+  private:
+    std::string_view tekst_;
+    bool gemaakt_ = false;
+    std::optional<tekst::Regex> patroon_;
+};
+
+std::optional<Bereik> zoekIn(std::string_view t, Citaat& citaat, Bereik gebied, bool soepel) {
+    if (auto b = letterlijkIn(t, citaat.tekst(), gebied)) return b;
+    if (!soepel) return std::nullopt;
+    const tekst::Regex* patroon = citaat.patroon();
+    return patroon ? patroonIn(t, *patroon, gebied) : std::nullopt;
 }
 
 // De beginposities van alle woorden in t.
@@ -129,24 +148,28 @@ bool opWoordgrens(std::string_view t, Bereik b) {
 }
 
 std::optional<Bereik> zoekOrigineel(std::string_view t, std::string_view citaat, Bereik voorkeur) {
-    citaat = tekst::bijgesneden(citaat);
-    if (citaat.empty()) return std::nullopt;
-    std::optional<tekst::Regex> patroon;
-    if (auto r = tekst::Regex::maak(soepelPatroon(citaat))) patroon = std::move(*r);
+    Citaat c(tekst::bijgesneden(citaat));
+    if (c.tekst().empty()) return std::nullopt;
     voorkeur.eind = std::min(voorkeur.eind, t.size());
-    if (voorkeur.begin < voorkeur.eind)
-        if (auto b = zoekIn(t, citaat, patroon, voorkeur)) return b;
-    return zoekIn(t, citaat, patroon, {0, t.size()});
+    const bool metVoorkeur = voorkeur.begin < voorkeur.eind;
+    if (metVoorkeur)
+        if (auto b = zoekIn(t, c, voorkeur, true)) return b;
+    // Buiten het eigen deel alleen letterlijk: het soepele patroon over een heel manuscript
+    // kost per citaat te veel, en wat het model net anders citeerde, staat in zijn eigen deel.
+    return zoekIn(t, c, {0, t.size()}, !metVoorkeur);
 }
 
 std::optional<Bereik> zoekOrigineelBinnen(std::string_view t, std::string_view citaat,
                                           Bereik gebied) {
-    citaat = tekst::bijgesneden(citaat);
+    Citaat c(tekst::bijgesneden(citaat));
     gebied.eind = std::min(gebied.eind, t.size());
-    if (citaat.empty() || gebied.begin >= gebied.eind) return std::nullopt;
-    std::optional<tekst::Regex> patroon;
-    if (auto r = tekst::Regex::maak(soepelPatroon(citaat))) patroon = std::move(*r);
-    return zoekIn(t, citaat, patroon, gebied);
+    if (c.tekst().empty() || gebied.begin >= gebied.eind) return std::nullopt;
+    return zoekIn(t, c, gebied, true);
+}
+
+Bereik verbreed(Bereik b, std::size_t marge, std::size_t n) {
+    if (b.begin >= b.eind) return b;
+    return {b.begin > marge ? b.begin - marge : 0, std::min(n, b.eind + marge)};
 }
 
 Bereik deelBereik(std::string_view t, const std::vector<std::string>& delen, std::size_t deel) {

@@ -22,14 +22,22 @@ struct Bereik {
 bool opWoordgrens(std::string_view tekst, Bereik b);
 
 // Het citaat (bijgesneden) in tekst: eerst helemaal binnen voorkeur, daarna in de hele tekst;
-// telkens eerst letterlijk, dan met elke reeks witruimte als \s+ en elk aanhalingsteken als elk
-// aanhalingsteken van zijn soort. Alleen treffers op woordgrenzen tellen.
+// eerst letterlijk, dan soepel: elke reeks witruimte als \s+ en elk aanhalingsteken als elk
+// aanhalingsteken van zijn soort. Met een voorkeur wordt de rest van de tekst alleen letterlijk
+// doorzocht. Alleen treffers op woordgrenzen tellen.
 std::optional<Bereik> zoekOrigineel(std::string_view tekst, std::string_view citaat,
                                     Bereik voorkeur = {});
 
 // Alleen binnen gebied, zonder terugval op de hele tekst.
 std::optional<Bereik> zoekOrigineelBinnen(std::string_view tekst, std::string_view citaat,
                                           Bereik gebied);
+
+// Het bereik een marge breder aan beide kanten, binnen een tekst van lengte n: het eigen deel
+// zoals het na kleine wijzigingen in de tekst kan liggen.
+Bereik verbreed(Bereik b, std::size_t marge, std::size_t n);
+// Zoveel bytes rond het eigen deel horen er nog bij: aangenomen voorstellen en getypte woorden
+// kunnen de woorden een beetje verschuiven.
+inline constexpr std::size_t DEEL_MARGE = 1000;
 
 // Waar deel (vanaf 0) van delen in tekst staat: de delen houden de woorden van de tekst in
 // volgorde, dus deel k loopt van het eerste tot het laatste van zijn woorden. Leeg als het deel

@@ -136,7 +136,8 @@ bool leesFouten(std::string_view antwoord, NakijkStaat& staat, const NakijkOptie
     const Bescherming bescherming(
         beschermdeWoorden(tekst::bijgesneden(gegevens::stijlVoorSoort(instellingen, stijl).vaak),
                           gegevens::tekstVan(instellingen, gegevens::instelling::Woordenlijst)));
-    const Deelcontext c{deelBereik(staat.tekst, staat.delen, staat.deelIndex), bescherming};
+    const Bereik deel = deelBereik(staat.tekst, staat.delen, staat.deelIndex);
+    const Deelcontext c{verbreed(deel, DEEL_MARGE, staat.tekst.size()), bescherming};
     leesFoutenlijst(*json, staat, c);
     if (opties.soort == NAKIJK_SOORTEN[0]) leesShowlijst(*json, staat, c);
     return true;

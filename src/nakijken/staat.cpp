@@ -45,6 +45,24 @@ std::optional<int> volgendeStap(int stap, const NakijkOpties& opties) {
     return std::nullopt;
 }
 
+std::optional<int> stapNaAntwoord(int stap, const NakijkStaat& staat, const NakijkOpties& opties,
+                                  bool personagesHalen) {
+    if (stap == StapDelen && staat.deelIndex < staat.delen.size()) return StapDelen;
+    if (stap == StapBijbel && staat.bijbelIndex < staat.bijbelDelen.size()) return StapBijbel;
+    if (personagesHalen) return std::nullopt;
+    return volgendeStap(stap, opties);
+}
+
+std::optional<int> hervatStap(const NakijkStaat& staat, const NakijkOpties& opties) {
+    auto p = faseCode(staat.fase);
+    if (!p) return std::nullopt;
+    if (*p == StapDelen) {
+        if (staat.deelIndex < staat.delen.size()) return StapDelen;
+        return volgendeStap(StapDelen, opties);
+    }
+    return stapAan(*p, opties) ? p : volgendeStap(*p, opties);
+}
+
 NakijkStaat nieuweRonde(std::string tekst, std::string bestandsnaam) {
     NakijkStaat staat;
     staat.delen = tekst::verdeelInDelen(tekst, DEEL_WOORDEN);

@@ -82,6 +82,17 @@ NakijkStaat nieuweRonde(std::string tekst, std::string bestandsnaam);
 // De stand van de balk voor de stap die begint: gedaan × 100 ÷ totaal.
 int voortgangBijStap(int stap, const NakijkStaat& staat, const NakijkOpties& opties,
                      bool personagesHalen);
+// De stap na een verwerkt antwoord van stap; geen waarde als de ronde klaar is (bij het
+// personages halen: als alle delen gelezen zijn).
+std::optional<int> stapNaAntwoord(int stap, const NakijkStaat& staat, const NakijkOpties& opties,
+                                  bool personagesHalen);
+// Waar een onderbroken ronde verder gaat met deze opties; geen waarde als er geen stap meer over
+// is. Het geeft niets voor een onbekende fase (daar is niets om mee door te gaan).
+std::optional<int> hervatStap(const NakijkStaat& staat, const NakijkOpties& opties);
+
+// Minder woorden is geen verhaal om na te kijken; meer is lang genoeg om eerst te vragen.
+inline constexpr std::size_t MIN_WOORDEN = 20, LANG_VERHAAL_WOORDEN = 8000;
+
 // De naam van de stap in de statusregel.
 std::string stapLabel(int stap, const NakijkStaat& staat, bool personagesHalen);
 

@@ -26,7 +26,8 @@ std::optional<Bereik> vindPlek(std::string_view t, const Voorstel& v, const Naki
         opWoordgrens(t, {*p, *p + v.origineel.size()}))
         return Bereik{*p, *p + v.origineel.size()};
     const std::size_t deel = deelVanPositie(t, staat.delen, p.value_or(0));
-    return zoekOrigineel(t, v.origineel, deelBereik(t, staat.delen, deel));
+    return zoekOrigineel(t, v.origineel,
+                         verbreed(deelBereik(t, staat.delen, deel), DEEL_MARGE, t.size()));
 }
 
 struct Wijziging {

@@ -47,6 +47,14 @@ TEST(Citaat, EerstInHetEigenDeelDanDeHeleTekst) {
     EXPECT_EQ(zoekOrigineel(t, "Daarna", tweede), (Bereik{15, 21}));  // terugval
     EXPECT_EQ(zoekOrigineel(t, "Hij word"), (Bereik{0, 8}));
     EXPECT_EQ(zoekOrigineelBinnen(t, "Daarna", tweede), std::nullopt);
+
+    // Soepel zoeken (andere aanhalingstekens, witruimte) alleen in het eigen deel; daarbuiten
+    // letterlijk, zodat een citaat niet elke keer het hele manuscript met een patroon doorloopt.
+    const std::string z = "Ze zei „kom”. Verder niets hier.";
+    EXPECT_EQ(zoekOrigineel(z, "zei \"kom\"", {15, z.size()}), std::nullopt);
+    EXPECT_EQ(zoekOrigineel(z, "zei \"kom\""), (Bereik{3, 16}));
+    EXPECT_EQ(verbreed({10, 20}, 15, 30), (Bereik{0, 30}));
+    EXPECT_EQ(verbreed({}, 15, 30), Bereik{});
 }
 
 TEST(Citaat, DeelBereikVolgtDeWoordenVanDeDelen) {

@@ -30,6 +30,48 @@ TEST(NakijkStaat, WelkeStappenLopen) {
     EXPECT_EQ(faseCode("Bijbel"), std::nullopt);
 }
 
+TEST(NakijkStaat, VolgendeStapEnHervatten) {
+    NakijkStaat staat;
+    staat.delen = {"a", "b"};
+    staat.deelIndex = 1;
+    const NakijkOpties alles{"Verhaal", true, true, true}, geenPlot{"Verhaal", false, true, false};
+    EXPECT_EQ(stapNaAntwoord(0, staat, alles, false), 0);
+    staat.deelIndex = 2;
+    EXPECT_EQ(stapNaAntwoord(0, staat, alles, false), 1);
+    EXPECT_EQ(stapNaAntwoord(0, staat, {"Brief", true, true, true}, false), std::nullopt);
+    staat.bijbelDelen = {"x", "y"};
+    staat.bijbelIndex = 1;
+    EXPECT_EQ(stapNaAntwoord(2, staat, alles, true), 2);
+    staat.bijbelIndex = 2;
+    EXPECT_EQ(stapNaAntwoord(2, staat, alles, true), std::nullopt);  // personages halen: klaar
+    EXPECT_EQ(stapNaAntwoord(2, staat, alles, false), 3);
+    EXPECT_EQ(stapNaAntwoord(3, staat, alles, false), std::nullopt);
+
+    struct Geval {
+        const char* fase;
+        std::size_t deelIndex;
+        NakijkOpties opties;
+        std::optional<int> stap;
+    };
+    const Geval gevallen[] = {
+        {"delen", 1, alles, 0},
+        {"delen", 2, alles, 1},
+        {"delen", 2, geenPlot, 2},
+        {"algemeen", 2, alles, 1},
+        {"algemeen", 2, geenPlot, 2},
+        {"algemeen", 2, {"Verhaal"}, std::nullopt},
+        {"verder", 2, {"Column", false, false, true}, 3},
+        {"", 0, alles, std::nullopt},
+        {"raar", 0, alles, std::nullopt},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.fase);
+        staat.fase = g.fase;
+        staat.deelIndex = g.deelIndex;
+        EXPECT_EQ(hervatStap(staat, g.opties), g.stap);
+    }
+}
+
 TEST(NakijkStaat, BalkEnStatus) {
     NakijkStaat staat = nieuweRonde("", "");
     staat.delen = {"a", "b", "c", "d"};
