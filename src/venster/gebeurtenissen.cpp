@@ -66,6 +66,7 @@ void bijGebeurtenis(Venster& v, Bediening naam, Gebeurtenis g) {
 }
 
 void bijSluiten(Venster& v) {
+    bewaarStijlpagina(v);  // wat de schrijver bij Schrijfstijl typte, gaat niet verloren
     if (v.schrijfTaak.loopt()) {
         if (!vraag(v, "Stoppen met schrijven?",
                    "Er wordt nog geschreven. Wil je stoppen en het programma sluiten?"))
