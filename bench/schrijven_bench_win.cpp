@@ -13,7 +13,7 @@
 #include "gegevens/json.h"
 #include "gui/bestuurder.h"
 #include "ollama/http.h"
-#include "win/utf16.h"
+#include "systeem/utf16.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ int main() {
     WriteFile(f, json.data(), static_cast<DWORD>(json.size()), &geschreven, nullptr);
     CloseHandle(f);
 
-    gui::Programma p({win::smal(verhaal)});
+    gui::Programma p({systeem::smal(verhaal)});
     HWND conceptVak = p.venster() ? p.element(venster::Bediening::Concept) : nullptr;
     // Twee reeksen: het hoofdstuk meteen na de start, zodat het laatste woord vlak na de start van
     // de timer valt; en met een wisselende wachttijd ervoor, zodat het laatste woord op een

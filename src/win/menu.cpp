@@ -1,9 +1,11 @@
 // De menubalk en de sneltoetstabel, gebouwd uit de opdrachtentabel van de vensterlogica.
+#include "systeem/utf16.h"
 #include "venster/opdrachten.h"
 #include "win/besturing.h"
-#include "win/utf16.h"
 
 namespace win {
+
+using systeem::breed;
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "gui/venstertest.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
+#include "systeem/utf16.h"
 #include "venster/indeling.h"
 #include "venster/opdrachten.h"
 #include "venster/paginas.h"
 #include "win/besturing.h"
-#include "win/utf16.h"
 
 namespace {
 
