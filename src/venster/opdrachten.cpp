@@ -62,13 +62,13 @@ void bestand(std::vector<Opdracht>& t) {
                  m,
                  1,
                  {ctrlShift('W')},
-                 [](Venster& v, int) { exporteerVerhaal(v, tekst::ExportSoort::Word); }});
+                 [](Venster& v, int) { exporteerVerhaal(v, gegevens::ExportSoort::Word); }});
     t.push_back({1006,
                  "Verhaal exporteren als &tekstbestand (.txt)...\tCtrl+Shift+T",
                  m,
                  1,
                  {ctrlShift('T')},
-                 [](Venster& v, int) { exporteerVerhaal(v, tekst::ExportSoort::Tekst); }});
+                 [](Venster& v, int) { exporteerVerhaal(v, gegevens::ExportSoort::Tekst); }});
     t.push_back({1007, "Verhaal op &voltooid zetten", m, 2, {}, zonderNummer<voltooidOpdracht>});
     t.push_back({1008,
                  "Verhaal weer open zetten om verder te schrijven",
