@@ -8,8 +8,7 @@
 
 #include "gegevens/logboek.h"
 #include "gegevens/mappen.h"
-#include "main/start.h"
-#include "main/versie.h"
+#include "gegevens/versie.h"
 #include "venster/gebeurtenissen.h"
 #include "venster/opdrachten.h"
 #include "venster/opstart.h"
@@ -180,7 +179,7 @@ void berichtenlus(Hoofdvenster& hv) {
 
 int draaiVenster(const std::vector<std::string>& argumenten) {
     zetCrashHaken();
-    gegevens::schrijfLog("Start Inktvonk " + std::string(programmaVersie));
+    gegevens::schrijfLog("Start Inktvonk " + std::string(gegevens::programmaVersie()));
     // Alleen aangemaakt en vastgehouden; een tweede exemplaar draait gewoon.
     HANDLE mutex = CreateMutexW(nullptr, FALSE, L"InktvonkDraait");
     INITCOMMONCONTROLSEX icc{sizeof icc,
@@ -204,9 +203,7 @@ int draaiVenster(const std::vector<std::string>& argumenten) {
     ShowWindow(h, SW_SHOWMAXIMIZED);
     venster::toonTabblad(hv.venster, venster::pagina::Verhaal, true);
 
-    auto bestand = hoofd::startbestand(argumenten);
-    hoofd::ruimUpdateRestenOp(systeem::programmaPad());
-    venster::openStartverhaal(hv.venster, bestand);
+    venster::beginNaHetTonen(hv.venster, argumenten);
 
     berichtenlus(hv);
     gegevens::schrijfLog("Afgesloten.");
