@@ -1,5 +1,6 @@
 #include "schrijver/opdrachten.h"
 
+#include "gegevens/hoofdstukken.h"
 #include "gegevens/tijdstempel.h"
 #include "schrijver/delen.h"
 #include "tekst/tekstgereedschap.h"
@@ -115,10 +116,10 @@ std::string schoon(std::string_view t) {
 }
 
 std::int64_t aantalHoofdstukken(const Verhaal& v) {
-    return gegevens::getalVan(v, sleutel::AantalHoofdstukken).value_or(2);
+    return gegevens::aantalHoofdstukken(v);
 }
 std::int64_t woordenPerHoofdstuk(const Verhaal& v) {
-    return gegevens::getalVan(v, sleutel::WoordenPerHoofdstuk).value_or(900);
+    return gegevens::woordenPerHoofdstuk(v);
 }
 bool aan(const Instellingen& i, std::string_view sleutel) {
     return gegevens::waarheidVan(i, sleutel).value_or(false);
@@ -129,8 +130,7 @@ void personages(Opdracht& o, const Verhaal& v) {
     if (lijst.empty()) return;
     o.regel("PERSONAGES");
     for (const gegevens::Personage& p : lijst) {
-        std::string naam = schoon(p.naam());
-        o.regel("- " + (naam.empty() ? std::string("(naamloos personage)") : naam));
+        o.regel("- " + gegevens::weergaveNaam(p));
         for (std::size_t i = 1; i < gegevens::AANTAL_PERSONAGEVELDEN; ++i) {
             std::string waarde = schoon(p.velden[i]);
             if (!waarde.empty())

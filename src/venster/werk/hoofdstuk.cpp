@@ -23,7 +23,7 @@ using namespace gegevens;
 
 namespace {
 
-constexpr std::string_view BOEK_SOORT = "Manuscript voor een boek";
+constexpr std::string_view BOEK_SOORT = SOORT_BOEK.naam;
 
 std::string waar(bool b) {
     return b ? "true" : "false";
@@ -57,18 +57,6 @@ void toonStart(Venster& v, std::int64_t hoofdstuk) {
 }
 
 }  // namespace
-
-std::int64_t geplandeHoofdstukken(const Verhaal& verhaal) {
-    return std::max<std::int64_t>(getalVan(verhaal, sleutel::AantalHoofdstukken).value_or(2), 1);
-}
-
-std::int64_t woordenPerHoofdstuk(const Verhaal& verhaal) {
-    return getalVan(verhaal, sleutel::WoordenPerHoofdstuk).value_or(900);
-}
-
-std::int64_t goedgekeurdeHoofdstukken(const Verhaal& verhaal) {
-    return static_cast<std::int64_t>(lijstVan(verhaal, sleutel::Hoofdstukken).size());
-}
 
 void meldSchrijven(Venster& v, std::string_view tekst) {
     zetStatus(v, Bediening::SchrijfStatus, tekst);
@@ -106,15 +94,15 @@ void schrijfVolgende(Venster& v) {
 void boekVoorstel(Venster& v) {
     const std::string soort = tekstVan(v.verhaal, sleutel::Soort);
     if (goedgekeurdeHoofdstukken(v.verhaal) != 0 || v.boekGevraagd) return;
-    if (soort != "Sprookje" && soort != "Kort verhaal") return;
+    if (soort != SOORT_SPROOKJE.naam && soort != SOORT_KORT_VERHAAL.naam) return;
     if (!schrijver::noemtBoek(tekstVan(v.verhaal, sleutel::Titel) + " " +
                               tekstVan(v.verhaal, sleutel::Beschrijving)))
         return;
     v.boekGevraagd = true;
     const std::int64_t hoofdstukken = geplandeHoofdstukken(v.verhaal);
     const std::int64_t woorden = woordenPerHoofdstuk(v.verhaal);
-    const std::int64_t nieuwH = std::max<std::int64_t>(hoofdstukken, 20);
-    const std::int64_t nieuwW = std::max<std::int64_t>(woorden, 2500);
+    const std::int64_t nieuwH = std::max<std::int64_t>(hoofdstukken, SOORT_BOEK.hoofdstukken);
+    const std::int64_t nieuwW = std::max<std::int64_t>(woorden, SOORT_BOEK.woordenPerHoofdstuk);
     if (!vraag(
             v, "Een boek schrijven?",
             "In je beschrijving staat dat je een boek wilt schrijven. Maar het soort tekst staat "

@@ -7,17 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "gegevens/hoofdstukken.h"
 #include "schrijver/antwoord.h"
 #include "venster/venster.h"
 #include "venster/werk/taken.h"
 
 namespace venster {
 
-// AantalHoofdstukken: 2 als het ontbreekt, minstens 1.
-std::int64_t geplandeHoofdstukken(const gegevens::Verhaal& verhaal);
-// WoordenPerHoofdstuk: 900 als het ontbreekt.
-std::int64_t woordenPerHoofdstuk(const gegevens::Verhaal& verhaal);
-std::int64_t goedgekeurdeHoofdstukken(const gegevens::Verhaal& verhaal);
+using gegevens::geplandeHoofdstukken;
+using gegevens::goedgekeurdeHoofdstukken;
+using gegevens::woordenPerHoofdstuk;
 // Het tekstvak van het concept bevat meer dan witruimte.
 bool heeftConcept(Venster& v);
 
