@@ -73,7 +73,7 @@ class DelenRun {
         : o_(o),
           model_(std::move(model)),
           doel_(doel),
-          verhaal_(proefverhaal(DELEN_BESCHRIJVING, "Manuscript voor een boek", 6, doel)) {}
+          verhaal_(proefverhaal(DELEN_BESCHRIJVING, gegevens::SOORT_BOEK.naam, 6, doel)) {}
 
     Uitkomst<void> voerUit(std::string& rapport) {
         rapport += "Model: " + model_ +
@@ -182,7 +182,7 @@ std::string proefOllamaRapport(const ProefOmgeving& o) {
     if (modellen->empty()) return "FOUT: geen modellen";
     std::string rapport = "Modellen: " + modellenTekst(*modellen) + "\r\n";
     const std::string model = kiesProefmodel(*modellen);
-    const Verhaal v = proefverhaal(OLLAMA_BESCHRIJVING, "Sprookje", 1, 120);
+    const Verhaal v = proefverhaal(OLLAMA_BESCHRIJVING, gegevens::SOORT_SPROOKJE.naam, 1, 120);
     const Stopwatch verzoek{o};
     auto antwoord =
         o.vraag({model, ollama::SCHRIJVER_SYSTEEM,

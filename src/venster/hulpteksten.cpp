@@ -257,10 +257,10 @@ const std::array<Hulptekst, 6>& hulpteksten() {
     static const std::array<Hulptekst, 6> tabel{{
         {1501, "Handleiding", "De handleiding van Inktvonk", &HANDLEIDING, false},
         {1502, "Sneltoetsen", "Alle sneltoetsen", &SNELTOETSEN, false},
-        {1505, "Hoe beschrijf ik mijn schrijfstijl?", "Uitleg", &SCHRIJFSTIJL_UITLEG, false},
-        {1206, "Hoe beschrijf ik een personage?", "Uitleg", &PERSONAGE_UITLEG, false},
-        {1708, "Hoe werkt nakijken?", "Hoe werkt nakijken?", &NAKIJKEN_UITLEG, true},
-        {1759, "Hoe werkt controleren?", "Hoe werkt controleren?", &CONTROLEREN_UITLEG, true},
+        {1505, TITEL_SCHRIJFSTIJL_UITLEG, "Uitleg", &SCHRIJFSTIJL_UITLEG, false},
+        {1206, TITEL_PERSONAGE_UITLEG, "Uitleg", &PERSONAGE_UITLEG, false},
+        {1708, TITEL_NAKIJKEN_UITLEG, TITEL_NAKIJKEN_UITLEG, &NAKIJKEN_UITLEG, true},
+        {1759, TITEL_CONTROLEREN_UITLEG, TITEL_CONTROLEREN_UITLEG, &CONTROLEREN_UITLEG, true},
     }};
     return tabel;
 }

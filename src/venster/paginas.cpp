@@ -1,6 +1,7 @@
 #include "venster/paginas.h"
 
 #include "gegevens/verhaal.h"
+#include "venster/hulpteksten.h"
 
 namespace venster {
 
@@ -50,7 +51,7 @@ void personages(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Knop, "Voorbeeldpersonage kiezen", 1203});
     r.push_back({p, E::Knop, "In de bibliotheek bewaren", 1204});
     r.push_back({p, E::Knop, "Personage verwijderen", 1205});
-    r.push_back({p, E::Knop, "Hoe beschrijf ik een personage?", 1206});
+    r.push_back({p, E::Knop, TITEL_PERSONAGE_UITLEG, 1206});
     for (int i = 0; i < static_cast<int>(gegevens::AANTAL_PERSONAGEVELDEN); ++i) {
         const auto& veld = gegevens::PERSONAGE_VELDEN[static_cast<std::size_t>(i)];
         r.push_back({p, E::Label, std::string(veld.langLabel)});
@@ -86,7 +87,7 @@ void schrijfstijl(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Tekstvak, "", -1, 1, B::StijlNooit});
     r.push_back({p, E::Vinkje, "Schrijf in mijn eigen stijl", 231, 0, B::StijlGebruiken});
     r.push_back({p, E::Vinkje, "Vermijd typische taalmodel-trucs", 232, 0, B::StijlVermijdAI});
-    r.push_back({p, E::Knop, "Hoe beschrijf ik mijn schrijfstijl?", 1505});
+    r.push_back({p, E::Knop, TITEL_SCHRIJFSTIJL_UITLEG, 1505});
 }
 
 void schrijven(std::vector<Besturingsrij>& r) {
@@ -128,7 +129,7 @@ void lezen(std::vector<Besturingsrij>& r) {
 
 void nakijken(std::vector<Besturingsrij>& r) {
     const int p = pagina::Nakijken;
-    r.push_back({p, E::Knop, "Hoe werkt nakijken?", 1708});
+    r.push_back({p, E::Knop, TITEL_NAKIJKEN_UITLEG, 1708});
     r.push_back({p, E::Knop, "Kopieer mijn tekst", 1709});
     r.push_back({p, E::Knop, "Woordenlijst met eigen namen...", 1407});
     r.push_back({p, E::Label,
@@ -183,7 +184,7 @@ void controleren(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::BredeLijst, "", 270, 2, B::Resultaten});
     r.push_back({p, E::Label, "Uitleg bij het gekozen resultaat"});
     r.push_back({p, E::LeesTekstvak, "", -1, 1, B::ResultaatUitleg});
-    r.push_back({p, E::Knop, "Hoe werkt controleren?", 1759});
+    r.push_back({p, E::Knop, TITEL_CONTROLEREN_UITLEG, 1759});
 }
 
 std::vector<Besturingsrij> maakBesturingen() {

@@ -16,7 +16,7 @@ constexpr int AANTAL = static_cast<int>(AANTAL_PERSONAGEVELDEN);
 
 std::vector<std::string> lijstnamen(const std::vector<Personage>& personages) {
     std::vector<std::string> namen;
-    for (const Personage& p : personages) namen.push_back(personageLijstnaam(p));
+    for (const Personage& p : personages) namen.push_back(weergaveNaam(p));
     return namen;
 }
 
@@ -44,11 +44,6 @@ void kiesInLijst(Venster& v) {
 }
 
 }  // namespace
-
-std::string personageLijstnaam(const Personage& p) {
-    std::string naam(tekst::bijgesneden(p.naam()));
-    return naam.empty() ? "(naamloos personage)" : naam;
-}
 
 void bewaarPersonageVelden(Venster& v) {
     auto personages = leesPersonages(v.verhaal);
@@ -111,7 +106,7 @@ void bijPersonageKeuze(Venster& v) {
 }
 
 std::string personageKeuzeregel(const Personage& p) {
-    std::string regel = personageLijstnaam(p);
+    std::string regel = weergaveNaam(p);
     std::string_view rol = tekst::bijgesneden(p.velden[1]);
     if (!rol.empty()) regel += ": " + std::string(rol);
     return regel;
@@ -180,7 +175,7 @@ void verwijderPersonage(Venster& v) {
     }
     const std::size_t i = *huidig;
     if (!vraag(v, "Personage verwijderen?",
-               "Wil je " + personageLijstnaam(personages[i]) +
+               "Wil je " + weergaveNaam(personages[i]) +
                    " uit dit verhaal halen? In je bibliotheek blijft het personage gewoon staan."))
         return;
     personages.erase(personages.begin() + static_cast<std::ptrdiff_t>(i));

@@ -22,7 +22,7 @@ std::int64_t woordenIn(std::string_view t) {
     return static_cast<std::int64_t>(tekst::telWoorden(t));
 }
 
-constexpr std::string_view NIET_GELUKT = "Het schrijven is niet gelukt.";
+constexpr std::string_view NIET_GELUKT = ollama::FOUT_SCHRIJVEN_MISLUKT;
 
 void schrijfStatus(Venster& v, std::string_view tekst) {
     zetStatus(v, Bediening::SchrijfStatus, tekst);
