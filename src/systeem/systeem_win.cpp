@@ -1,7 +1,10 @@
 // Windows-uitvoering van de systeemnaad: Win32 met UTF-16 aan de grens.
+#include <windows.h>
+
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
+
+#include <algorithm>
 
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
