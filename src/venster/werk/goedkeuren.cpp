@@ -1,7 +1,7 @@
 #include "venster/werk/goedkeuren.h"
 
 #include "gegevens/logboek.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
 #include "tekst/utf8.h"
 #include "venster/lezen.h"
 #include "venster/paginas.h"

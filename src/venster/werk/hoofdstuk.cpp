@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "gegevens/logboek.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/delen.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 #include "venster/gebeurtenissen.h"
@@ -189,7 +189,7 @@ bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerki
         v.verhaal, v.instellingen, {hoofdstuk, herschrijven, opmerking, huidig, inDelen},
         v.klok.lokaal());
     ollama::ChatTaak taak = ollama::startGesprek(
-        *model, ollama::SCHRIJVER_SYSTEEM, prompt,
+        *model, schrijver::SCHRIJVER_SYSTEEM, prompt,
         schrijver::eersteAntwoordGrens(woorden, inDelen, zonderPlan), 0.8, false, v.server.adres);
     schrijfLog("Schrijven: hoofdstuk " + std::to_string(hoofdstuk) + " met " + *model +
                " (herschrijven: " + waar(herschrijven) +

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "gegevens/logboek.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/antwoord.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 #include "venster/paginas.h"
@@ -32,7 +32,7 @@ void startPlan(Venster& v, const std::string& model) {
     bewaarStijlpagina(v);
     const std::int64_t totaal = geplandeHoofdstukken(v.verhaal);
     ollama::ChatTaak taak =
-        ollama::startGesprek(model, ollama::SCHRIJVER_SYSTEEM,
+        ollama::startGesprek(model, schrijver::SCHRIJVER_SYSTEEM,
                              schrijver::planOpdracht(v.verhaal, v.instellingen, v.klok.lokaal()),
                              planGrens(totaal), 0.7, false, v.server.adres);
     schrijfLog("Schrijf alles: hoofdstukplan voor " + std::to_string(totaal) +

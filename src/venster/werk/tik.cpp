@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "gegevens/logboek.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/delen.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 #include "venster/werk/hoofdstuk.h"
@@ -60,7 +60,7 @@ void volgendDeel(Venster& v, const SchrijfTaak& t, HoofdstukGegevens g, std::int
     const std::string prompt = schrijver::vervolgOpdracht(
         v.verhaal, v.instellingen, {t.hoofdstuk, g.tekst, samenvatting, ontbrekend},
         v.klok.lokaal());
-    ollama::ChatTaak taak = ollama::startGesprek(t.model, ollama::SCHRIJVER_SYSTEEM, prompt,
+    ollama::ChatTaak taak = ollama::startGesprek(t.model, schrijver::SCHRIJVER_SYSTEEM, prompt,
                                                  schrijver::vervolgAntwoordGrens(ontbrekend), 0.8,
                                                  false, v.server.adres);
     const bool afgekaptGemeld = g.afgekapt && (!g.inDelen || woorden * 10 >= g.doel * 9);
@@ -87,8 +87,8 @@ void hoofdstukGeschreven(Venster& v, const SchrijfTaak& t, HoofdstukGegevens g,
         return;
     }
     ollama::ChatTaak taak = ollama::startGesprek(
-        t.model, ollama::REDACTEUR_SYSTEEM, schrijver::samenvattingOpdracht(t.hoofdstuk, g.tekst),
-        900, 0.3, false, v.server.adres);
+        t.model, schrijver::REDACTEUR_SYSTEEM,
+        schrijver::samenvattingOpdracht(t.hoofdstuk, g.tekst), 900, 0.3, false, v.server.adres);
     startSchrijfTaak(v, {std::move(taak), t.model, t.hoofdstuk, 250, Fase::Samenvatting,
                          t.herschrijven, 0, std::move(g)});
     schrijfStatus(
