@@ -11,6 +11,7 @@
 #include "schrijver/delen.h"
 #include "schrijver/prompts.h"
 #include "schrijver/systeemprompts.h"
+#include "schrijver/verzoek.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 
@@ -222,9 +223,12 @@ ProefOmgeving modelOmgeving(ollama::Server server, Wachtklok klok) {
     ProefOmgeving o;
     o.zorgVoorServer = [server] { return ollama::zorgVoorServer(server); };
     o.vraag = [adres = server.adres, klok](const ModelVraag& v) {
-        ollama::ChatTaak taak = ollama::startGesprek(v.model, v.systeem, v.prompt, v.numPredict,
-                                                     v.temperatuur, false, adres);
-        return wachtOp(taak, v.limiet, klok);
+        auto taak = schrijver::verstuur(
+            {"de zelftest", v.model, v.systeem, schrijver::heleTekst("de vraag", v.prompt),
+             v.numPredict, v.temperatuur},
+            adres);
+        if (!taak) return Uitkomst<ModelAntwoord>(fout(taak.error()));
+        return wachtOp(*taak, v.limiet, klok);
     };
     o.millis = klok.millis;
     o.instellingen = gegevens::laadInstellingen();

@@ -31,6 +31,12 @@ bool eisBeschrijving(Venster& v);
 // er een herschrijving van in één antwoord.
 bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerking);
 
+// Een prompt die niet in de context past: er is niets verstuurd; de statusregel en de melding.
+void nietVerstuurd(Venster& v, std::string_view melding);
+// Het vervolg van een hoofdstuk past niet: wat er al is, wordt het concept, en Schrijf alles stopt.
+void deelNietVerstuurd(Venster& v, std::int64_t hoofdstuk, const schrijver::HoofdstukAntwoord& a,
+                       std::string_view melding);
+
 // De tik van timer 1.
 void hoofdstukTick(Venster& v);
 // Het model wordt nog gestart: de statusregel en zo nu en dan een aankondiging.
