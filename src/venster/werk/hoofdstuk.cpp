@@ -149,19 +149,23 @@ void nietVerstuurd(Venster& v, std::string_view melding) {
     toonFout(v, melding);
 }
 
-void deelNietVerstuurd(Venster& v, std::int64_t hoofdstuk, const schrijver::HoofdstukAntwoord& a,
+void deelNietVerstuurd(Venster& v, const SchrijfTaak& t, const schrijver::HoofdstukAntwoord& a,
                        std::string_view melding) {
     v.schrijfAllesActief = false;
-    zetConcept(v, hoofdstuk, a);
-    autoOpslaan(v);
-    const std::string woorden = std::to_string(tekst::telWoorden(a.tekst));
-    schrijfLog("Hoofdstuk " + std::to_string(hoofdstuk) + ": wat al geschreven was (" + woorden +
-               " woorden) staat als concept klaar.");
+    std::string uit(melding);
+    // Zoals bij een fout: een herschrijving laat het concept staan zoals het was.
+    if (!t.herschrijven) {
+        zetConcept(v, t.hoofdstuk, a);
+        autoOpslaan(v);
+        const std::string woorden = std::to_string(tekst::telWoorden(a.tekst));
+        schrijfLog("Hoofdstuk " + std::to_string(t.hoofdstuk) + ": wat al geschreven was (" +
+                   woorden + " woorden) staat als concept klaar.");
+        uit += "\r\n\r\nWat er al van hoofdstuk " + std::to_string(t.hoofdstuk) +
+               " geschreven was (" + woorden + " woorden), staat als concept klaar.";
+    }
     werkSchrijfknoppenBij(v);
     werkTitelBij(v);
-    nietVerstuurd(v, std::string(melding) + "\r\n\r\nWat er al van hoofdstuk " +
-                         std::to_string(hoofdstuk) + " geschreven was (" + woorden +
-                         " woorden), staat als concept klaar.");
+    nietVerstuurd(v, uit);
     zetFocusNaSchrijven(v);
 }
 

@@ -33,8 +33,9 @@ bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerki
 
 // Een prompt die niet in de context past: er is niets verstuurd; de statusregel en de melding.
 void nietVerstuurd(Venster& v, std::string_view melding);
-// Het vervolg van een hoofdstuk past niet: wat er al is, wordt het concept, en Schrijf alles stopt.
-void deelNietVerstuurd(Venster& v, std::int64_t hoofdstuk, const schrijver::HoofdstukAntwoord& a,
+// Het vervolg van een hoofdstuk past niet: Schrijf alles stopt, en wat er al is wordt het
+// concept (behalve bij een herschrijving).
+void deelNietVerstuurd(Venster& v, const SchrijfTaak& t, const schrijver::HoofdstukAntwoord& a,
                        std::string_view melding);
 
 // De tik van timer 1.

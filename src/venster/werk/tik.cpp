@@ -66,7 +66,7 @@ void volgendDeel(Venster& v, const SchrijfTaak& t, HoofdstukGegevens g, std::int
                                      v.klok.lokaal()),
             schrijver::vervolgAntwoordGrens(ontbrekend), 0.8});
     if (!taak) {
-        deelNietVerstuurd(v, t.hoofdstuk, hoofdstukAntwoord(g), taak.error());
+        deelNietVerstuurd(v, t, hoofdstukAntwoord(g), taak.error());
         return;
     }
     const bool afgekaptGemeld = g.afgekapt && (!g.inDelen || woorden * 10 >= g.doel * 9);
