@@ -86,12 +86,12 @@ TEST(Budget, EenPromptDiePastBlijftByteVoorByteGelijk) {
     auto h = gegevens::leesHoofdstukken(boek.verhaal);
     h.erase(h.begin(), h.end() - 6);
     gegevens::zetHoofdstukken(boek.verhaal, h);
-    const Inpassing p = pasIn(SCHRIJVER_SYSTEEM, boek.hoofdstuk(vraag), 3250);
+    const Inpassing p = pasIn(SCHRIJVER_SYSTEEM, boek.hoofdstuk(vraag), 2000);
     EXPECT_EQ(p.tekst, hoofdstukOpdracht(boek.verhaal, boek.instellingen, vraag, NU));
     EXPECT_TRUE(p.stappen.empty());
     EXPECT_FALSE(p.teLang);
     EXPECT_EQ(p.bytesNa, p.bytesVoor);
-    EXPECT_EQ(budgetLogregel("hoofdstuk 60", 3250, p), "");
+    EXPECT_EQ(budgetLogregel("hoofdstuk 60", 2000, p), "");
 }
 
 // Welke blokken krimpen en in welke volgorde: de samenvattingen van oud naar nieuw, eerst naar
