@@ -134,8 +134,8 @@ std::string chatLichaam(std::string_view model, std::string_view systeem,
     lichaam["keep_alive"] = "30m";
     lichaam["messages"] = Json::array({Json{{"role", "system"}, {"content", systeem}},
                                        Json{{"role", "user"}, {"content", gebruiker}}});
-    lichaam["options"] =
-        Json{{"num_ctx", 16384}, {"num_predict", numPredict}, {"temperature", temperatuur}};
+    lichaam["options"] = Json{
+        {"num_ctx", CONTEXT_GROOTTE}, {"num_predict", numPredict}, {"temperature", temperatuur}};
     if (json) lichaam["format"] = "json";
     return lichaam.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -30,6 +30,8 @@ inline constexpr std::string_view FOUT_INTERN =
     "Er ging iets mis bij het verwerken van het antwoord van Ollama.";
 
 inline constexpr int CHAT_LEESTIJD_SECONDEN = 1200;
+// num_ctx van elk verzoek: systeembericht, prompt en antwoord samen, in tokens.
+inline constexpr std::int64_t CONTEXT_GROOTTE = 16384;
 // Het antwoord in ChatToestand groeit niet onbeperkt, ook niet als de server blijft sturen.
 inline constexpr std::size_t MAX_ANTWOORD = std::size_t{64} << 20;
 

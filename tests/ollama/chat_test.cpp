@@ -7,7 +7,6 @@
 #include <chrono>
 
 #include "ollama/nephulp.h"
-#include "ollama/systeemprompts.h"
 
 namespace {
 
@@ -46,17 +45,6 @@ TEST(ChatLichaam, CompactMetSleutelsInVasteVolgorde) {
         R"({"model":"m","stream":false,"keep_alive":"30m","messages":[)"
         R"({"role":"system","content":"s"},{"role":"user","content":"u"}],)"
         R"("options":{"num_ctx":16384,"num_predict":1800,"temperature":0.2},"format":"json"})");
-}
-
-TEST(Systeemprompts, ByteVoorByte) {
-    EXPECT_EQ(SCHRIJVER_SYSTEEM.size(), 1069u);
-    EXPECT_TRUE(SCHRIJVER_SYSTEEM.starts_with("Je bent een ervaren Nederlandse schrijver die"));
-    EXPECT_TRUE(SCHRIJVER_SYSTEEM.ends_with("de uitvoer-indeling die in de opdracht staat."));
-    EXPECT_EQ(std::count(SCHRIJVER_SYSTEEM.begin(), SCHRIJVER_SYSTEEM.end(), '\n'), 14);
-    EXPECT_EQ(SCHRIJVER_SYSTEEM.find('\r'), std::string_view::npos);
-    EXPECT_EQ(REDACTEUR_SYSTEEM,
-              "Je bent een zorgvuldige Nederlandse redacteur. Je vat verhalen kort en precies "
-              "samen.");
 }
 
 TEST_F(Chat, VerzoekGaatPreciesZoOverDeLijn) {

@@ -2,7 +2,8 @@
 
 #include "gegevens/hoofdstukken.h"
 #include "gegevens/logboek.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "tekst/utf8.h"
 #include "venster/lezen.h"
 #include "venster/paginas.h"
 #include "venster/reservekopieen.h"

@@ -5,17 +5,19 @@
 #include <algorithm>
 
 #include "gegevens/logboek.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/delen.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 #include "venster/gebeurtenissen.h"
 #include "venster/modelkeuze.h"
 #include "venster/paginas.h"
+#include "venster/reservekopieen.h"
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
 #include "venster/wachters.h"
+#include "venster/werk/verzoek.h"
 
 namespace venster {
 
@@ -130,6 +132,31 @@ void boekVoorstel(Venster& v) {
     meldSchrijven(v, melding);
 }
 
+void nietVerstuurd(Venster& v, std::string_view melding) {
+    zetStatus(v, Bediening::SchrijfStatus, ollama::FOUT_SCHRIJVEN_MISLUKT);
+    toonFout(v, melding);
+}
+
+void deelNietVerstuurd(Venster& v, const SchrijfTaak& t, const schrijver::HoofdstukAntwoord& a,
+                       std::string_view melding) {
+    v.schrijfAllesActief = false;
+    std::string uit(melding);
+    // Zoals bij een fout: een herschrijving laat het concept staan zoals het was.
+    if (!t.herschrijven) {
+        zetConcept(v, t.hoofdstuk, a);
+        autoOpslaan(v);
+        const std::string woorden = std::to_string(tekst::telWoorden(a.tekst));
+        schrijfLog("Hoofdstuk " + std::to_string(t.hoofdstuk) + ": wat al geschreven was (" +
+                   woorden + " woorden) staat als concept klaar.");
+        uit += "\r\n\r\nWat er al van hoofdstuk " + std::to_string(t.hoofdstuk) +
+               " geschreven was (" + woorden + " woorden), staat als concept klaar.";
+    }
+    werkSchrijfknoppenBij(v);
+    werkTitelBij(v);
+    nietVerstuurd(v, uit);
+    zetFocusNaSchrijven(v);
+}
+
 bool eisBeschrijving(Venster& v) {
     if (!alleenWitruimte(tekstVan(v.verhaal, sleutel::Beschrijving))) return true;
     toonMelding(v, "Eerst je verhaal beschrijven",
@@ -173,16 +200,20 @@ bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerki
         gegevens->inDelen = inDelen;
     }
 
-    const std::string prompt = schrijver::hoofdstukOpdracht(
-        v.verhaal, v.instellingen, {hoofdstuk, herschrijven, opmerking, huidig, inDelen},
-        v.klok.lokaal());
-    ollama::ChatTaak taak = ollama::startGesprek(
-        *model, ollama::SCHRIJVER_SYSTEEM, prompt,
-        schrijver::eersteAntwoordGrens(woorden, inDelen, zonderPlan), 0.8, false, v.server.adres);
+    auto taak = verstuurVerzoek(
+        v, {"hoofdstuk " + std::to_string(hoofdstuk), *model, schrijver::SCHRIJVER_SYSTEEM,
+            schrijver::hoofdstukPrompt(v.verhaal, v.instellingen,
+                                       {hoofdstuk, herschrijven, opmerking, huidig, inDelen},
+                                       v.klok.lokaal()),
+            schrijver::eersteAntwoordGrens(woorden, inDelen, zonderPlan), 0.8});
+    if (!taak) {
+        nietVerstuurd(v, taak.error());
+        return false;
+    }
     schrijfLog("Schrijven: hoofdstuk " + std::to_string(hoofdstuk) + " met " + *model +
                " (herschrijven: " + waar(herschrijven) +
                ", in delen: " + waar(gegevens && inDelen) + ").");
-    startSchrijfTaak(v, {std::move(taak), *model, hoofdstuk, verwacht, Fase::Hoofdstuk,
+    startSchrijfTaak(v, {std::move(*taak), *model, hoofdstuk, verwacht, Fase::Hoofdstuk,
                          herschrijven, 0, std::move(gegevens)});
     toonStart(v, hoofdstuk);
     return true;

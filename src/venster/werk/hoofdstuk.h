@@ -30,6 +30,13 @@ bool eisBeschrijving(Venster& v);
 // er een herschrijving van in één antwoord.
 bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerking);
 
+// Een prompt die niet in de context past: er is niets verstuurd; de statusregel en de melding.
+void nietVerstuurd(Venster& v, std::string_view melding);
+// Het vervolg van een hoofdstuk past niet: Schrijf alles stopt, en wat er al is wordt het
+// concept (behalve bij een herschrijving).
+void deelNietVerstuurd(Venster& v, const SchrijfTaak& t, const schrijver::HoofdstukAntwoord& a,
+                       std::string_view melding);
+
 // De tik van timer 1.
 void hoofdstukTick(Venster& v);
 // Het model wordt nog gestart: de statusregel en zo nu en dan een aankondiging.

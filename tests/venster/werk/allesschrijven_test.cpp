@@ -3,8 +3,8 @@
 #include "venster/werk/allesschrijven.h"
 
 #include "gegevens/verhaalbestand.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/antwoord.h"
+#include "schrijver/systeemprompts.h"
 #include "venster/werk/werkopzet.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST_F(SchrijfAlles, PlanEnDrieHoofdstukkenTotHetVerhaalAfIs) {
     ASSERT_EQ(vragen.size(), 4u);
     EXPECT_EQ(vragen[0].numPredict, 800);
     EXPECT_EQ(vragen[0].temperatuur, 0.7);
-    EXPECT_EQ(vragen[0].systeem, ollama::SCHRIJVER_SYSTEEM);
+    EXPECT_EQ(vragen[0].systeem, schrijver::SCHRIJVER_SYSTEEM);
     for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(vragen[i].numPredict, 2250) << i;  // met plan
 
     auto h = leesHoofdstukken(v.verhaal);

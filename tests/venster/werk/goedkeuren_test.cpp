@@ -2,7 +2,7 @@
 #include "venster/werk/goedkeuren.h"
 
 #include "gegevens/verhaalbestand.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
 #include "venster/lezen.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/werkopzet.h"

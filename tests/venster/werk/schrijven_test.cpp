@@ -2,9 +2,9 @@
 // timer 1, de delen, de samenvatting, fouten, de tijdslimiet en wat er op het scherm staat.
 #include "gegevens/logboek.h"
 #include "gegevens/verhaalbestand.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/antwoord.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/werkopzet.h"
 
@@ -48,7 +48,7 @@ TEST_F(Schrijven, KortVerhaalInEenAntwoord) {
     EXPECT_TRUE(scherm.timers.empty());
     auto vragen = chatvragen();
     ASSERT_EQ(vragen.size(), 1u);
-    EXPECT_EQ(vragen[0].systeem, ollama::SCHRIJVER_SYSTEEM);
+    EXPECT_EQ(vragen[0].systeem, schrijver::SCHRIJVER_SYSTEEM);
     EXPECT_EQ(vragen[0].numPredict, 3850);  // 900 × 2,5 + 1000, en 600 voor het plan erbij
     EXPECT_EQ(vragen[0].temperatuur, 0.8);
     EXPECT_NE(vragen[0].gebruiker.find("Een vos zoekt een nieuw hol."), std::string::npos);
@@ -137,10 +137,10 @@ TEST_F(Schrijven, HoofdstukInDelenMetSamenvatting) {
         std::int64_t numPredict;
         double temperatuur;
     };
-    const Verwacht verwacht[] = {{ollama::SCHRIJVER_SYSTEEM, 3250, 0.8},
-                                 {ollama::SCHRIJVER_SYSTEEM, 3250, 0.8},  // 900 ontbreken
-                                 {ollama::SCHRIJVER_SYSTEEM, 1500, 0.8},  // 200 ontbreken
-                                 {ollama::REDACTEUR_SYSTEEM, 900, 0.3}};
+    const Verwacht verwacht[] = {{schrijver::SCHRIJVER_SYSTEEM, 3250, 0.8},
+                                 {schrijver::SCHRIJVER_SYSTEEM, 3250, 0.8},  // 900 ontbreken
+                                 {schrijver::SCHRIJVER_SYSTEEM, 1500, 0.8},  // 200 ontbreken
+                                 {schrijver::REDACTEUR_SYSTEEM, 900, 0.3}};
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(vragen[i].systeem, verwacht[i].systeem);
