@@ -1,7 +1,7 @@
 #include "win/hoofdvenster.h"
 
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <exception>

@@ -33,9 +33,9 @@ TEST(Feitenblok, ErbijEnEraf) {
     }
 }
 
-Verhaal verhaalMetConcept(std::string concept, std::string feiten, std::string gegevens) {
+Verhaal verhaalMetConcept(std::string tekst, std::string feiten, std::string gegevens) {
     Verhaal v = nieuwVerhaal("x.verhaal");
-    zetTekstWaarde(v, sleutel::Concept, std::move(concept));
+    zetTekstWaarde(v, sleutel::Concept, std::move(tekst));
     zetTekstWaarde(v, sleutel::ConceptFeiten, std::move(feiten));
     zetTekstWaarde(v, sleutel::Verhaalgegevens, std::move(gegevens));
     return v;

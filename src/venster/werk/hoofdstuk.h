@@ -14,9 +14,11 @@
 
 namespace venster {
 
+// De hoofdstukaantallen zijn bewerkingen op het verhaal; ze staan in de kern.
 using gegevens::geplandeHoofdstukken;
 using gegevens::goedgekeurdeHoofdstukken;
 using gegevens::woordenPerHoofdstuk;
+
 // Het tekstvak van het concept bevat meer dan witruimte.
 bool heeftConcept(Venster& v);
 
