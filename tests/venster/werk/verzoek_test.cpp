@@ -15,7 +15,7 @@ using venster::Bediening;
 
 constexpr int F5 = 1101, F6 = 1102;
 
-using Budget = testhulp::WerkOpzet;
+using BudgetVenster = testhulp::WerkOpzet;
 
 bool bevat(std::string_view tekst, std::string_view stuk) {
     return tekst.find(stuk) != std::string_view::npos;
@@ -25,7 +25,7 @@ std::int64_t geschat(const testhulp::Chatvraag& c) {
     return schrijver::schatVerzoek(c.systeem.size(), c.gebruiker.size());
 }
 
-TEST_F(Budget, KleinVerhaalGaatByteVoorByteZoalsVroeger) {
+TEST_F(BudgetVenster, KleinVerhaalGaatByteVoorByteZoalsVroeger) {
     verhaal("Kort verhaal", 2, 900);
     antwoord(Hoofdstukantwoord{"De vos", "", woorden(120, "vos"), "Een vos.", "", ""}.alsTekst());
     opdracht(F5);
@@ -38,7 +38,7 @@ TEST_F(Budget, KleinVerhaalGaatByteVoorByteZoalsVroeger) {
     EXPECT_FALSE(bevat(logboek(), "Contextbudget"));
 }
 
-TEST_F(Budget, ZestigHoofdstukkenGaanGekromptWeg) {
+TEST_F(BudgetVenster, ZestigHoofdstukkenGaanGekromptWeg) {
     verhaal("Manuscript voor een boek", 60, 2500);
     metPlan();
     scherm.teksten[Bediening::Verhaalgegevens] = woorden(2000, "feit");
@@ -72,7 +72,7 @@ TEST_F(Budget, ZestigHoofdstukkenGaanGekromptWeg) {
                                      std::to_string(volledig.size()) + " bytes"));
 }
 
-TEST_F(Budget, TeLangeTekstGaatNietWeg) {
+TEST_F(BudgetVenster, TeLangeTekstGaatNietWeg) {
     verhaal("Kort verhaal", 2, 900);
     scherm.teksten[Bediening::Concept] = woorden(20000, "lang");
     opdracht(F6);
@@ -95,7 +95,7 @@ TEST_F(Budget, TeLangeTekstGaatNietWeg) {
 
 // Het eerste deel paste, het vervolg (met de tekst tot nu toe erbij) niet: wat er is, wordt het
 // concept, en er gaat geen tweede verzoek weg.
-TEST_F(Budget, VervolgDatNietPastHoudtHetEersteDeel) {
+TEST_F(BudgetVenster, VervolgDatNietPastHoudtHetEersteDeel) {
     verhaal("Manuscript voor een boek", 2, 1800);
     metPlan();
     scherm.teksten[Bediening::Beschrijving] = woorden(2000, "beschrijving");
