@@ -140,8 +140,9 @@ Blok& PromptBouwer::vastBlok() {
     return blokken.back();
 }
 
-void PromptBouwer::begin(std::string_view naam) {
+void PromptBouwer::begin(std::string_view naam, std::string voor) {
     naam_ = naam;
+    prompt_.blokken.push_back({naam_, BlokSoort::Vast, std::move(voor)});
 }
 
 void PromptBouwer::regel(std::string_view t) {

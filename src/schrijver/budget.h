@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace schrijver {
@@ -47,8 +48,9 @@ class PromptBouwer {
     PromptBouwer() = default;
     explicit PromptBouwer(Prompt begin) : prompt_(std::move(begin)) {}
 
-    // Begint een nieuw vast blok met deze naam.
-    void begin(std::string_view naam);
+    // Begint een nieuw vast blok met deze naam; voor is zijn kop (met eigen regeleinde), die in
+    // de melding niet meetelt als woorden van de tekst.
+    void begin(std::string_view naam, std::string voor = {});
     void regel(std::string_view tekst);
     void leeg();
     // Een regel met een krimpbare inhoud: voor + de eerste `grens` woorden + CR LF (+ een lege

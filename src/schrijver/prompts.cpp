@@ -119,8 +119,7 @@ bool aan(const Instellingen& i, std::string_view sleutel) {
 void personages(PromptBouwer& o, const Verhaal& v) {
     auto lijst = gegevens::leesPersonages(v);
     if (lijst.empty()) return;
-    o.begin("de personages");
-    o.regel("PERSONAGES");
+    o.begin("de personages", "PERSONAGES\r\n");
     for (const gegevens::Personage& p : lijst) {
         o.regel("- " + gegevens::weergaveNaam(p));
         for (std::size_t i = 1; i < gegevens::AANTAL_PERSONAGEVELDEN; ++i) {
@@ -207,8 +206,8 @@ void goedgekeurd(PromptBouwer& o, const Verhaal& v, bool laatsteVolledig) {
         const gegevens::Hoofdstuk& h = hoofdstukken[i];
         std::string nr = std::to_string(h.nr);
         if (laatsteVolledig && i + 1 == n) {
-            o.begin("de volledige tekst van hoofdstuk " + nr);
-            o.regel("Hoofdstuk " + nr + " (volledige tekst): " + h.titel);
+            o.begin("de volledige tekst van hoofdstuk " + nr,
+                    "Hoofdstuk " + nr + " (volledige tekst): " + h.titel + "\r\n");
             o.regel(h.tekst);
             o.leeg();
         } else {
@@ -242,8 +241,8 @@ void herschrijfOpdracht(PromptBouwer& o, const HoofdstukVraag& q, const std::str
     o.onaantastbaar("het hoofdstuk dat herschreven wordt", schoon(q.huidigeTekst));
     o.regel(">>>");
     if (std::string opmerking = schoon(q.opmerking); !opmerking.empty()) {
-        o.begin("je opmerking");
-        o.regel("Opmerking van de schrijver: " + opmerking);
+        o.begin("je opmerking", "Opmerking van de schrijver: ");
+        o.regel(opmerking);
         o.begin("de opdracht");
     } else {
         o.regel("De schrijver heeft geen opmerking. Schrijf een nieuwe, andere versie.");
@@ -285,14 +284,13 @@ Prompt verhaalOpzetPrompt(const Verhaal& v, const Instellingen& inst, bool laats
         o.regel("Titel van het verhaal: " + titel);
     o.leeg();
 
-    o.begin("de beschrijving van het verhaal");
-    o.regel("BESCHRIJVING VAN DE SCHRIJVER");
+    o.begin("de beschrijving van het verhaal", "BESCHRIJVING VAN DE SCHRIJVER\r\n");
     o.regel(schoon(tekstVan(v, sleutel::Beschrijving)));
     o.leeg();
     personages(o, v);
     if (std::string notities = schoon(tekstVan(v, sleutel::Aantekeningen)); !notities.empty()) {
-        o.begin("de aantekeningen");
-        o.regel("AANTEKENINGEN VAN DE SCHRIJVER (hier moet je altijd rekening mee houden)");
+        o.begin("de aantekeningen",
+                "AANTEKENINGEN VAN DE SCHRIJVER (hier moet je altijd rekening mee houden)\r\n");
         o.regel(notities);
         o.leeg();
     }
@@ -317,8 +315,7 @@ Prompt verhaalOpzetPrompt(const Verhaal& v, const Instellingen& inst, bool laats
                        std::move(namen), 300, true);
     }
     if (std::string plan = schoon(tekstVan(v, sleutel::Plan)); !plan.empty()) {
-        o.begin("het hoofdstukplan");
-        o.regel("HOOFDSTUKPLAN (een richtlijn)");
+        o.begin("het hoofdstukplan", "HOOFDSTUKPLAN (een richtlijn)\r\n");
         o.regel(plan);
         o.leeg();
     }
