@@ -34,6 +34,8 @@ void kiesEnVoegToe(Venster& v, std::string_view titel, const std::vector<Persona
     auto keuze = v.scherm.kiesUitLijst(titel, "Kies een personage met de pijltjes en druk op Enter",
                                        regels, 0);
     if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= keuzes.size()) return;
+    // Pas na de keuze: wie een voltooid verhaal heeft, mag de lijst wel bekijken.
+    if (weigerBijVoltooid(v)) return;
     voegPersonageToe(v, keuzes[static_cast<std::size_t>(*keuze)]);
 }
 
@@ -113,7 +115,6 @@ std::string personageKeuzeregel(const Personage& p) {
 }
 
 void voegPersonageToe(Venster& v, const Personage& personage) {
-    if (weigerBijVoltooid(v)) return;
     bewaarPersonageVelden(v);
     auto personages = leesPersonages(v.verhaal);
     personages.push_back(personage);
@@ -166,7 +167,6 @@ void bewaarInBibliotheek(Venster& v) {
 }
 
 void verwijderPersonage(Venster& v) {
-    if (weigerBijVoltooid(v)) return;
     auto personages = leesPersonages(v.verhaal);
     auto huidig = geldigHuidig(v, personages);
     if (!huidig) {

@@ -23,8 +23,8 @@ void bijPersonageKeuze(Venster& v);
 // Een regel van de kieslijst: de weergavenaam, met ": " en de bijgesneden Rol als die er is.
 std::string personageKeuzeregel(const gegevens::Personage& p);
 
-// Voegt een kopie achteraan toe en toont die met de focus in de naam; weigert bij een voltooid
-// verhaal zonder iets te veranderen.
+// Voegt een kopie achteraan toe en toont die met de focus in de naam. Bij een voltooid verhaal
+// heeft de opdracht al geweigerd.
 void voegPersonageToe(Venster& v, const gegevens::Personage& personage);
 void nieuwPersonage(Venster& v);
 void personageUitBibliotheek(Venster& v);

@@ -65,7 +65,7 @@ void bijCommando(Hoofdvenster& hv, WPARAM w, LPARAM l) {
         return;
     }
     const WORD code = HIWORD(w);
-    if (code == BN_CLICKED && id >= 1001 && id <= 1999 &&
+    if (code == BN_CLICKED && venster::isOpdracht(id) &&
         GetParent(element) == hv.besturing.venster) {
         venster::voerOpdrachtUit(hv.venster, id);
         return;

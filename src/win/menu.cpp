@@ -25,7 +25,7 @@ HMENU maakUitklapmenu(Besturing& b, venster::Menu menu) {
         else if (o.groep != groep)
             AppendMenuW(uit, MF_SEPARATOR, 0, nullptr);
         groep = o.groep;
-        std::wstring tekst = breed(o.menutekst);
+        std::wstring tekst = breed(venster::menutekst(o));
         if (o.recentMenu) {
             b.recentMenu = CreatePopupMenu();
             AppendMenuW(uit, MF_POPUP, reinterpret_cast<UINT_PTR>(b.recentMenu), tekst.c_str());

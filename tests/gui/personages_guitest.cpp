@@ -7,6 +7,7 @@
 #include "hulp/testmap.h"
 #include "systeem/utf16.h"
 #include "venster/hulpteksten.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST_F(Personages, Hulpteksten) {
 TEST_F(Personages, KopierenUitDeUitlegBijNakijken) {
     Programma p;
     ASSERT_NE(p.venster(), nullptr);
-    p.opdracht(1708);
+    p.opdracht(venster::opdracht::NakijkenUitleg);
     HWND venster = p.wachtOpVenster(L"InktvonkVenster", "Hoe werkt nakijken?");
     ASSERT_NE(venster, nullptr);
     EXPECT_EQ(Programma::tekstVan(GetDlgItem(venster, 1)), "Kopiëren");

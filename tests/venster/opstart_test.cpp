@@ -1,8 +1,11 @@
 #include "venster/opstart.h"
+#include "venster/opdrachtnummers.h"
 
 #include "vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using venster::Antwoord;
@@ -26,7 +29,7 @@ TEST_F(Opstart, BeginstandVultHetVenster) {
     EXPECT_EQ(scherm.teksten[venster::Bediening::WoordenPerHoofdstuk], "900");
     EXPECT_EQ(scherm.venstertitel, "Inktvonk");
     EXPECT_EQ(scherm.recentMenu.size(), 1u);
-    EXPECT_TRUE(scherm.menuVinkjes[1402]);
+    EXPECT_TRUE(scherm.menuVinkjes[opdracht::AutoOpslaan]);
 }
 
 TEST_F(Opstart, BestandVanDeOpdrachtregelOpentZonderVraag) {

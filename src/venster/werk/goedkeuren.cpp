@@ -10,7 +10,6 @@
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
 #include "venster/voltooid.h"
-#include "venster/wachters.h"
 #include "venster/werk/hoofdstuk.h"
 
 namespace venster {
@@ -19,9 +18,8 @@ using namespace gegevens;
 
 namespace {
 
-// Even geduld bij F6 en F9, en de eis dat er een tekst in het concept staat.
+// F6 en F9 eisen een tekst in het concept.
 bool magHerschrijven(Venster& v, std::string_view titel, std::string_view tekst) {
-    if (!schrijfWachter(v)) return false;
     if (heeftConcept(v)) return true;
     toonMelding(v, titel, tekst);
     return false;
@@ -30,7 +28,6 @@ bool magHerschrijven(Venster& v, std::string_view titel, std::string_view tekst)
 }  // namespace
 
 void keurGoed(Venster& v) {
-    if (v.schrijfTaak.loopt() || weigerBijVoltooid(v)) return;
     if (!heeftConcept(v)) {
         toonMelding(v, "Nog geen concept",
                     "Er is nog geen concept om goed te keuren. Laat eerst een hoofdstuk schrijven "
@@ -109,9 +106,6 @@ void herschrijfInStijl(Venster& v) {
 }
 
 void zetTerugNaarConcept(Venster& v) {
-    if (weigerBijVoltooid(v)) return;
-    if (!schrijfWachter(v, "Er wordt nu geschreven. Wacht tot het klaar is, of stop het met F8."))
-        return;
     if (heeftConcept(v)) {
         toonMelding(v, "Er staat al een concept",
                     "Er staat al een concept klaar. Keur dat eerst goed of maak het vak leeg.");

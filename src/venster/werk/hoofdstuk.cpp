@@ -76,7 +76,6 @@ void meldAllesGeschreven(Venster& v) {
 }
 
 void schrijfVolgende(Venster& v) {
-    if (!schrijfWachter(v)) return;
     if (heeftConcept(v)) {
         toonMelding(v, "Er staat al een concept",
                     "Er staat al een concept. Keur het goed met F7, of laat het opnieuw schrijven "
@@ -167,8 +166,7 @@ bool eisBeschrijving(Venster& v) {
 }
 
 bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerking) {
-    if (v.schrijfTaak.loopt()) return false;
-    if (!nakijkOfControleWachter(v) || weigerBijVoltooid(v)) return false;
+    if (!bewaak(v, bewaking::HOOFDSTUK_STARTEN)) return false;
     kopieerVeldenNaarVerhaal(v);
     if (!eisBeschrijving(v)) return false;
     auto model = kiesSchrijfmodel(v, v.server);

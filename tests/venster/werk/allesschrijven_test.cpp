@@ -1,6 +1,7 @@
 // Schrijf alles (Ctrl+F5) met plan en hoofdstukken tot het verhaal af is, en stoppen (F8,
 // Escape, het venster sluiten) in elke fase: wat blijft er bewaard.
 #include "venster/werk/allesschrijven.h"
+#include "venster/opdrachtnummers.h"
 
 #include "gegevens/verhaalbestand.h"
 #include "schrijver/antwoord.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+namespace opdracht = venster::opdracht;
+
 using namespace gegevens;
 using testhulp::Hoofdstukantwoord;
 using testhulp::woorden;
@@ -16,7 +19,8 @@ using venster::Antwoord;
 using venster::Bediening;
 using venster::Fase;
 
-constexpr int F5 = 1101, F6 = 1102, STOP = 1105, ALLES = 1112;
+constexpr int F5 = opdracht::SchrijfVolgende, F6 = opdracht::HerschrijfMetOpmerking,
+              STOP = opdracht::StopSchrijven, ALLES = opdracht::SchrijfAlles;
 
 using SchrijfAlles = testhulp::WerkOpzet;
 

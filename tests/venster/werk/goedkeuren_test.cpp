@@ -1,5 +1,6 @@
 // Goedkeuren (F7), herschrijven (F6, F9), terugzetten naar het concept en het plan bekijken.
 #include "venster/werk/goedkeuren.h"
+#include "venster/opdrachtnummers.h"
 
 #include "gegevens/verhaalbestand.h"
 #include "schrijver/prompts.h"
@@ -9,12 +10,16 @@
 
 namespace {
 
+namespace opdracht = venster::opdracht;
+
 using namespace gegevens;
 using testhulp::woorden;
 using venster::Antwoord;
 using venster::Bediening;
 
-constexpr int F6 = 1102, F9 = 1103, F7 = 1104, TERUGZETTEN = 1109, PLAN = 1110;
+constexpr int F6 = opdracht::HerschrijfMetOpmerking, F9 = opdracht::HerschrijfInStijl,
+              F7 = opdracht::Goedkeuren, TERUGZETTEN = opdracht::TerugNaarConcept,
+              PLAN = opdracht::PlanBekijken;
 
 class Goedkeuren : public testhulp::WerkOpzet {
   protected:

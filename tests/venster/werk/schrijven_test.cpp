@@ -5,10 +5,13 @@
 #include "schrijver/antwoord.h"
 #include "schrijver/prompts.h"
 #include "schrijver/systeemprompts.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/werkopzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using testhulp::Hoofdstukantwoord;
@@ -16,7 +19,8 @@ using testhulp::woorden;
 using venster::Bediening;
 using venster::Fase;
 
-constexpr int F5 = 1101, F6 = 1102, F4 = 1106;
+constexpr int F5 = opdracht::SchrijfVolgende, F6 = opdracht::HerschrijfMetOpmerking,
+              F4 = opdracht::VoortgangMelden;
 
 using Schrijven = testhulp::WerkOpzet;
 
@@ -362,7 +366,7 @@ TEST_F(Schrijven, EvenGeduldEnEenLateTik) {
     opdracht(F5);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Even geduld"});
     EXPECT_EQ(taak(), lopend);
-    opdracht(1105);
+    opdracht(opdracht::StopSchrijven);
     scherm.meldingen.clear();
     tik();
     EXPECT_TRUE(scherm.meldingen.empty());
