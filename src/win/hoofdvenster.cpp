@@ -109,6 +109,7 @@ LRESULT CALLBACK hoofdvensterProc(HWND h, UINT bericht, WPARAM w, LPARAM l) {
             bijCommando(*hv, w, l);
             return 0;
         case WM_TIMER:
+        case BERICHT_WEKKER:
             venster::bijTimer(v, static_cast<int>(w));
             return 0;
         case venster::BERICHT_UPDATE:
