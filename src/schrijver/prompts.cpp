@@ -4,6 +4,8 @@
 #include "gegevens/tijdstempel.h"
 #include "schrijver/antwoord.h"
 #include "schrijver/delen.h"
+#include "stijl/beschrijving.h"
+#include "stijl/stijlgebruik.h"
 #include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
@@ -132,12 +134,10 @@ void personages(PromptBouwer& o, const Verhaal& v) {
     o.leeg();
 }
 
-void schrijfstijl(PromptBouwer& o, const Instellingen& inst, int stijl) {
-    if (!aan(inst, gegevens::instelling::StijlGebruiken)) return;
-    gegevens::StijlTeksten t = gegevens::stijlVoorSoort(inst, stijl);
-    std::string beschrijving = schoon(t.beschrijving), voorbeeld = schoon(t.voorbeeld),
-                vaak = schoon(t.vaak), nooit = schoon(t.nooit);
-    if (beschrijving.empty() && voorbeeld.empty() && vaak.empty() && nooit.empty()) return;
+void schrijfstijl(PromptBouwer& o, const Instellingen& inst, std::string_view soort) {
+    std::optional<gegevens::StijlTeksten> eigen = stijl::stijlVoorSchrijven(inst, soort);
+    if (!eigen) return;
+    auto& [beschrijving, voorbeeld, vaak, nooit] = *eigen;
     o.begin("je schrijfstijl");
     o.regel(
         "SCHRIJFSTIJL VAN DE SCHRIJVER (dit is heel belangrijk: schrijf alsof de schrijver "
@@ -157,7 +157,8 @@ void schrijfstijl(PromptBouwer& o, const Instellingen& inst, int stijl) {
             "toon, het ritme, de zinslengte en de woordkeuze over. Kopieer geen zinnen en geen "
             "gebeurtenissen uit dit voorbeeld.");
         o.regel("<<<");
-        o.begrensd("het voorbeeld van je schrijfstijl", "", std::move(voorbeeld), 1000, false);
+        o.begrensd("het voorbeeld van je schrijfstijl", "", std::move(voorbeeld),
+                   stijl::MAX_VOORBEELDWOORDEN, false);
         o.regel(">>>");
     }
     o.leeg();
@@ -300,7 +301,7 @@ Prompt verhaalOpzetPrompt(const Verhaal& v, const Instellingen& inst, bool laats
                    "plaatsen, wie vertelt, de tijd en wat er is gebeurd. Spreek dit niet "
                    "tegen.)\r\n",
                    std::move(feiten), 700, true);
-    schrijfstijl(o, inst, stijl);
+    schrijfstijl(o, inst, soort);
     if (aan(inst, gegevens::instelling::StijlVermijdAI)) {
         o.begin("de schrijfregels");
         o.regel("SCHRIJFREGELS OM NIET ALS EEN TAALMODEL TE KLINKEN");

@@ -31,25 +31,25 @@ TEST(Stijlgebruik, DeStijlVanDeSoortBijgesneden) {
     EXPECT_FALSE(stijl::stijlVoorSchrijven(i, "Novelle"));
 }
 
-TEST(Stijlgebruik, AlleenMetVinkjeEnIetsIngevuld) {
-    struct {
-        const char* naam;
-        Instellingen instellingen;
-        bool gebruikt;
+// Alleen met het vinkje aan en bij deze soort iets meer dan witruimte ingevuld.
+TEST(Stijlgebruik, StijlVoorSchrijven) {
+    struct Geval {
+        const char* json;
+        const char* soort;
+        bool inGebruik;
     } gevallen[] = {
-        {"ingevuld en aan", metStijl(0, "Ik schrijf kort.", "", true), true},
-        {"alleen nooit ingevuld", metStijl(0, "", "plechtig", true), true},
-        {"vinkje uit", metStijl(0, "Ik schrijf kort.", "", false), false},
-        {"alleen witruimte", metStijl(0, " \r\n ", "\t", true), false},
+        {R"({"StijlGebruiken": true, "StijlVerhaalNooit": "eigenlijk"})", "Kort verhaal", true},
+        {R"({"StijlGebruiken": false, "StijlVerhaalNooit": "eigenlijk"})", "Kort verhaal", false},
+        {R"({"StijlVerhaalNooit": "eigenlijk"})", "Kort verhaal", false},
+        {R"({"StijlGebruiken": true, "StijlVerhaalVoorbeeld": " \r\n\u3000"})", "Kort verhaal",
+         false},
+        {R"({"StijlGebruiken": true, "StijlVerhaalVaak": "ook"})", "Column", false},
+        {R"({"StijlGebruiken": true, "StijlColumnBeschrijving": "kort"})", "Column", true},
     };
-    for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        EXPECT_EQ(stijl::stijlVoorSchrijven(g.instellingen, "Kort verhaal").has_value(),
-                  g.gebruikt);
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.json);
+        EXPECT_EQ(stijl::stijlVoorSchrijven(Json::parse(g.json), g.soort).has_value(), g.inGebruik);
     }
-    Instellingen zonder = metStijl(0, "Ik schrijf kort.", "", true);
-    zonder.erase(std::string(instelling::StijlGebruiken));  // ontbreekt: telt als uit
-    EXPECT_FALSE(stijl::stijlVoorSchrijven(zonder, "Kort verhaal"));
 }
 
 }  // namespace

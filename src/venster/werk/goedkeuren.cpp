@@ -3,6 +3,7 @@
 #include "gegevens/hoofdstukken.h"
 #include "gegevens/logboek.h"
 #include "schrijver/prompts.h"
+#include "stijl/stijlgebruik.h"
 #include "tekst/utf8.h"
 #include "venster/lezen.h"
 #include "venster/paginas.h"
@@ -94,7 +95,7 @@ void herschrijfInStijl(Venster& v) {
         return;
     kopieerVeldenNaarVerhaal(v);
     bewaarStijlpagina(v);
-    if (eigenStijlInGebruik(v.instellingen, stijlSoortIndex(tekstVan(v.verhaal, sleutel::Soort)))) {
+    if (stijl::stijlVoorSchrijven(v.instellingen, tekstVan(v.verhaal, sleutel::Soort))) {
         startHoofdstuk(v, true, schrijver::STIJL_HERSCHRIJF_OPMERKING);
         return;
     }
