@@ -11,6 +11,7 @@
 #include "venster/paginas.h"
 #include "venster/personagepagina.h"
 #include "venster/reservekopieen.h"
+#include "venster/stijlopdrachten.h"
 #include "venster/tabbladen.h"
 #include "venster/voltooid.h"
 #include "venster/werk/allesschrijven.h"
@@ -185,6 +186,13 @@ void opties(std::vector<Opdracht>& t) {
              [](const Stand& s) { return s.stijlVermijdAI; });
     r.item(opdracht::Woordenlijst, "&Woordenlijst met eigen namen bewerken...", 1, {},
            zonderNummer<woordenlijstOpdracht>);
+    r.item(opdracht::StijlUitTeksten, "Mijn stijl &uit teksten halen...", 1, {},
+           zonderNummer<haalStijlUitTeksten>);
+    r.item(opdracht::StijlTekstUitBestand,
+           "Eigen tekst voor schrijfstijl uit een &bestand halen...", 1, {},
+           zonderNummer<haalTekstUitBestand>);
+    r.item(opdracht::StijlControleren, "Schrijfstijl &controleren", 1, {},
+           zonderNummer<controleerSchrijfstijl>);
 }
 
 void help(std::vector<Opdracht>& t) {

@@ -88,6 +88,9 @@ void schrijfstijl(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Tekstvak, "", -1, 1, B::StijlNooit});
     r.push_back({p, E::Vinkje, "Schrijf in mijn eigen stijl", 231, 0, B::StijlGebruiken});
     r.push_back({p, E::Vinkje, "Vermijd typische taalmodel-trucs", 232, 0, B::StijlVermijdAI});
+    r.push_back({p, E::Knop, "Stijl uit mijn teksten halen...", opdracht::StijlUitTeksten});
+    r.push_back({p, E::Knop, "Tekst uit een bestand halen...", opdracht::StijlTekstUitBestand});
+    r.push_back({p, E::Knop, "Schrijfstijl controleren", opdracht::StijlControleren});
     r.push_back({p, E::Knop, TITEL_SCHRIJFSTIJL_UITLEG, opdracht::StijlUitleg});
 }
 
