@@ -51,7 +51,8 @@ void vulStijlpagina(Venster& v) {
 }
 
 int getoondeStijlsoort(Venster& v) {
-    if (!v.stijlSoort) vulStijlpagina(v);
+    // Niet opnieuw vullen: wat er in de velden staat, moet blijven.
+    if (!v.stijlSoort) kiesStijlsoort(v, v.scherm.keuze(Bediening::StijlSoort).value_or(0));
     return *v.stijlSoort;
 }
 

@@ -17,7 +17,7 @@ void bewaarStijlpagina(Venster& v);
 void kiesStijlsoort(Venster& v, int index);
 // Toont de getoonde soort: de keuze, de vier velden en de twee vinkjes.
 void vulStijlpagina(Venster& v);
-// De getoonde stijlsoort; is het tabblad nog niet gevuld, dan wordt het dat nu.
+// De getoonde stijlsoort; zolang het tabblad nog niet gevuld is, de gekozen soort in de lijst.
 int getoondeStijlsoort(Venster& v);
 // Leest het instellingenbestand opnieuw en vergelijkt de vier stijlteksten van de getoonde soort
 // met de velden: alleen dan is het opslaan echt gelukt.
