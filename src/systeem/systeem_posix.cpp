@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,11 @@ Uitkomst<std::string> leesAlleBytes(const std::string& pad, std::uint64_t maximu
     int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return laatsteFout();
     std::string uit;
+    // Meteen op maat: groeien in stappen kost bij een groot bestand tijdelijk het dubbele.
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        uit.reserve(static_cast<std::size_t>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), maximum)));
     char blok[65536];
     for (;;) {
         ssize_t n = ::read(fd, blok, sizeof blok);

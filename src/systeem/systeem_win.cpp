@@ -55,6 +55,11 @@ Uitkomst<std::string> leesAlleBytes(const std::string& pad, std::uint64_t maximu
                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!f.goed()) return laatsteFout();
     std::string uit;
+    // Meteen op maat: groeien in stappen kost bij een groot bestand tijdelijk het dubbele.
+    LARGE_INTEGER grootte{};
+    if (GetFileSizeEx(f.h, &grootte) && grootte.QuadPart > 0)
+        uit.reserve(static_cast<std::size_t>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(grootte.QuadPart), maximum)));
     char blok[65536];
     for (;;) {
         DWORD n = 0;
