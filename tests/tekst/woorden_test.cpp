@@ -28,6 +28,14 @@ TEST(Woorden, EersteEnLaatsteWoorden) {
     }
 }
 
+TEST(Woorden, WoordenVan) {
+    using Stukken = std::vector<std::string_view>;
+    EXPECT_EQ(tekst::woordenVan(" een  twee\tdrie\r\n"), (Stukken{"een", "twee", "drie"}));
+    EXPECT_EQ(tekst::woordenVan("a\u00A0b\u200Bc"), (Stukken{"a", "b\u200Bc"}));
+    EXPECT_EQ(tekst::woordenVan("eind"), (Stukken{"eind"}));
+    EXPECT_TRUE(tekst::woordenVan(" \u3000 ").empty());
+}
+
 TEST(Woorden, GroteTekst) {
     std::string t;
     for (int i = 0; i < 100000; ++i) t += "woord\u00A0";
