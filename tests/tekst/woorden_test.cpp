@@ -30,10 +30,11 @@ TEST(Woorden, EersteEnLaatsteWoorden) {
 
 TEST(Woorden, WoordenVan) {
     using Stukken = std::vector<std::string_view>;
-    EXPECT_EQ(tekst::woordenVan(" een  twee\tdrie\r\n"), (Stukken{"een", "twee", "drie"}));
-    EXPECT_EQ(tekst::woordenVan("a\u00A0b\u200Bc"), (Stukken{"a", "b\u200Bc"}));
-    EXPECT_EQ(tekst::woordenVan("eind"), (Stukken{"eind"}));
-    EXPECT_TRUE(tekst::woordenVan(" \u3000 ").empty());
+    using namespace std::string_view_literals;
+    EXPECT_EQ(tekst::woordenVan(" een  twee\tdrie\r\n"sv), (Stukken{"een", "twee", "drie"}));
+    EXPECT_EQ(tekst::woordenVan("a\u00A0b\u200Bc"sv), (Stukken{"a", "b\u200Bc"}));
+    EXPECT_EQ(tekst::woordenVan("eind"sv), (Stukken{"eind"}));
+    EXPECT_TRUE(tekst::woordenVan(" \u3000 "sv).empty());
 }
 
 TEST(Woorden, GroteTekst) {
