@@ -140,6 +140,14 @@ StijlTeksten stijlVoorSoort(const Instellingen& instellingen, int stijlSoort) {
             tekstVan(instellingen, stijlSleutel(stijlSoort, 3))};
 }
 
+bool eigenStijlInGebruik(const Instellingen& instellingen, int stijlSoort) {
+    if (!waarheidVan(instellingen, instelling::StijlGebruiken).value_or(false)) return false;
+    const StijlTeksten s = stijlVoorSoort(instellingen, stijlSoort);
+    for (const std::string* t : {&s.beschrijving, &s.voorbeeld, &s.vaak, &s.nooit})
+        if (!tekst::bijgesneden(*t).empty()) return true;
+    return false;
+}
+
 std::vector<std::string> woordenlijst(const Instellingen& instellingen) {
     std::vector<std::string> uit;
     std::string lijst = tekstVan(instellingen, instelling::Woordenlijst);

@@ -51,6 +51,9 @@ Instellingen laadInstellingen();
 void bewaarInstellingen(const Instellingen& instellingen);
 
 StijlTeksten stijlVoorSoort(const Instellingen& instellingen, int stijlSoort);
+// De eigen stijl doet mee: het vinkje StijlGebruiken staat aan en voor deze stijlsoort is er
+// iets meer dan witruimte ingevuld.
+bool eigenStijlInGebruik(const Instellingen& instellingen, int stijlSoort);
 std::vector<std::string> woordenlijst(const Instellingen& instellingen);
 
 inline constexpr std::size_t MAX_RECENT = 8;

@@ -18,8 +18,6 @@ using namespace gegevens;
 
 namespace {
 
-constexpr int STOP_SCHRIJVEN = 1105;
-
 // Een andere soort tekst: de standaardaantallen van die soort en de stijl die erbij hoort.
 void bijSoortKeuze(Venster& v) {
     auto keuze = v.scherm.keuze(Bediening::Soort);
@@ -94,7 +92,7 @@ void bijTimer(Venster& v, int id) {
 
 bool onderbreekMetEscape(Venster& v) {
     if (!v.schrijfTaak.loopt()) return false;
-    voerOpdrachtUit(v, STOP_SCHRIJVEN);
+    voerOpdrachtUit(v, opdracht::StopSchrijven);
     return true;
 }
 

@@ -69,6 +69,25 @@ TEST(Instellingen, OudeStijlEnOudAdresWordenOmgezet) {
     EXPECT_EQ(s.vaak, "eigenlijk");
 }
 
+TEST(Instellingen, EigenStijlInGebruik) {
+    struct Geval {
+        const char* json;
+        int stijlSoort;
+        bool inGebruik;
+    } gevallen[] = {
+        {R"({"StijlGebruiken": true, "StijlVerhaalNooit": "eigenlijk"})", 0, true},
+        {R"({"StijlGebruiken": false, "StijlVerhaalNooit": "eigenlijk"})", 0, false},
+        {R"({"StijlVerhaalNooit": "eigenlijk"})", 0, false},
+        {R"({"StijlGebruiken": true, "StijlVerhaalVoorbeeld": " \r\n\u3000"})", 0, false},
+        {R"({"StijlGebruiken": true, "StijlVerhaalVaak": "ook"})", 1, false},
+        {R"({"StijlGebruiken": true, "StijlColumnBeschrijving": "kort"})", 1, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.json);
+        EXPECT_EQ(eigenStijlInGebruik(Json::parse(g.json), g.stijlSoort), g.inGebruik);
+    }
+}
+
 TEST(Instellingen, Woordenlijst) {
     Instellingen i = uit(R"({"Woordenlijst": "Anna, Bo;\r\nKees\n  \n Één "})");
     EXPECT_EQ(woordenlijst(i), (std::vector<std::string>{"Anna", "Kees", "Één"}));

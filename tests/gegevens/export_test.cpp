@@ -1,4 +1,4 @@
-#include "tekst/export.h"
+#include "gegevens/export.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,9 @@
 
 namespace {
 
-using namespace tekst;
-using gegevens::Hoofdstuk;
+using namespace gegevens;
+using tekst::docxAlinea;
+using tekst::leesDocx;
 
 gegevens::Verhaal verhaalMet(std::vector<Hoofdstuk> hoofdstukken, std::string titel = "De zee") {
     gegevens::Verhaal v = gegevens::nieuwVerhaal("x.verhaal");

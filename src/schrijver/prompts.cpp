@@ -1,6 +1,8 @@
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
 
+#include "gegevens/hoofdstukken.h"
 #include "gegevens/tijdstempel.h"
+#include "schrijver/antwoord.h"
 #include "schrijver/delen.h"
 #include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
@@ -97,16 +99,6 @@ constexpr std::array<std::span<const std::string_view>, gegevens::STIJL_SOORTEN.
 constexpr std::string_view RADIO_ONDERDEEL = "De verzoekplatenrubriek";
 constexpr std::string_view RADIO_LAATSTE_MOMENT = "20261212-235959";
 
-// Een opdracht in opbouw; elke regel eindigt op CR LF.
-struct Opdracht {
-    std::string s;
-    void regel(std::string_view t) {
-        s += t;
-        s += "\r\n";
-    }
-    void leeg() { s += "\r\n"; }
-};
-
 std::string getal(std::int64_t n) {
     return std::to_string(n);
 }
@@ -115,22 +107,21 @@ std::string schoon(std::string_view t) {
 }
 
 std::int64_t aantalHoofdstukken(const Verhaal& v) {
-    return gegevens::getalVan(v, sleutel::AantalHoofdstukken).value_or(2);
+    return gegevens::aantalHoofdstukken(v);
 }
 std::int64_t woordenPerHoofdstuk(const Verhaal& v) {
-    return gegevens::getalVan(v, sleutel::WoordenPerHoofdstuk).value_or(900);
+    return gegevens::woordenPerHoofdstuk(v);
 }
 bool aan(const Instellingen& i, std::string_view sleutel) {
     return gegevens::waarheidVan(i, sleutel).value_or(false);
 }
 
-void personages(Opdracht& o, const Verhaal& v) {
+void personages(PromptBouwer& o, const Verhaal& v) {
     auto lijst = gegevens::leesPersonages(v);
     if (lijst.empty()) return;
-    o.regel("PERSONAGES");
+    o.begin("de personages", "PERSONAGES\r\n");
     for (const gegevens::Personage& p : lijst) {
-        std::string naam = schoon(p.naam());
-        o.regel("- " + (naam.empty() ? std::string("(naamloos personage)") : naam));
+        o.regel("- " + gegevens::weergaveNaam(p));
         for (std::size_t i = 1; i < gegevens::AANTAL_PERSONAGEVELDEN; ++i) {
             std::string waarde = schoon(p.velden[i]);
             if (!waarde.empty())
@@ -141,12 +132,13 @@ void personages(Opdracht& o, const Verhaal& v) {
     o.leeg();
 }
 
-void schrijfstijl(Opdracht& o, const Instellingen& inst, int stijl) {
+void schrijfstijl(PromptBouwer& o, const Instellingen& inst, int stijl) {
     if (!aan(inst, gegevens::instelling::StijlGebruiken)) return;
     gegevens::StijlTeksten t = gegevens::stijlVoorSoort(inst, stijl);
     std::string beschrijving = schoon(t.beschrijving), voorbeeld = schoon(t.voorbeeld),
                 vaak = schoon(t.vaak), nooit = schoon(t.nooit);
     if (beschrijving.empty() && voorbeeld.empty() && vaak.empty() && nooit.empty()) return;
+    o.begin("je schrijfstijl");
     o.regel(
         "SCHRIJFSTIJL VAN DE SCHRIJVER (dit is heel belangrijk: schrijf alsof de schrijver "
         "het zelf geschreven heeft)");
@@ -165,13 +157,14 @@ void schrijfstijl(Opdracht& o, const Instellingen& inst, int stijl) {
             "toon, het ritme, de zinslengte en de woordkeuze over. Kopieer geen zinnen en geen "
             "gebeurtenissen uit dit voorbeeld.");
         o.regel("<<<");
-        o.regel(tekst::eersteWoorden(voorbeeld, 1000));
+        o.begrensd("het voorbeeld van je schrijfstijl", "", std::move(voorbeeld), 1000, false);
         o.regel(">>>");
     }
     o.leeg();
 }
 
-void radiofeiten(Opdracht& o, const systeem::Tijdstip& nu) {
+void radiofeiten(PromptBouwer& o, const systeem::Tijdstip& nu) {
+    o.begin("de feiten over het radioprogramma");
     o.regel("FEITEN OVER HET RADIOPROGRAMMA");
     o.regel(
         "- Noem alleen de onderdelen van de uitzending die de schrijver zelf in de "
@@ -199,40 +192,61 @@ std::string namenEnWoorden(const Instellingen& inst) {
         }
         begin = i + 1;
     }
-    return tekst::eersteWoorden(samen, 300);
+    return samen;
 }
 
-void goedgekeurd(Opdracht& o, const Verhaal& v, bool laatsteVolledig) {
+// Elke samenvatting is een eigen blok met zijn leeftijd, zodat de oudste het eerst krimpt.
+void goedgekeurd(PromptBouwer& o, const Verhaal& v, bool laatsteVolledig) {
     auto hoofdstukken = gegevens::leesHoofdstukken(v);
     if (hoofdstukken.empty()) return;
+    o.begin("de goedgekeurde hoofdstukken");
     o.regel("TOT NU TOE GOEDGEKEURD");
     const std::size_t n = hoofdstukken.size();
     for (std::size_t i = 0; i < n; ++i) {
         const gegevens::Hoofdstuk& h = hoofdstukken[i];
         std::string nr = std::to_string(h.nr);
         if (laatsteVolledig && i + 1 == n) {
-            o.regel("Hoofdstuk " + nr + " (volledige tekst): " + h.titel);
+            o.begin("de volledige tekst van hoofdstuk " + nr,
+                    "Hoofdstuk " + nr + " (volledige tekst): " + h.titel + "\r\n");
             o.regel(h.tekst);
+            o.leeg();
         } else {
-            o.regel("Hoofdstuk " + nr + " (samenvatting): " + h.titel);
-            o.regel(tekst::eersteWoorden(h.samenvatting, i + 6 < n ? 80 : 250));
+            o.samenvatting("de samenvatting van hoofdstuk " + nr,
+                           "Hoofdstuk " + nr + " (samenvatting): " + h.titel + "\r\n",
+                           h.samenvatting, i + 6 < n ? 80 : 250, static_cast<std::int64_t>(n - i),
+                           true);
         }
-        o.leeg();
     }
 }
 
-void samenvattingEnFeiten(Opdracht& o) {
-    o.regel("===SAMENVATTING===");
+void samenvattingEnFeiten(PromptBouwer& o) {
+    o.regel(MARKEER_SAMENVATTING);
     o.regel("een samenvatting van dit hoofdstuk in maximaal zes zinnen");
-    o.regel("===FEITEN===");
+    o.regel(MARKEER_FEITEN);
     o.regel(
         "een korte lijst met nieuwe vaststaande feiten uit dit hoofdstuk (namen, plaatsen, "
         "gebeurtenissen, wat personages nu weten of hebben veranderd), elk op een eigen regel "
         "met een streepje");
 }
 
-void uitvoerIndeling(Opdracht& o) {
+void uitvoerIndeling(PromptBouwer& o) {
     o.regel("UITVOER-INDELING (houd je hier exact aan, zonder extra tekst ervoor of erna):");
+}
+
+// Herschrijven: de huidige tekst, die nooit korter wordt, en de opmerking van de schrijver.
+void herschrijfOpdracht(PromptBouwer& o, const HoofdstukVraag& q, const std::string& nr) {
+    o.regel("Dit is de huidige versie van hoofdstuk " + nr +
+            ", die de schrijver wil laten aanpassen:");
+    o.regel("<<<");
+    o.onaantastbaar("het hoofdstuk dat herschreven wordt", schoon(q.huidigeTekst));
+    o.regel(">>>");
+    if (std::string opmerking = schoon(q.opmerking); !opmerking.empty()) {
+        o.begin("je opmerking", "Opmerking van de schrijver: ");
+        o.regel(opmerking);
+        o.begin("de opdracht");
+    } else {
+        o.regel("De schrijver heeft geen opmerking. Schrijf een nieuwe, andere versie.");
+    }
 }
 
 }  // namespace
@@ -252,13 +266,14 @@ std::span<const std::string_view> schrijfregels(int stijlSoort) {
                       : 0];
 }
 
-std::string verhaalOpzet(const Verhaal& v, const Instellingen& inst, bool laatsteVolledig,
-                         const systeem::Tijdstip& nu) {
+Prompt verhaalOpzetPrompt(const Verhaal& v, const Instellingen& inst, bool laatsteVolledig,
+                          const systeem::Tijdstip& nu) {
     using gegevens::tekstVan;
     const std::string soort = tekstVan(v, sleutel::Soort);
     const int stijl = gegevens::stijlSoortIndex(soort);
     const std::string_view stijlNaam = gegevens::STIJL_SOORTEN[static_cast<std::size_t>(stijl)];
-    Opdracht o;
+    PromptBouwer o;
+    o.begin("de opzet van het verhaal");
     o.regel("VERHAALOPZET");
     o.regel("Soort verhaal: " + std::string(soortBeschrijving(soort)));
     if (gegevens::waarheidVan(v, sleutel::EigenSfeer).value_or(false))
@@ -269,64 +284,58 @@ std::string verhaalOpzet(const Verhaal& v, const Instellingen& inst, bool laatst
         o.regel("Titel van het verhaal: " + titel);
     o.leeg();
 
-    o.regel("BESCHRIJVING VAN DE SCHRIJVER");
+    o.begin("de beschrijving van het verhaal", "BESCHRIJVING VAN DE SCHRIJVER\r\n");
     o.regel(schoon(tekstVan(v, sleutel::Beschrijving)));
     o.leeg();
     personages(o, v);
     if (std::string notities = schoon(tekstVan(v, sleutel::Aantekeningen)); !notities.empty()) {
-        o.regel("AANTEKENINGEN VAN DE SCHRIJVER (hier moet je altijd rekening mee houden)");
+        o.begin("de aantekeningen",
+                "AANTEKENINGEN VAN DE SCHRIJVER (hier moet je altijd rekening mee houden)\r\n");
         o.regel(notities);
         o.leeg();
     }
-    if (std::string feiten = schoon(tekstVan(v, sleutel::Verhaalgegevens)); !feiten.empty()) {
-        o.regel(
-            "WAT ER AL VASTSTAAT IN HET VERHAAL (blijf hier consistent mee: namen, plaatsen, "
-            "wie vertelt, de tijd en wat er is gebeurd. Spreek dit niet tegen.)");
-        o.regel(tekst::eersteWoorden(feiten, 700));
-        o.leeg();
-    }
+    if (std::string feiten = schoon(tekstVan(v, sleutel::Verhaalgegevens)); !feiten.empty())
+        o.begrensd("wat er al vaststaat in het verhaal",
+                   "WAT ER AL VASTSTAAT IN HET VERHAAL (blijf hier consistent mee: namen, "
+                   "plaatsen, wie vertelt, de tijd en wat er is gebeurd. Spreek dit niet "
+                   "tegen.)\r\n",
+                   std::move(feiten), 700, true);
     schrijfstijl(o, inst, stijl);
     if (aan(inst, gegevens::instelling::StijlVermijdAI)) {
+        o.begin("de schrijfregels");
         o.regel("SCHRIJFREGELS OM NIET ALS EEN TAALMODEL TE KLINKEN");
         for (std::string_view r : schrijfregels(stijl)) o.regel(r);
         o.leeg();
     }
     if (stijlNaam == "Radio") radiofeiten(o, nu);
     if (stijlNaam == "Brief" || stijlNaam == "Radio" || stijlNaam == "Column") {
-        if (std::string namen = namenEnWoorden(inst); !namen.empty()) {
-            o.regel("NAMEN EN WOORDEN DIE JE PRECIES ZO SCHRIJFT (verander ze niet): " + namen);
-            o.leeg();
-        }
+        if (std::string namen = namenEnWoorden(inst); !namen.empty())
+            o.begrensd("de woordenlijst",
+                       "NAMEN EN WOORDEN DIE JE PRECIES ZO SCHRIJFT (verander ze niet): ",
+                       std::move(namen), 300, true);
     }
     if (std::string plan = schoon(tekstVan(v, sleutel::Plan)); !plan.empty()) {
-        o.regel("HOOFDSTUKPLAN (een richtlijn)");
+        o.begin("het hoofdstukplan", "HOOFDSTUKPLAN (een richtlijn)\r\n");
         o.regel(plan);
         o.leeg();
     }
     goedgekeurd(o, v, laatsteVolledig);
-    return std::move(o.s);
+    return o.klaar();
 }
 
-std::string hoofdstukOpdracht(const Verhaal& v, const Instellingen& inst, const HoofdstukVraag& q,
-                              const systeem::Tijdstip& nu) {
+Prompt hoofdstukPrompt(const Verhaal& v, const Instellingen& inst, const HoofdstukVraag& q,
+                       const systeem::Tijdstip& nu) {
     const std::string soort = gegevens::tekstVan(v, sleutel::Soort);
     const bool stuk = isLosStuk(soort);
     const std::string soortKlein = tekst::kleineLetters(soort);
     const std::string totaal = getal(aantalHoofdstukken(v)),
                       woorden = getal(woordenPerHoofdstuk(v));
     const std::string nr = getal(q.hoofdstuk);
-    Opdracht o{verhaalOpzet(v, inst, true, nu)};
+    PromptBouwer o{verhaalOpzetPrompt(v, inst, true, nu)};
+    o.begin("de opdracht");
     o.regel("OPDRACHT");
     if (q.herschrijven) {
-        o.regel("Dit is de huidige versie van hoofdstuk " + nr +
-                ", die de schrijver wil laten aanpassen:");
-        o.regel("<<<");
-        o.regel(schoon(q.huidigeTekst));
-        o.regel(">>>");
-        if (std::string opmerking = schoon(q.opmerking); !opmerking.empty())
-            o.regel("Opmerking van de schrijver: " + opmerking);
-        else
-            o.regel("De schrijver heeft geen opmerking. Schrijf een nieuwe, andere versie.");
+        herschrijfOpdracht(o, q, nr);
         if (stuk)
             o.regel("Schrijf de " + soortKlein + " opnieuw en verwerk de opmerking.");
         else
@@ -355,37 +364,42 @@ std::string hoofdstukOpdracht(const Verhaal& v, const Instellingen& inst, const 
     }
     o.leeg();
     uitvoerIndeling(o);
-    o.regel("HOOFDSTUKTITEL: een korte titel van dit hoofdstuk");
+    o.regel(std::string(LABEL_HOOFDSTUKTITEL) + " een korte titel van dit hoofdstuk");
     if (q.hoofdstuk == 1 && gegevens::tekstVan(v, sleutel::Titel).empty())
-        o.regel("VERHAALTITEL: een titel voor het hele verhaal");
-    o.regel("===TEKST===");
+        o.regel(std::string(LABEL_VERHAALTITEL) + " een titel voor het hele verhaal");
+    o.regel(MARKEER_TEKST);
     o.regel("de tekst van het hoofdstuk, zonder de titel erin");
     samenvattingEnFeiten(o);
     if (schoon(gegevens::tekstVan(v, sleutel::Plan)).empty() && aantalHoofdstukken(v) > 1) {
-        o.regel("===PLAN===");
+        o.regel(MARKEER_PLAN);
         o.regel("een korte regel per hoofdstuk voor alle " + totaal +
                 " hoofdstukken, in de vorm: Hoofdstuk 1: wat er gebeurt");
     }
-    return std::move(o.s);
+    return o.klaar();
 }
 
-std::string vervolgOpdracht(const Verhaal& v, const Instellingen& inst, const VervolgVraag& q,
-                            const systeem::Tijdstip& nu) {
+Prompt vervolgPrompt(const Verhaal& v, const Instellingen& inst, const VervolgVraag& q,
+                     const systeem::Tijdstip& nu) {
     const std::size_t totNu = tekst::telWoorden(q.tekstTotNu);
     const std::string nr = getal(q.hoofdstuk);
-    Opdracht o{verhaalOpzet(v, inst, false, nu)};
+    const std::string naam = "de tekst van hoofdstuk " + nr + " tot nu toe";
+    PromptBouwer o{verhaalOpzetPrompt(v, inst, false, nu)};
+    o.begin("de opdracht");
     o.regel("HOOFDSTUK " + nr + " TOT NU TOE (" + std::to_string(totNu) +
             " woorden; het hele hoofdstuk wordt ongeveer " + getal(woordenPerHoofdstuk(v)) +
             " woorden)");
-    const std::string samenvatting = schoon(q.samenvattingBegin);
+    std::string samenvatting = schoon(q.samenvattingBegin);
     if (totNu >= 1201 && !samenvatting.empty()) {
-        o.regel("Samenvatting van het begin: " + tekst::eersteWoorden(samenvatting, 200));
+        // Leeftijd 0: de samenvatting van het hoofdstuk zelf krimpt als laatste.
+        o.samenvatting("de samenvatting van het begin van hoofdstuk " + nr,
+                       "Samenvatting van het begin: ", std::move(samenvatting), 200, 0, false);
         o.regel("De laatste stukken tekst tot nu toe:");
         o.regel("<<<");
-        o.regel(totNu >= 701 ? tekst::laatsteWoorden(q.tekstTotNu, 700) : schoon(q.tekstTotNu));
+        o.onaantastbaar(
+            naam, totNu >= 701 ? tekst::laatsteWoorden(q.tekstTotNu, 700) : schoon(q.tekstTotNu));
     } else {
         o.regel("<<<");
-        o.regel(schoon(q.tekstTotNu));
+        o.onaantastbaar(naam, schoon(q.tekstTotNu));
     }
     o.regel(">>>");
     o.leeg();
@@ -412,12 +426,13 @@ std::string vervolgOpdracht(const Verhaal& v, const Instellingen& inst, const Ve
     o.regel(
         "UITVOER-INDELING: schrijf alleen de nieuwe tekst, zonder titel, zonder kopjes en "
         "zonder uitleg ervoor of erna.");
-    return std::move(o.s);
+    return o.klaar();
 }
 
-std::string planOpdracht(const Verhaal& v, const Instellingen& inst, const systeem::Tijdstip& nu) {
+Prompt planPrompt(const Verhaal& v, const Instellingen& inst, const systeem::Tijdstip& nu) {
     const std::string totaal = getal(aantalHoofdstukken(v));
-    Opdracht o{verhaalOpzet(v, inst, false, nu)};
+    PromptBouwer o{verhaalOpzetPrompt(v, inst, false, nu)};
+    o.begin("de opdracht");
     o.regel("OPDRACHT");
     o.regel("Maak een hoofdstukplan voor het hele verhaal: " + totaal +
             " hoofdstukken van "
@@ -434,14 +449,16 @@ std::string planOpdracht(const Verhaal& v, const Instellingen& inst, const syste
     uitvoerIndeling(o);
     o.regel("Een regel per hoofdstuk, voor alle " + totaal +
             " hoofdstukken, in de vorm: Hoofdstuk 1: titel - wat er gebeurt, in een zin");
-    return std::move(o.s);
+    return o.klaar();
 }
 
-std::string samenvattingOpdracht(std::int64_t hoofdstuk, std::string_view tekst) {
-    Opdracht o;
+Prompt samenvattingPrompt(std::int64_t hoofdstuk, std::string_view tekst) {
+    PromptBouwer o;
+    o.begin("de opdracht");
     o.regel("Hieronder staat hoofdstuk " + getal(hoofdstuk) + " van een verhaal.");
     o.regel("<<<");
-    o.regel(tekst::eersteWoorden(tekst::bijgesneden(tekst), 5000));
+    o.onaantastbaar("het hoofdstuk dat samengevat wordt",
+                    tekst::eersteWoorden(tekst::bijgesneden(tekst), 5000));
     o.regel(">>>");
     o.leeg();
     o.regel("OPDRACHT");
@@ -449,7 +466,30 @@ std::string samenvattingOpdracht(std::int64_t hoofdstuk, std::string_view tekst)
     o.leeg();
     uitvoerIndeling(o);
     samenvattingEnFeiten(o);
-    return std::move(o.s);
+    return o.klaar();
+}
+
+std::string verhaalOpzet(const Verhaal& v, const Instellingen& inst, bool laatsteVolledig,
+                         const systeem::Tijdstip& nu) {
+    return samengesteld(verhaalOpzetPrompt(v, inst, laatsteVolledig, nu));
+}
+
+std::string hoofdstukOpdracht(const Verhaal& v, const Instellingen& inst, const HoofdstukVraag& q,
+                              const systeem::Tijdstip& nu) {
+    return samengesteld(hoofdstukPrompt(v, inst, q, nu));
+}
+
+std::string vervolgOpdracht(const Verhaal& v, const Instellingen& inst, const VervolgVraag& q,
+                            const systeem::Tijdstip& nu) {
+    return samengesteld(vervolgPrompt(v, inst, q, nu));
+}
+
+std::string planOpdracht(const Verhaal& v, const Instellingen& inst, const systeem::Tijdstip& nu) {
+    return samengesteld(planPrompt(v, inst, nu));
+}
+
+std::string samenvattingOpdracht(std::int64_t hoofdstuk, std::string_view tekst) {
+    return samengesteld(samenvattingPrompt(hoofdstuk, tekst));
 }
 
 }  // namespace schrijver

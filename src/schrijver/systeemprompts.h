@@ -3,9 +3,9 @@
 // enkele regelopvoer.
 #include <string_view>
 
-namespace ollama {
+namespace schrijver {
 
 extern const std::string_view SCHRIJVER_SYSTEEM;
 extern const std::string_view REDACTEUR_SYSTEEM;
 
-}  // namespace ollama
+}  // namespace schrijver

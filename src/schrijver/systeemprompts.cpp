@@ -1,6 +1,6 @@
-#include "ollama/systeemprompts.h"
+#include "schrijver/systeemprompts.h"
 
-namespace ollama {
+namespace schrijver {
 
 const std::string_view SCHRIJVER_SYSTEEM =
     "Je bent een ervaren Nederlandse schrijver die samen met een schrijver aan een verhaal werkt.\n"
@@ -25,4 +25,4 @@ const std::string_view SCHRIJVER_SYSTEEM =
 const std::string_view REDACTEUR_SYSTEEM =
     "Je bent een zorgvuldige Nederlandse redacteur. Je vat verhalen kort en precies samen.";
 
-}  // namespace ollama
+}  // namespace schrijver

@@ -1,4 +1,4 @@
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
 
 #include <gtest/gtest.h>
 

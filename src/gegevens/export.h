@@ -8,7 +8,7 @@
 #include "gegevens/verhaal.h"
 #include "systeem/uitkomst.h"
 
-namespace tekst {
+namespace gegevens {
 
 enum class ExportSoort { Tekst, Word };
 
@@ -27,12 +27,11 @@ inline constexpr std::string_view STIJL_TITEL = "Title";
 inline constexpr std::string_view STIJL_KOP = "Heading1";
 
 // Titel, dan elk hoofdstuk (met kop als er meer dan één is), alles met CR LF.
-std::string exportTekst(const gegevens::Verhaal& verhaal);
+std::string exportTekst(const Verhaal& verhaal);
 // Titel, dan per hoofdstuk een kop (als er meer dan één is) en één alinea per niet-lege regel.
-std::vector<WordAlinea> exportAlineas(const gegevens::Verhaal& verhaal);
+std::vector<WordAlinea> exportAlineas(const Verhaal& verhaal);
 std::string docxLichaam(const std::vector<WordAlinea>& alineas);
 
-Uitkomst<void> schrijfExport(const gegevens::Verhaal& verhaal, ExportSoort soort,
-                             const std::string& pad);
+Uitkomst<void> schrijfExport(const Verhaal& verhaal, ExportSoort soort, const std::string& pad);
 
-}  // namespace tekst
+}  // namespace gegevens

@@ -1,7 +1,8 @@
 #pragma once
-// De schrijfopdrachten aan het model: de verhaalopzet die elke opdracht opent, en de opdrachten
-// voor een hoofdstuk, een vervolgdeel, het plan en een samenvatting. Zuivere functies van het
-// verhaal, de instellingen en wat de aanroeper meegeeft; elke toegevoegde regel eindigt op CR LF.
+// De prompts van het schrijven: de verhaalopzet die elke prompt opent, en de prompts voor een
+// hoofdstuk, een vervolgdeel, het plan en een samenvatting. Zuivere functies van het verhaal, de
+// instellingen en wat de aanroeper meegeeft; elke toegevoegde regel eindigt op CR LF. Elke prompt
+// bestaat als lijst van blokken (voor het contextbudget) en als tekst (de blokken achter elkaar).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -10,6 +11,7 @@
 
 #include "gegevens/instellingen.h"
 #include "gegevens/verhaal.h"
+#include "schrijver/budget.h"
 #include "systeem/systeem.h"
 
 namespace schrijver {
@@ -28,6 +30,9 @@ inline constexpr std::string_view STIJL_HERSCHRIJF_OPMERKING =
     "Haal typische taalmodel-clichés weg.";
 
 // nu is de lokale tijd; die bepaalt de gedateerde regel bij een radiotekst.
+Prompt verhaalOpzetPrompt(const gegevens::Verhaal& verhaal,
+                          const gegevens::Instellingen& instellingen, bool laatsteVolledig,
+                          const systeem::Tijdstip& nu);
 std::string verhaalOpzet(const gegevens::Verhaal& verhaal,
                          const gegevens::Instellingen& instellingen, bool laatsteVolledig,
                          const systeem::Tijdstip& nu);
@@ -39,6 +44,8 @@ struct HoofdstukVraag {
     std::string huidigeTekst{};
     bool inDelen = false;
 };
+Prompt hoofdstukPrompt(const gegevens::Verhaal& verhaal, const gegevens::Instellingen& instellingen,
+                       const HoofdstukVraag& vraag, const systeem::Tijdstip& nu);
 std::string hoofdstukOpdracht(const gegevens::Verhaal& verhaal,
                               const gegevens::Instellingen& instellingen,
                               const HoofdstukVraag& vraag, const systeem::Tijdstip& nu);
@@ -49,14 +56,19 @@ struct VervolgVraag {
     std::string samenvattingBegin{};
     std::int64_t ontbrekend = 0;  // woorden die nog ontbreken
 };
+Prompt vervolgPrompt(const gegevens::Verhaal& verhaal, const gegevens::Instellingen& instellingen,
+                     const VervolgVraag& vraag, const systeem::Tijdstip& nu);
 std::string vervolgOpdracht(const gegevens::Verhaal& verhaal,
                             const gegevens::Instellingen& instellingen, const VervolgVraag& vraag,
                             const systeem::Tijdstip& nu);
 
+Prompt planPrompt(const gegevens::Verhaal& verhaal, const gegevens::Instellingen& instellingen,
+                  const systeem::Tijdstip& nu);
 std::string planOpdracht(const gegevens::Verhaal& verhaal,
                          const gegevens::Instellingen& instellingen, const systeem::Tijdstip& nu);
 
 // Zonder verhaalopzet: alleen het hoofdstuk zelf (hoogstens 5000 woorden).
+Prompt samenvattingPrompt(std::int64_t hoofdstuk, std::string_view tekst);
 std::string samenvattingOpdracht(std::int64_t hoofdstuk, std::string_view tekst);
 
 }  // namespace schrijver
