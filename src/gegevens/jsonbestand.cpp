@@ -2,9 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
 
-#include "systeem/systeem.h"
 #include "tekst/tekstbestand.h"
 #include "tekst/utf8.h"
 
@@ -13,83 +11,6 @@ namespace gegevens {
 namespace {
 
 constexpr std::string_view BOM = "\xEF\xBB\xBF";
-
-std::string positieTekst(std::size_t regel, std::size_t kolom) {
-    return " at line " + std::to_string(regel) + " column " + std::to_string(kolom);
-}
-
-// Zoekt de eerste haak die dieper gaat dan MAX_JSON_DIEPTE, buiten teksten om. Zo raakt de
-// ontleder nooit aan een diep genest bestand, en ook het opruimen en vergelijken niet.
-std::optional<std::string> teDiep(std::string_view s) {
-    int diepte = 0;
-    bool inTekst = false, ontsnapt = false;
-    std::size_t regel = 1, kolom = 0;
-    for (char c : s) {
-        ++kolom;
-        if (c == '\n') {
-            ++regel;
-            kolom = 0;
-        }
-        if (inTekst) {
-            if (ontsnapt)
-                ontsnapt = false;
-            else if (c == '\\')
-                ontsnapt = true;
-            else if (c == '"')
-                inTekst = false;
-        } else if (c == '"') {
-            inTekst = true;
-        } else if (c == '[' || c == '{') {
-            if (++diepte > MAX_JSON_DIEPTE)
-                return "recursion limit exceeded" + positieTekst(regel, kolom);
-        } else if (c == ']' || c == '}') {
-            --diepte;
-        }
-    }
-    return std::nullopt;
-}
-
-// "[json.exception.parse_error.101] parse error at line 1, column 5: beschrijving"
-// wordt "beschrijving at line 1 column 5".
-std::string ontleedfoutTekst(const std::string& wat) {
-    std::size_t regelPos = wat.find("at line ");
-    std::size_t kolomPos = wat.find(", column ", regelPos == std::string::npos ? 0 : regelPos);
-    std::size_t dubbelepunt = wat.find(": ", kolomPos == std::string::npos ? 0 : kolomPos);
-    if (regelPos == std::string::npos || kolomPos == std::string::npos ||
-        dubbelepunt == std::string::npos)
-        return wat;
-    std::string regel = wat.substr(regelPos + 8, kolomPos - regelPos - 8);
-    std::string kolom = wat.substr(kolomPos + 9, dubbelepunt - kolomPos - 9);
-    return wat.substr(dubbelepunt + 2) + " at line " + regel + " column " + kolom;
-}
-
-}  // namespace
-
-Uitkomst<Json> leesJsonTekst(std::string_view bytes) {
-    std::string tekst = tekst::maakGeldigUtf8(bytes);
-    std::string_view rest = tekst;
-    while (rest.substr(0, BOM.size()) == BOM) rest.remove_prefix(BOM.size());
-    if (auto f = teDiep(rest)) return fout(*f);
-    try {
-        return Json::parse(rest);
-    } catch (const Json::parse_error& e) {
-        return fout(ontleedfoutTekst(e.what()));
-    } catch (const std::exception& e) {
-        return fout(e.what());
-    }
-}
-
-Uitkomst<Json> leesJsonBestand(const std::string& pad) {
-    if (auto grootte = systeem::bestandsgrootte(pad); grootte && *grootte > MAX_JSON_BESTAND)
-        return fout("het bestand is te groot (" + std::to_string(*grootte >> 20) +
-                    " MB); het mag hoogstens " + std::to_string(MAX_JSON_BESTAND >> 20) +
-                    " MB zijn");
-    auto bytes = systeem::leesAlleBytes(pad, MAX_JSON_BESTAND);
-    if (!bytes) return fout(bytes.error());
-    return leesJsonTekst(*bytes);
-}
-
-namespace {
 
 void schrijfTekst(std::string& uit, const std::string& s) {
     static constexpr char HEX[] = "0123456789abcdef";

@@ -13,9 +13,14 @@ namespace gegevens {
 
 // Grotere bestanden leest het programma niet: geen verhaal, instelling of bibliotheek is zo groot.
 inline constexpr std::uint64_t MAX_JSON_BESTAND = 64ull * 1024 * 1024;
-// Dieper genest leest het programma niet; de eigen bestanden zijn hooguit vier lagen diep.
-inline constexpr int MAX_JSON_DIEPTE = 512;
+// Grenzen die al tijdens het lezen gelden, zodat een vijandig bestand nooit eerst helemaal in het
+// geheugen komt. De eigen bestanden zijn hooguit vier lagen diep, een tekst is hooguit een boek.
+inline constexpr std::size_t MAX_JSON_DIEPTE = 512;
+inline constexpr std::size_t MAX_JSON_TEKST = 32ull << 20;
+inline constexpr std::size_t MAX_JSON_WAARDEN = 2'000'000;
 
+// Leest toegeeflijk (ongeldige UTF-8 wordt U+FFFD, BOMs vooraan vallen weg) en begrensd: naast
+// de grenzen hierboven blijft de boom binnen een veelvoud van de grootte van de invoer.
 Uitkomst<Json> leesJsonTekst(std::string_view bytes);
 Uitkomst<Json> leesJsonBestand(const std::string& pad);
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,11 @@ Uitkomst<std::string> leesAlleBytes(const std::string& pad, std::uint64_t maximu
     int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return laatsteFout();
     std::string uit;
+    // Meteen op maat: groeien in stappen kost bij een groot bestand tijdelijk het dubbele.
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        uit.reserve(static_cast<std::size_t>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), maximum)));
     char blok[65536];
     for (;;) {
         ssize_t n = ::read(fd, blok, sizeof blok);
@@ -62,6 +68,49 @@ Uitkomst<std::string> leesAlleBytes(const std::string& pad, std::uint64_t maximu
     }
     ::close(fd);
     return uit;
+}
+
+namespace {
+
+class PosixLeesBestand final : public LeesBestand {
+  public:
+    PosixLeesBestand(int fd, std::uint64_t grootte) : fd_(fd), grootte_(grootte) {}
+    ~PosixLeesBestand() override { ::close(fd_); }
+    PosixLeesBestand(const PosixLeesBestand&) = delete;
+    PosixLeesBestand& operator=(const PosixLeesBestand&) = delete;
+
+    std::uint64_t grootte() const override { return grootte_; }
+
+    Uitkomst<std::size_t> leesOp(std::uint64_t pos, std::span<char> doel) override {
+        std::size_t klaar = 0;
+        while (klaar < doel.size()) {
+            ssize_t n = ::pread(fd_, doel.data() + klaar, doel.size() - klaar,
+                                static_cast<off_t>(pos + klaar));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return laatsteFout();
+            if (n == 0) break;
+            klaar += static_cast<std::size_t>(n);
+        }
+        return klaar;
+    }
+
+  private:
+    int fd_;
+    std::uint64_t grootte_;
+};
+
+}  // namespace
+
+Uitkomst<std::unique_ptr<LeesBestand>> openOmTeLezen(const std::string& pad) {
+    int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return laatsteFout();
+    struct stat st;
+    int code = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (code != 0) {
+        ::close(fd);
+        return fout(systeemFout(code));
+    }
+    return std::make_unique<PosixLeesBestand>(fd, static_cast<std::uint64_t>(st.st_size));
 }
 
 Uitkomst<void> schrijfAlleBytes(const std::string& pad, std::string_view bytes) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "systeem/paden.h"
+#include "systeem/schrijfnaad.h"
 #include "systeem/systeem.h"
 #include "tekst/utf8.h"
 
@@ -91,11 +92,32 @@ std::string tijdelijkPad(const std::string& pad) {
     return systeem::metExtensie(pad, "tijdelijk");
 }
 
+namespace {
+
+// Schrijven, naar de schijf spoelen en sluiten; pas daarna mag het bestand het doel vervangen.
+Uitkomst<void> schrijfGespoeld(systeem::Schrijfnaad& naad, const std::string& pad,
+                               std::string_view bytes) {
+    auto h = naad.maak(pad);
+    if (!h) return fout(h.error());
+    auto r = naad.schrijf(*h, bytes);
+    if (r) r = naad.spoel(*h);
+    auto gesloten = naad.sluit(*h);
+    return r ? gesloten : r;
+}
+
+}  // namespace
+
+// De volgorde is de hele belofte: valt de stroom of het programma ergens weg, dan staat op pad
+// het oude bestand of het nieuwe, helemaal.
 Uitkomst<void> schrijfViaTijdelijk(const std::string& pad, std::string_view bytes) {
+    systeem::Schrijfnaad& naad = systeem::schrijfnaad();
     const std::string tijdelijk = tijdelijkPad(pad);
-    auto geschreven = systeem::schrijfAlleBytes(tijdelijk, bytes);
+    auto geschreven = schrijfGespoeld(naad, tijdelijk, bytes);
     if (!geschreven) return geschreven;
-    return systeem::vervangBestand(tijdelijk, pad);
+    auto vervangen = naad.hernoem(tijdelijk, pad);
+    if (!vervangen) return vervangen;
+    naad.spoelMap(systeem::ouderMap(pad));
+    return {};
 }
 
 Uitkomst<void> schrijfTekstBestand(const std::string& pad, std::string_view tekst) {

@@ -84,18 +84,25 @@ TEST_F(Bibliotheek, VeldenWordenToegeeflijkGelezen) {
     EXPECT_EQ(p.velden[7], "");
 }
 
-// Een bestand van 50 MB vol lege objecten zou als records vele gigabytes worden; het programma
-// leest er een begrensd aantal en schrijft dat in het logboek.
+// Meer personages dan de grens: het programma leest er een begrensd aantal en schrijft dat in het
+// logboek. Een bestand van 50 MB vol lege objecten weigert de lezer al onderweg: dan is de
+// bibliotheek leeg, zoals bij elk ander onleesbaar bestand.
 TEST_F(Bibliotheek, GrootBestandBlijftBegrensd) {
     std::string inhoud = "[";
-    inhoud.reserve(50u << 20);
-    while (inhoud.size() < (50u << 20)) inhoud += "{},";
+    for (std::size_t i = 0; i < MAX_BIBLIOTHEEK + 5; ++i) inhoud += "{},";
     inhoud += "{\"Naam\": \"laatste\"}]";
     schrijf(inhoud);
     auto bibliotheek = laadBibliotheek();
     EXPECT_EQ(bibliotheek.size(), MAX_BIBLIOTHEEK);
     EXPECT_NE(testhulp::leesBestand(logboekPad()).find("meer dan 100000 personages"),
               std::string::npos);
+
+    inhoud = "[";
+    inhoud.reserve(50u << 20);
+    while (inhoud.size() < (50u << 20)) inhoud += "{},";
+    inhoud += "{\"Naam\": \"laatste\"}]";
+    schrijf(inhoud);
+    EXPECT_TRUE(laadBibliotheek().empty());
 
     // Boven de grens van de JSON-bestanden leest het programma niets.
     inhoud.assign((MAX_JSON_BESTAND + 1), ' ');

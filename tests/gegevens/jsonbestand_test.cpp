@@ -101,14 +101,14 @@ TEST(VerhaalBestand, SlechteInvoerGeeftEenFoutEnNietsAnders) {
         {"iets achter het object", "{} {}", " at line 1 column "},
         {"tweede regel", "{\r\n\"a\": tru}", " at line 2 column "},
         {"100000 lagen diep", std::string(100000, '['),
-         "recursion limit exceeded at line 1 column 513"},
+         "het bestand is te diep genest (meer dan 512 lagen) op regel 1, kolom 513"},
         {"diep in objecten",
          [] {
              std::string s;
              for (int i = 0; i < 100000; ++i) s += "{\"a\":";
              return s;
          }(),
-         "recursion limit exceeded"},
+         "het bestand is te diep genest"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

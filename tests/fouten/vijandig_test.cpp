@@ -1,0 +1,181 @@
+// Vijandige bestanden voor de drie JSON-lezers: een verhaal, de instellingen en de bibliotheek.
+// Elk wordt geweigerd met een Nederlandse melding of toegeeflijk gelezen; nooit een crash, en het
+// geheugen blijft binnen acht keer de grootte van het bestand. De grote bestanden maakt de test
+// zelf; ze staan niet in de repository.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fouten/geheugen.h"
+#include "gegevens/bibliotheek.h"
+#include "gegevens/instellingen.h"
+#include "gegevens/jsonbestand.h"
+#include "systeem/systeem.h"
+#include "tekst/utf8.h"
+#include "venster/bestandsmenu.h"
+#include "venster/vensteropzet.h"
+
+namespace {
+
+using namespace gegevens;
+
+constexpr std::string_view OPENFOUT = "Dit verhaal kon niet worden geopend. ";
+
+std::string herhaal(std::string_view stuk, std::size_t totaal) {
+    std::string uit;
+    uit.reserve(totaal + stuk.size());
+    while (uit.size() < totaal) uit += stuk;
+    return uit;
+}
+
+struct Vijandig {
+    const char* naam;
+    std::function<std::string()> inhoud;
+    // Leeg: het verhaal opent (toegeeflijk). Anders: een stuk van de melding.
+    std::string weigering;
+    std::string titel = "";  // de titel van een verhaal dat opent
+    // Groot en traag om te maken; dezelfde lezer is al bij het verhaal gemeten.
+    bool alleenVerhaal = false;
+};
+
+const std::vector<Vijandig>& vijandigeBestanden() {
+    static const std::vector<Vijandig> gevallen = {
+        {"50 MB lege objecten", [] { return "{\"Lijst\": [" + herhaal("{},", 50u << 20) + "{}]}"; },
+         "het bestand bevat te veel waarden"},
+        {"50 MB lege objecten zonder object eromheen",
+         [] { return "[" + herhaal("{},", 50u << 20) + "{}]"; }, "het bestand bevat te veel", "",
+         true},
+        {"100 000 lagen diep", [] { return std::string(100000, '[') + std::string(100000, ']'); },
+         "het bestand is te diep genest (meer dan 512 lagen) op regel 1, kolom 513"},
+        {"100 000 objecten diep", [] { return herhaal("{\"a\":", 500000); },
+         "het bestand is te diep genest"},
+        {"een tekst van 60 MB",
+         [] { return "{\"Titel\": \"" + std::string(60u << 20, 'a') + "\"}"; },
+         "een tekst in het bestand is te lang (meer dan 32 MB) op regel 1, kolom ", "", true},
+        {"4 MB losse getallen", [] { return "{\"L\": [" + herhaal("1,", 4u << 20) + "1]}"; },
+         "het bestand bevat te veel losse waarden voor zijn grootte", "", true},
+        {"afgekapt", [] { return std::string("{\r\n  \"Titel\": \"Half"); }, " at line 2 column "},
+        {"ongeldige UTF-8", [] { return std::string("{\"Titel\": \"R\xC3\x28is \xFF\"}"); }, "",
+         "R\xEF\xBF\xBD(is \xEF\xBF\xBD"},
+        {"UTF-8 BOM", [] { return std::string("\xEF\xBB\xBF{\"Titel\": \"A\"}"); }, "", "A"},
+        {"drie UTF-8 BOMs",
+         [] { return std::string("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF{\"Titel\": \"B\"}"); }, "",
+         "B"},
+        {"UTF-16 LE met BOM",
+         [] { return std::string("\xFF\xFE{\0\"\0T\0\"\0:\0 \0\"\0A\0\"\0}\0", 22); },
+         "invalid BOM"},
+        {"UTF-16 BE met BOM",
+         [] { return std::string("\xFE\xFF\0{\0\"\0T\0\"\0:\0 \0\"\0A\0\"\0}", 22); },
+         "invalid BOM"},
+        {"UTF-32 LE met BOM", [] { return std::string("\xFF\xFE\0\0{\0\0\0}\0\0\0", 12); },
+         "invalid BOM"},
+        {"een BOM midden in het bestand",
+         [] { return std::string("{\"Titel\": \"C\"}\xEF\xBB\xBF"); }, " at line 1 column "},
+        // Nullen achteraan, zoals na een crash op sommige schijven: de ontleder stopt bij de
+        // eerste.
+        {"nul-bytes achteraan", [] { return std::string("{\"Titel\": \"D\"}\0\0\0", 17); }, "",
+         "D"},
+        {"getal buiten bereik", [] { return std::string("{\"Versie\": 1e999}"); },
+         " at line 1 column "},
+    };
+    return gevallen;
+}
+
+class VijandigeBestanden : public testhulp::VensterOpzet {};
+
+// Het verhaal: geweigerd met de melding van het venster en het open verhaal onaangeroerd, of
+// geopend met de toegeeflijk gelezen titel. Het geheugen groeit hoogstens acht keer het bestand.
+TEST_F(VijandigeBestanden, VerhaalWordtGeweigerdOfToegeeflijkGelezen) {
+    for (const Vijandig& g : vijandigeBestanden()) {
+        SCOPED_TRACE(g.naam);
+        const std::string pad = schrijfVerhaal("vijandig.verhaal", g.inhoud());
+        const std::uint64_t grootte = *systeem::bestandsgrootte(pad);
+        v.verhaal["Titel"] = "Mijn eigen verhaal";
+        scherm.meldingen.clear();
+
+        auto groei = testhulp::piekgroei([&] { venster::openVerhaal(v, pad); });
+        if (groei) {
+            EXPECT_LE(*groei, 8 * grootte + (8u << 20)) << "piekgroei " << (*groei >> 20) << " MB";
+        }
+        if (g.weigering.empty()) {
+            EXPECT_TRUE(scherm.meldingen.empty()) << scherm.meldingen[0].tekst;
+            EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), g.titel);
+        } else {
+            ASSERT_EQ(scherm.meldingen.size(), 1u);
+            const std::string& tekst = scherm.meldingen[0].tekst;
+            EXPECT_EQ(tekst.rfind(OPENFOUT, 0), 0u) << tekst;
+            EXPECT_TRUE(tekst::isGeldigUtf8(tekst));
+            EXPECT_NE(tekst.find(g.weigering), std::string::npos) << tekst;
+            EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Mijn eigen verhaal");
+        }
+        (void)systeem::verwijderBestand(pad);
+    }
+}
+
+// De instellingen en de bibliotheek melden niets: een bestand dat ze niet lezen geeft de
+// standaardinstellingen en een lege bibliotheek. Wat wel leest, leest toegeeflijk.
+TEST_F(VijandigeBestanden, InstellingenEnBibliotheekVallenTerugOpStandaard) {
+    const Instellingen standaard = instellingenUit(fout("geen bestand"));
+    for (const Vijandig& g : vijandigeBestanden()) {
+        if (g.alleenVerhaal) continue;
+        SCOPED_TRACE(g.naam);
+        const std::string inhoud = g.inhoud();
+        testhulp::schrijfBestand(instellingenPad(), inhoud);
+        testhulp::schrijfBestand(bibliotheekPad(), inhoud);
+
+        Instellingen geladen;
+        std::vector<Personage> bibliotheek;
+        auto groei = testhulp::piekgroei([&] {
+            geladen = laadInstellingen();
+            bibliotheek = laadBibliotheek();
+        });
+        if (groei) {
+            EXPECT_LE(*groei, 8 * inhoud.size() + (8u << 20));
+        }
+        if (g.weigering.empty()) {
+            EXPECT_EQ(tekstVan(geladen, "Titel"), g.titel);
+            ASSERT_EQ(bibliotheek.size(), 1u);  // één los object is een bibliotheek van één
+        } else {
+            EXPECT_EQ(geladen, standaard);
+            EXPECT_TRUE(bibliotheek.empty());
+        }
+    }
+}
+
+// De grenzen liggen waar ze zeggen: precies op de grens leest alles nog.
+TEST(BegrensdLezen, PreciesOpDeGrensLeestHet) {
+    std::string diep = std::string(MAX_JSON_DIEPTE, '[') + std::string(MAX_JSON_DIEPTE, ']');
+    EXPECT_TRUE(leesJsonTekst(diep));
+    EXPECT_FALSE(leesJsonTekst("[" + diep + "]"));
+
+    std::string lang = "\"" + std::string(MAX_JSON_TEKST, 'x') + "\"";
+    auto gelezen = leesJsonTekst(lang);
+    ASSERT_TRUE(gelezen) << gelezen.error();
+    EXPECT_EQ(gelezen->get_ref<const std::string&>().size(), MAX_JSON_TEKST);
+    lang.insert(1, "x");
+    EXPECT_FALSE(leesJsonTekst(lang));
+
+    // Een sleutel is ook een tekst.
+    auto sleutel = leesJsonTekst("{\"" + std::string(MAX_JSON_TEKST + 1, 'k') + "\": 1}");
+    ASSERT_FALSE(sleutel);
+    EXPECT_NE(sleutel.error().find("te lang"), std::string::npos) << sleutel.error();
+}
+
+// Wat de lezer bouwt, is precies wat de gewone ontleder van de bibliotheek bouwt, ook bij een
+// dubbele sleutel (de laatste waarde op de plaats van de eerste).
+TEST(BegrensdLezen, BouwtDezelfdeBoomAlsDeBibliotheek) {
+    const char* teksten[] = {
+        R"({"b": 1, "a": [1, -2, 18446744073709551615, 2.5, true, null, "x"], "c": {}})",
+        R"({"a": 1, "b": 2, "a": {"x": [[], {}]}})",
+        R"([[[]], {"": ""}, "\u00e9\ud83d\ude00"])",
+        R"(  "los"  )",
+    };
+    for (const char* t : teksten) {
+        SCOPED_TRACE(t);
+        auto gelezen = leesJsonTekst(t);
+        ASSERT_TRUE(gelezen) << gelezen.error();
+        EXPECT_EQ(gelezen->dump(), Json::parse(t).dump());
+    }
+}
+
+}  // namespace
