@@ -3,6 +3,7 @@
 #include <array>
 
 #include "main/proefmodel.h"
+#include "main/proefnakijken.h"
 #include "systeem/systeem.h"
 
 namespace hoofd {
@@ -33,6 +34,10 @@ int voerDelenUit(const ProefOptie& p, const ProefKeuze& k, const Argumenten&) {
     return proefDelen(parameter(k, 0, p.standaardRapport), parameter(k, 1, ""));
 }
 
+int voerNakijkenUit(const ProefOptie& p, const ProefKeuze& k, const Argumenten&) {
+    return proefNakijken(parameter(k, 0, p.standaardRapport));
+}
+
 int voerOllamaUit(const ProefOptie& p, const ProefKeuze& k, const Argumenten&) {
     return proefOllama(parameter(k, 0, p.standaardRapport));
 }
@@ -40,7 +45,7 @@ int voerOllamaUit(const ProefOptie& p, const ProefKeuze& k, const Argumenten&) {
 constexpr std::array<ProefOptie, 5> PROEVEN{{
     {"--proef-update", "update.txt", nietBeschikbaar},
     {"--proef-open", "", voerOpenUit},
-    {"--proef-nakijken", "nakijken.txt", nietBeschikbaar},
+    {"--proef-nakijken", "nakijken.txt", voerNakijkenUit},
     {"--proef-delen", "delen.txt", voerDelenUit},
     {"--proef-ollama", "ollama.txt", voerOllamaUit},
 }};

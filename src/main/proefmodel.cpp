@@ -224,8 +224,9 @@ ProefOmgeving modelOmgeving(ollama::Server server, Wachtklok klok) {
     o.zorgVoorServer = [server] { return ollama::zorgVoorServer(server); };
     o.vraag = [adres = server.adres, klok](const ModelVraag& v) {
         auto taak = schrijver::verstuur(
-            {"de zelftest", v.model, v.systeem, schrijver::heleTekst("de vraag", v.prompt),
-             v.numPredict, v.temperatuur},
+            {"de zelftest", v.model, v.systeem,
+             v.blokken ? *v.blokken : schrijver::heleTekst("de vraag", v.prompt), v.numPredict,
+             v.temperatuur, v.json},
             adres);
         if (!taak) return Uitkomst<ModelAntwoord>(fout(taak.error()));
         return wachtOp(*taak, v.limiet, klok);

@@ -12,6 +12,7 @@
 #include "gegevens/instellingen.h"
 #include "ollama/chat.h"
 #include "ollama/server.h"
+#include "schrijver/budget.h"
 #include "systeem/systeem.h"
 #include "systeem/uitkomst.h"
 
@@ -24,6 +25,9 @@ struct ModelVraag {
     std::int64_t numPredict = 0;
     double temperatuur = 0;
     std::int64_t limiet = 0;  // seconden wachten, daarna "te lang"
+    bool json = false;
+    // De vraag in blokken voor het contextbudget; zonder blokken is prompt één vast blok.
+    std::optional<schrijver::Prompt> blokken = std::nullopt;
 };
 
 struct ModelAntwoord {

@@ -42,7 +42,10 @@ std::string eindbericht(const NakijkStaat& staat) {
     if (!staat.aangevuld.empty())
         b += " Bij " + namen(staat.aangevuld) +
              " heb ik de lege velden aangevuld. Wat je zelf had ingevuld, is niet veranderd.";
-    if (!staat.bewaard.empty()) b += " In de bibliotheek bewaard: " + namen(staat.bewaard) + ".";
+    if (!staat.bibliotheekFout.empty())
+        b += " De personagebibliotheek kon niet worden bewaard: " + staat.bibliotheekFout;
+    else if (!staat.bewaard.empty())
+        b += " In de bibliotheek bewaard: " + namen(staat.bewaard) + ".";
     if (staat.heeftVerhaalgegevens)
         b += " De verhaalgegevens staan op het tabblad Aantekeningen. Het programma gebruikt ze "
              "om het verhaal consistent te houden.";
@@ -63,9 +66,14 @@ std::string personagesKlaarBericht(const NakijkStaat& staat) {
         if (!staat.aangevuld.empty())
             b += " Aangevuld: " + namen(staat.aangevuld) +
                  ". Wat je zelf had ingevuld, is niet veranderd.";
-        if (!staat.bewaard.empty()) b += " Nieuw in de bibliotheek: " + namen(staat.bewaard) + ".";
-        if (!staat.bibliotheekAangevuld.empty())
-            b += " In de bibliotheek aangevuld: " + namen(staat.bibliotheekAangevuld) + ".";
+        if (!staat.bibliotheekFout.empty()) {
+            b += " De personagebibliotheek kon niet worden bewaard: " + staat.bibliotheekFout;
+        } else {
+            if (!staat.bewaard.empty())
+                b += " Nieuw in de bibliotheek: " + namen(staat.bewaard) + ".";
+            if (!staat.bibliotheekAangevuld.empty())
+                b += " In de bibliotheek aangevuld: " + namen(staat.bibliotheekAangevuld) + ".";
+        }
         b += " Je kunt ze in elk volgend verhaal kiezen met Kies uit bibliotheek.";
     } else {
         b = "Ik heb geen nieuwe personages in je verhaal gevonden. Let op: een model op je eigen "

@@ -8,6 +8,9 @@ namespace nakijken {
 
 namespace {
 
+using schrijver::Blok;
+using schrijver::BlokSoort;
+
 std::string nummer(std::size_t n) {
     return std::to_string(n);
 }
@@ -20,38 +23,48 @@ std::string zonderCr(std::string_view t) {
     return uit;
 }
 
-std::string tekstdeel(const std::vector<std::string>& delen, std::size_t index) {
-    return index < delen.size() ? delen[index] : std::string();
+Blok vast(std::string naam, std::string tekst) {
+    return {std::move(naam), BlokSoort::Vast, {}, std::move(tekst)};
 }
 
-// "TEKSTDEEL i VAN n" met het deel tussen de haken en de opdracht erna.
-PromptBlok deelBlok(const std::vector<std::string>& delen, std::size_t index,
-                    std::string_view opdracht) {
-    return {BlokSoort::Vast, "TEKSTDEEL " + nummer(index + 1) + " VAN " + nummer(delen.size()) +
-                                 "\n<<<\n" + tekstdeel(delen, index) + "\n>>>\n" +
-                                 std::string(opdracht)};
+Blok begrensd(std::string naam, std::string voor, std::string inhoud, std::size_t grens,
+              std::string na) {
+    return {std::move(naam), BlokSoort::Begrensd, std::move(voor), std::move(inhoud),
+            grens,           std::move(na)};
+}
+
+// "TEKSTDEEL i VAN n" met het deel tussen de haken en de opdracht erna; het deel krimpt nooit.
+Blok deelBlok(const std::vector<std::string>& delen, std::size_t index, std::string_view opdracht) {
+    return {"het tekstdeel",
+            BlokSoort::Onaantastbaar,
+            "TEKSTDEEL " + nummer(index + 1) + " VAN " + nummer(delen.size()) + "\n<<<\n",
+            index < delen.size() ? delen[index] : std::string(),
+            0,
+            "\n>>>\n" + std::string(opdracht)};
 }
 
 void voegStijlToe(NakijkPrompt& p, std::string_view soort, const gegevens::Instellingen& inst) {
-    if (std::string s = stijlBlok(soort, inst); !s.empty())
-        p.blokken.push_back({BlokSoort::Begrensd, std::move(s)});
+    for (Blok& b : stijlBlokken(soort, inst)) p.prompt.blokken.push_back(std::move(b));
 }
 
 // Het hele verhaal, of bij een lang verhaal de samenvattingen per deel; waar als het die waren.
 bool voegVerhaalToe(NakijkPrompt& p, const NakijkStaat& staat) {
+    auto& blokken = p.prompt.blokken;
     if (tekst::telWoorden(staat.tekst) <= HEEL_VERHAAL_WOORDEN) {
-        p.blokken.push_back({BlokSoort::Vast, "HET VERHAAL\n<<<\n" + zonderCr(staat.tekst)});
-        p.blokken.push_back({BlokSoort::Vast, "\n>>>\n"});
+        blokken.push_back({"je verhaal", BlokSoort::Onaantastbaar, "HET VERHAAL\n<<<\n",
+                           zonderCr(staat.tekst), 0, "\n>>>\n"});
         return false;
     }
-    p.blokken.push_back(
-        {BlokSoort::Vast,
-         "SAMENVATTING PER DEEL (het verhaal is te lang om in een keer te lezen)\n<<<\n"});
+    blokken.push_back(vast("de samenvattingen",
+                           "SAMENVATTING PER DEEL (het verhaal is te lang om in een keer te "
+                           "lezen)\n<<<\n"));
     const auto& s = staat.samenvattingen;
     for (std::size_t i = 0; i < s.size(); ++i)
-        p.blokken.push_back({BlokSoort::Samenvatting, "Deel " + nummer(i + 1) + ": " + s[i] +
-                                                          (i + 1 < s.size() ? "\r\n" : "")});
-    p.blokken.push_back({BlokSoort::Vast, "\n>>>\n"});
+        blokken.push_back({"de samenvatting van deel " + nummer(i + 1), BlokSoort::Samenvatting,
+                           "Deel " + nummer(i + 1) + ": ", s[i], tekst::telWoorden(s[i]),
+                           i + 1 < s.size() ? "\r\n" : "",
+                           static_cast<std::int64_t>(s.size() - i)});
+    blokken.push_back(vast("de samenvattingen", "\n>>>\n"));
     return true;
 }
 
@@ -70,12 +83,6 @@ std::string namenBlok(const gegevens::Verhaal& verhaal) {
 }
 
 }  // namespace
-
-std::string NakijkPrompt::gebruiker() const {
-    std::string uit;
-    for (const PromptBlok& b : blokken) uit += b.tekst;
-    return uit;
-}
 
 std::string_view nakijkSysteem(int stap, std::string_view soort) {
     switch (stap) {
@@ -106,7 +113,7 @@ std::int64_t nakijkNumPredict(int stap) {
     }
 }
 
-std::string stijlBlok(std::string_view soort, const gegevens::Instellingen& inst) {
+std::vector<Blok> stijlBlokken(std::string_view soort, const gegevens::Instellingen& inst) {
     const gegevens::StijlTeksten stijl = gegevens::stijlVoorSoort(inst, stijlSoortVan(soort));
     const std::string_view beschrijving = tekst::bijgesneden(stijl.beschrijving),
                            voorbeeld = tekst::bijgesneden(stijl.voorbeeld),
@@ -115,60 +122,65 @@ std::string stijlBlok(std::string_view soort, const gegevens::Instellingen& inst
     for (const std::string& w :
          splitsLijst(gegevens::tekstVan(inst, gegevens::instelling::Woordenlijst)))
         woorden += (woorden.empty() ? "" : ", ") + w;
-    woorden = tekst::eersteWoorden(woorden, 300);
     if (beschrijving.empty() && voorbeeld.empty() && vaak.empty() && woorden.empty()) return {};
-    std::string b =
-        "DIT IS DE SCHRIJFSTIJL VAN DE SCHRIJVER. Die is bewust gekozen. Verander die "
-        "niet.\n";
-    if (!beschrijving.empty()) b += "Zo schrijft de schrijver: " + std::string(beschrijving) + "\n";
+    std::string kop =
+        "DIT IS DE SCHRIJFSTIJL VAN DE SCHRIJVER. Die is bewust gekozen. Verander die niet.\n";
+    if (!beschrijving.empty())
+        kop += "Zo schrijft de schrijver: " + std::string(beschrijving) + "\n";
     if (!vaak.empty())
-        b += "Deze woorden en uitdrukkingen gebruikt de schrijver bewust. Meld ze niet als fout: " +
-             std::string(vaak) + "\n";
+        kop +=
+            "Deze woorden en uitdrukkingen gebruikt de schrijver bewust. Meld ze niet als "
+            "fout: " +
+            std::string(vaak) + "\n";
+    std::vector<Blok> blokken{vast("de schrijfstijl", std::move(kop))};
     if (!woorden.empty())
-        b += "Deze namen en woorden zijn goed zoals de schrijver ze schrijft. Meld ze niet als "
-             "fout: " +
-             woorden + "\n";
+        blokken.push_back(begrensd("de woordenlijst",
+                                   "Deze namen en woorden zijn goed zoals de schrijver ze "
+                                   "schrijft. Meld ze niet als fout: ",
+                                   std::move(woorden), 300, "\n"));
     if (!voorbeeld.empty())
-        b += "Een stukje tekst van de schrijver als voorbeeld:\n<<<\n" +
-             tekst::eersteWoorden(voorbeeld, 250) + "\n>>>\n";
-    return b + "\n";
+        blokken.push_back(begrensd("het voorbeeld van je schrijfstijl",
+                                   "Een stukje tekst van de schrijver als voorbeeld:\n<<<\n",
+                                   std::string(voorbeeld), 250, "\n>>>\n"));
+    blokken.push_back(vast("de schrijfstijl", "\n"));
+    return blokken;
 }
 
 NakijkPrompt bouwNakijkPrompt(int stap, std::string_view soort, const NakijkStaat& staat,
                               const gegevens::Verhaal& verhaal,
                               const gegevens::Instellingen& inst) {
     NakijkPrompt p{nakijkSysteem(stap, soort), {}, nakijkNumPredict(stap)};
+    auto& blokken = p.prompt.blokken;
     switch (stap) {
         case StapDelen:
             voegStijlToe(p, soort, inst);
-            p.blokken.push_back(deelBlok(staat.delen, staat.deelIndex,
-                                         "Kijk dit tekstdeel na en antwoord alleen met JSON."));
+            blokken.push_back(deelBlok(staat.delen, staat.deelIndex,
+                                       "Kijk dit tekstdeel na en antwoord alleen met JSON."));
             break;
         case StapAlgemeen:
             voegStijlToe(p, soort, inst);
             voegVerhaalToe(p, staat);
-            p.blokken.push_back(
-                {BlokSoort::Vast,
-                 "Geef feedback op plot en personages en geef tips. Antwoord alleen met JSON."});
+            blokken.push_back(vast("de opdracht",
+                                   "Geef feedback op plot en personages en geef tips. Antwoord "
+                                   "alleen met JSON."));
             break;
         case StapBijbel:
             if (std::string namen = namenBlok(verhaal); !namen.empty())
-                p.blokken.push_back({BlokSoort::Vast, std::move(namen)});
-            p.blokken.push_back(deelBlok(
-                staat.bijbelDelen, staat.bijbelIndex,
-                "Vul de verhaalgegevens in voor dit tekstdeel. Gebruik alleen wat er echt in de "
-                "tekst staat. Antwoord alleen met JSON."));
+                blokken.push_back(vast("de personages", std::move(namen)));
+            blokken.push_back(deelBlok(staat.bijbelDelen, staat.bijbelIndex,
+                                       "Vul de verhaalgegevens in voor dit tekstdeel. Gebruik "
+                                       "alleen wat er echt in de tekst staat. Antwoord alleen met "
+                                       "JSON."));
             break;
         default:
             voegStijlToe(p, soort, inst);
             if (voegVerhaalToe(p, staat))
-                p.blokken.push_back(
-                    {BlokSoort::Begrensd, "HET LAATSTE STUK VAN HET VERHAAL\n<<<\n" +
-                                              tekst::laatsteWoorden(staat.tekst, 600) + "\n>>>\n"});
-            p.blokken.push_back(
-                {BlokSoort::Vast,
-                 "Maak de analyse en geef ideeën om verder te schrijven. Antwoord alleen met "
-                 "JSON."});
+                blokken.push_back(begrensd(
+                    "het laatste stuk van je verhaal", "HET LAATSTE STUK VAN HET VERHAAL\n<<<\n",
+                    tekst::laatsteWoorden(staat.tekst, 600), 600, "\n>>>\n"));
+            blokken.push_back(vast("de opdracht",
+                                   "Maak de analyse en geef ideeën om verder te schrijven. "
+                                   "Antwoord alleen met JSON."));
     }
     return p;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // De vragen van het nakijken aan het model: per stap het systeembericht, het antwoordmaximum en
-// de gebruikersvraag als reeks blokken. Een blok zegt wat er mag krimpen als de vraag niet in
-// de context past: vaste stukken (de tekst die wordt nagekeken) nooit, samenvattingen eerst
-// (de oudste voorop), dan de begrensde blokken.
+// de gebruikersvraag als prompt van blokken voor het contextbudget. De tekst die wordt
+// nagekeken krimpt nooit; de samenvattingen per deel, de woordenlijst, het voorbeeld van de
+// stijl en het laatste stuk van het verhaal mogen krimpen als de vraag niet past.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "gegevens/instellingen.h"
 #include "gegevens/verhaal.h"
 #include "nakijken/staat.h"
+#include "schrijver/budget.h"
 
 namespace nakijken {
 
@@ -29,25 +30,21 @@ inline constexpr std::int64_t NUM_PREDICT_DELEN = 1800, NUM_PREDICT_ALGEMEEN = 1
 // Tot hier wordt het hele verhaal meegestuurd; daarboven de samenvattingen per deel.
 inline constexpr std::size_t HEEL_VERHAAL_WOORDEN = 4500;
 
-enum class BlokSoort { Vast, Begrensd, Samenvatting };
-struct PromptBlok {
-    BlokSoort soort;
-    std::string tekst;
-};
-
 struct NakijkPrompt {
     std::string_view systeem;
-    std::vector<PromptBlok> blokken;
+    schrijver::Prompt prompt;
     std::int64_t numPredict = 0;
-    // De blokken achter elkaar: de vraag zoals hij verstuurd wordt als alles past.
-    std::string gebruiker() const;
+    // De vraag zoals hij verstuurd wordt als alles past.
+    std::string gebruiker() const { return schrijver::samengesteld(prompt); }
 };
 
 std::string_view nakijkSysteem(int stap, std::string_view soort);
 std::int64_t nakijkNumPredict(int stap);
 
-// De schrijfstijl voor deze soort, met een witregel erna; leeg zonder stijl en woordenlijst.
-std::string stijlBlok(std::string_view soort, const gegevens::Instellingen& instellingen);
+// De blokken van de schrijfstijl voor deze soort, met een witregel erna; geen blokken zonder
+// stijl en woordenlijst.
+std::vector<schrijver::Blok> stijlBlokken(std::string_view soort,
+                                          const gegevens::Instellingen& instellingen);
 
 // De vraag voor stap aan het model. Stap 2 gebruikt staat.bijbelDelen: die maakt beginBijbel bij
 // het eerste deel.

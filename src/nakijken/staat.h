@@ -71,6 +71,8 @@ struct NakijkStaat {
     std::vector<Kenmerk> kenmerken;
     std::vector<std::string> deelSamenvattingen, feiten, openDraden;
     std::vector<std::string> ingevuld, aangevuld, voorBibliotheek, bewaard, bibliotheekAangevuld;
+    // Waarom de bibliotheek niet bewaard kon worden; leeg als dat lukte of niet nodig was.
+    std::string bibliotheekFout;
 };
 
 inline constexpr std::size_t DEEL_WOORDEN = 450, BIJBEL_WOORDEN = 1800;

@@ -125,6 +125,7 @@ std::optional<std::size_t> zoekPersonage(const std::vector<Personage>& personage
 
 void beginBijbel(NakijkStaat& staat) {
     staat.bijbelDelen = tekst::verdeelInDelen(staat.tekst, BIJBEL_WOORDEN);
+    staat.bibliotheekFout.clear();
     for (auto* lijst :
          {&staat.deelSamenvattingen, &staat.feiten, &staat.openDraden, &staat.ingevuld,
           &staat.aangevuld, &staat.voorBibliotheek, &staat.bewaard, &staat.bibliotheekAangevuld})

@@ -82,8 +82,8 @@ std::optional<std::string> verwerkRegel(ChatGedeeld& g, std::string_view bytes) 
 
 // Het verzoek zelf; de verbinding is dicht als dit terugkeert. Geeft de ruwe fout, als die er is.
 std::optional<std::string> vraag(ChatGedeeld& g, const std::string& lichaam,
-                                 const std::string& adres) {
-    auto antwoord = verstuur("POST", "/api/chat", lichaam, CHAT_LEESTIJD_SECONDEN, &g.vak, adres);
+                                 const std::string& adres, int leestijd) {
+    auto antwoord = verstuur("POST", "/api/chat", lichaam, leestijd, &g.vak, adres);
     if (!antwoord) return antwoord.error();
     if (antwoord->status != 200) {
         auto tekst = leesAlles(*antwoord);
@@ -98,9 +98,10 @@ std::optional<std::string> vraag(ChatGedeeld& g, const std::string& lichaam,
 
 // Niets mag de draad uit: een onverwachte fout wordt een mislukt verzoek, geen afgebroken
 // programma.
-void werkdraad(std::shared_ptr<ChatGedeeld> g, std::string lichaam, std::string adres) {
+void werkdraad(std::shared_ptr<ChatGedeeld> g, std::string lichaam, std::string adres,
+               int leestijd) {
     try {
-        legVast(*g, vraag(*g, lichaam, adres));
+        legVast(*g, vraag(*g, lichaam, adres, leestijd));
     } catch (...) {
         Wekker w;
         try {
@@ -179,7 +180,8 @@ ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::str
     try {
         std::thread(werkdraad, taak.gedeeld,
                     chatLichaam(model, systeem, gebruiker, numPredict, temperatuur, json),
-                    std::string(adres))
+                    std::string(adres),
+                    json ? CHAT_LEESTIJD_ZONDER_STROOM_SECONDEN : CHAT_LEESTIJD_SECONDEN)
             .detach();
     } catch (...) {
         // Geen draad (of geen geheugen voor het lichaam): het verzoek is meteen mislukt.
@@ -228,6 +230,8 @@ std::string statusFout(std::uint32_t status, std::string_view lichaam) {
 std::string gebruikersFout(std::string_view ruw, bool gestart) {
     if (bevat(ruw, "geen verbinding")) return std::string(FOUT_GEEN_VERBINDING_GEBRUIKER);
     if (!gestart && bevat(ruw, "10054")) return std::string(FOUT_GEEN_VERBINDING_GEBRUIKER);
+    // Geen enkel antwoord binnen de leestijd: een Nederlandse zin, geen tekst van het systeem.
+    if (!gestart && bevat(ruw, "10060")) return std::string(FOUT_TE_LANG_GEEN_ANTWOORD);
     if (!gestart || bevat(ruw, "Ollama")) return std::string(ruw);
     return metWaarde(FOUT_ONDERBROKEN, ruw);
 }

@@ -30,7 +30,15 @@ inline constexpr std::string_view MELDING_VAN_OLLAMA = "Melding van Ollama: {}";
 inline constexpr std::string_view FOUT_INTERN =
     "Er ging iets mis bij het verwerken van het antwoord van Ollama.";
 
+inline constexpr std::string_view FOUT_TE_LANG_GEEN_ANTWOORD =
+    "Ollama gaf te lang geen antwoord. Probeer het nog eens, of kies een kleiner model via "
+    "Opties, Instellingen.";
+
 inline constexpr int CHAT_LEESTIJD_SECONDEN = 1200;
+// Een antwoord zonder stroom (JSON) komt pas als het helemaal af is. Een stap van het nakijken of
+// controleren mag vier uur duren; de leestijd is iets langer, zodat de eigen tijdslimiet van de
+// taak eerst spreekt.
+inline constexpr int CHAT_LEESTIJD_ZONDER_STROOM_SECONDEN = 14400 + 60;
 // num_ctx van elk verzoek: systeembericht, prompt en antwoord samen, in tokens.
 inline constexpr std::int64_t CONTEXT_GROOTTE = 16384;
 // Het antwoord in ChatToestand groeit niet onbeperkt, ook niet als de server blijft sturen.

@@ -1,5 +1,6 @@
 #include "venster/beschikbaar.h"
 
+#include "venster/nakijkpagina.h"
 #include "venster/paginas.h"
 
 namespace venster {
@@ -34,6 +35,13 @@ Stand standVan(Venster& v) {
     s.meldingKlaar = instellingAan(v, instelling::MeldingKlaar);
     s.stijlGebruiken = instellingAan(v, instelling::StijlGebruiken);
     s.stijlVermijdAI = instellingAan(v, instelling::StijlVermijdAI);
+    const nakijken::NakijkStaat& n = v.nakijkStaat;
+    s.nakijkFase = !n.fase.empty();
+    s.analyse = !n.analyse.empty();
+    s.ongedaan = !n.ongedaanStapel.empty();
+    auto gekozen = gekozenVoorstel(v);
+    s.voorstelGekozen = gekozen.has_value();
+    s.voorstelAanneembaar = gekozen && !n.voorstellen[*gekozen].voorstel.empty();
     return s;
 }
 
@@ -48,6 +56,21 @@ std::vector<Schakeling> nakijkSchakelingen(const Stand& s) {
     };
 }
 
+std::vector<Schakeling> nakijkKnoppen(const Stand& s) {
+    const bool vrij = !s.nakijken && !s.voltooid;
+    return {
+        {Bediening::EigenTekstKnop, vrij},
+        {Bediening::NakijkStartKnop, vrij},
+        {Bediening::PersonagesHalenKnop, vrij && s.nakijkSoort == VERHAAL},
+        {Bediening::NakijkStopKnop, s.nakijken},
+        {Bediening::NakijkDoorgaanKnop, vrij && s.nakijkFase},
+        {Bediening::AnalyseKnop, s.analyse},
+        {Bediening::AccepteerKnop, !s.voltooid && s.voorstelGekozen && s.voorstelAanneembaar},
+        {Bediening::AfwijsKnop, s.voorstelGekozen},
+        {Bediening::OngedaanKnop, !s.voltooid && s.ongedaan},
+    };
+}
+
 bool nakijkTekstBewerkbaar(const Stand& s) {
     return !s.nakijken && !s.voltooid;
 }
@@ -59,6 +82,7 @@ std::vector<Schakeling> controleSchakelingen(const Stand& s) {
 void werkNakijkKnoppenBij(Venster& v) {
     Stand s = standVan(v);
     pasToe(v, nakijkSchakelingen(s));
+    pasToe(v, nakijkKnoppen(s));
     v.scherm.zetAlleenLezen(Bediening::NakijkTekst, !nakijkTekstBewerkbaar(s));
 }
 

@@ -15,6 +15,9 @@ struct Stand {
     int nakijkSoort = 0;  // index in NAKIJK_SOORTEN; 0 (Verhaal) als niets gekozen is
     bool eigenSfeer = false;
     bool autoOpslaan = false, meldingKlaar = false, stijlGebruiken = false, stijlVermijdAI = false;
+    // De nakijkstaat: een onderbroken ronde, een analyse, de gekozen regel en het ongedaan maken.
+    bool nakijkFase = false, analyse = false, ongedaan = false;
+    bool voorstelGekozen = false, voorstelAanneembaar = false;
 };
 Stand standVan(Venster& v);
 
@@ -24,6 +27,8 @@ struct Schakeling {
     bool operator==(const Schakeling&) const = default;
 };
 std::vector<Schakeling> nakijkSchakelingen(const Stand& s);
+// De knoppen van het tabblad Nakijken.
+std::vector<Schakeling> nakijkKnoppen(const Stand& s);
 bool nakijkTekstBewerkbaar(const Stand& s);
 std::vector<Schakeling> controleSchakelingen(const Stand& s);
 

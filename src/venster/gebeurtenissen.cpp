@@ -10,6 +10,7 @@
 #include "venster/stijlpagina.h"
 #include "venster/voltooid.h"
 #include "venster/werk/allesschrijven.h"
+#include "venster/werk/nakijken.h"
 #include "venster/werk/taken.h"
 
 namespace venster {
@@ -49,6 +50,8 @@ constexpr Reactie REACTIES[] = {
     {Bediening::NakijkPlot, Gebeurtenis::Klik, bewaarNakijkVinkjes},
     {Bediening::NakijkPersonages, Gebeurtenis::Klik, bewaarNakijkVinkjes},
     {Bediening::NakijkAnalyse, Gebeurtenis::Klik, bewaarNakijkVinkjes},
+    {Bediening::VoorstelFilter, Gebeurtenis::Keuze, filterVeranderd},
+    {Bediening::Voorstellen, Gebeurtenis::Keuze, toonUitleg},
 };
 
 void stopTaak(Venster& v, Taakvak& vak, int timer) {
@@ -76,7 +79,7 @@ void bijSluiten(Venster& v) {
                    "Er wordt nog nagekeken of gecontroleerd. Wil je stoppen en het programma "
                    "sluiten? Wat al klaar is, blijft bewaard."))
             return;
-        stopTaak(v, v.nakijkTaak, TIMER_NAKIJKEN);
+        stopNakijkenBijSluiten(v);
         stopTaak(v, v.controleTaak, TIMER_CONTROLE);
     }
     vraagHoofdstukBewaren(v);

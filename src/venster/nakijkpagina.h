@@ -1,10 +1,14 @@
 #pragma once
-// Wat het tabblad Nakijken van het verhaal toont en bewaart: de eigen tekst, de soort, de drie
-// vinkjes en de stand van een opgeslagen nakijkronde.
+// Het tabblad Nakijken tegenover het verhaal en de nakijkstaat: de eigen tekst, de soort, de drie
+// vinkjes, de balk en statusregel, de lijst met voorstellen met haar filter en de uitleg.
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "gegevens/instellingen.h"
 #include "gegevens/verhaal.h"
+#include "nakijken/staat.h"
 #include "venster/venster.h"
 
 namespace venster {
@@ -18,9 +22,27 @@ struct NakijkVoortgang {
 NakijkVoortgang nakijkVoortgang(const gegevens::Verhaal& verhaal,
                                 const gegevens::Instellingen& instellingen);
 
+// De soort uit de keuzelijst (Verhaal als niets gekozen is) en de drie vinkjes.
+nakijken::NakijkOpties leesNakijkOpties(Venster& v);
+std::string gekozenNakijkSoort(Venster& v);
+
+// Verhaal naar tabblad: de tekst, de soort, de vinkjes, de nakijkstaat, de stand en de lijst.
 void vulNakijkpagina(Venster& v);
+// Tabblad en nakijkstaat naar verhaal, voor elk bewaren.
 void kopieerNakijkvelden(Venster& v);
 // Een van de drie vinkjes van het nakijken is aangeklikt: bewaar ze in de instellingen.
 void bewaarNakijkVinkjes(Venster& v);
+
+void zetNakijkStand(Venster& v, int procent, std::string_view status);
+
+// Bouwt de lijst opnieuw met het gekozen filter en kiest regel (of de laatste als er minder
+// zijn); daarna de uitleg.
+void verversLijst(Venster& v, int regel);
+// Het filter is veranderd: de lijst opnieuw vanaf de eerste regel.
+void filterVeranderd(Venster& v);
+// De uitleg bij het gekozen voorstel, en de knoppen die ervan afhangen.
+void toonUitleg(Venster& v);
+// Het voorstel achter de gekozen regel (positie in de nakijkstaat), of niets.
+std::optional<std::size_t> gekozenVoorstel(Venster& v);
 
 }  // namespace venster

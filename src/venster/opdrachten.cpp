@@ -7,6 +7,7 @@
 #include "venster/kopieren.h"
 #include "venster/lezen.h"
 #include "venster/modeldialoog.h"
+#include "venster/nakijkopdrachten.h"
 #include "venster/opties.h"
 #include "venster/paginas.h"
 #include "venster/personagepagina.h"
@@ -17,6 +18,7 @@
 #include "venster/werk/allesschrijven.h"
 #include "venster/werk/goedkeuren.h"
 #include "venster/werk/hoofdstuk.h"
+#include "venster/werk/nakijken.h"
 #include "venster/werk/plan.h"
 
 namespace venster {
@@ -143,6 +145,26 @@ void personages(std::vector<Opdracht>& t) {
 
 void nakijken(std::vector<Opdracht>& t) {
     Menuregels r(t, Menu::Nakijken);
+    r.item(opdracht::EigenVerhaalUitBestand, "Mijn eigen verhaal uit een &bestand halen...", 0, {},
+           zonderNummer<laadEigenTekst>, bewaking::EIGEN_TEKST_LADEN);
+    r.item(
+        opdracht::PersonagesUitVerhaal, "&Personages uit mijn verhaal halen", 0, {ctrlShift('P')},
+        [](Venster& v, int) { haalPersonages(v, false); }, bewaking::PERSONAGES_HALEN);
+    r.item(opdracht::NakijkenStarten, "Nakijken &starten", 0, {ctrlShift('K')},
+           zonderNummer<startNakijken>, bewaking::NAKIJKEN_STARTEN);
+    r.item(opdracht::NakijkenStoppen, "S&toppen met nakijken", 0, {}, zonderNummer<stopNakijken>);
+    r.item(opdracht::NakijkenDoorgaan, "&Doorgaan met nakijken", 0, {ctrlShift('D')},
+           zonderNummer<doorgaanNakijken>, bewaking::NAKIJKEN_DOORGAAN);
+    r.item(opdracht::AnalyseBekijken, "A&nalyse van mijn verhaal bekijken", 0, {ctrlShift('E')},
+           zonderNummer<toonAnalyse>);
+    r.item(opdracht::VoorstelAccepteren, "Voorstel &accepteren", 1, {ctrlShift('A')},
+           zonderNummer<accepteerVoorstel>, bewaking::ALLEEN_VOLTOOID);
+    r.item(opdracht::VoorstelAfwijzen, "Voorstel af&wijzen", 1, {ctrlShift('R')},
+           zonderNummer<wijsVoorstelAf>);
+    r.item(opdracht::WijzigingOngedaanMaken, "Laatste wijziging &ongedaan maken", 1,
+           {ctrlShift('Z')}, zonderNummer<maakLaatsteOngedaan>, bewaking::ALLEEN_VOLTOOID);
+    r.item(opdracht::VerbeterdVerhaalOpslaan, "&Verbeterd verhaal opslaan als Word of tekst...", 2,
+           {}, zonderNummer<bewaarVerbeterdVerhaal>);
     r.item(opdracht::MijnTekstKopieren, "Mijn tekst &kopiëren", 2, {},
            zonderNummer<kopieerMijnTekst>);
     r.item(opdracht::NakijkenUitleg, "&Hoe werkt nakijken?", 2, {}, toonHulptekst);

@@ -1,6 +1,7 @@
 #include "venster/paginas.h"
 
 #include "gegevens/verhaal.h"
+#include "nakijken/voorstel.h"
 #include "venster/hulpteksten.h"
 #include "venster/opdrachtnummers.h"
 
@@ -136,6 +137,20 @@ void lezen(std::vector<Besturingsrij>& r) {
 
 void nakijken(std::vector<Besturingsrij>& r) {
     const int p = pagina::Nakijken;
+    r.push_back({p, E::Knop, "Mijn verhaal uit een bestand halen...",
+                 opdracht::EigenVerhaalUitBestand, 0, B::EigenTekstKnop});
+    r.push_back({p, E::Knop, "Nakijken starten (Ctrl+Shift+K)", opdracht::NakijkenStarten, 0,
+                 B::NakijkStartKnop});
+    r.push_back({p, E::Knop, "Personages uit mijn verhaal halen (Ctrl+Shift+P)",
+                 opdracht::PersonagesUitVerhaal, 0, B::PersonagesHalenKnop});
+    r.push_back(
+        {p, E::Knop, "Stoppen met nakijken", opdracht::NakijkenStoppen, 0, B::NakijkStopKnop});
+    r.push_back({p, E::Knop, "Doorgaan met nakijken (Ctrl+Shift+D)", opdracht::NakijkenDoorgaan, 0,
+                 B::NakijkDoorgaanKnop});
+    r.push_back({p, E::Knop, "Analyse bekijken (Ctrl+Shift+E)", opdracht::AnalyseBekijken, 0,
+                 B::AnalyseKnop});
+    r.push_back({p, E::Knop, "Verbeterd verhaal opslaan...", opdracht::VerbeterdVerhaalOpslaan, 0,
+                 B::VerbeterdOpslaanKnop});
     r.push_back({p, E::Knop, TITEL_NAKIJKEN_UITLEG, opdracht::NakijkenUitleg});
     r.push_back({p, E::Knop, "Kopieer mijn tekst", opdracht::MijnTekstKopieren});
     r.push_back({p, E::Knop, "Woordenlijst met eigen namen...", opdracht::Woordenlijst});
@@ -157,18 +172,17 @@ void nakijken(std::vector<Besturingsrij>& r) {
                  "zelf aanpassen."});
     r.push_back({p, E::Tekstvak, "", -1, 3, B::NakijkTekst});
     r.push_back({p, E::Label, "Welke voorstellen wil je zien?"});
-    r.push_back({p,
-                 E::Keuzelijst,
-                 "",
-                 264,
-                 0,
-                 B::VoorstelFilter,
-                 {"Alle voorstellen", "Fouten: grammatica, spelling en interpunctie",
-                  "Show, don't tell", "Plot", "Personages", "Algemene tips"}});
+    r.push_back({p, E::Keuzelijst, "", 264, 0, B::VoorstelFilter, namen(nakijken::FILTERS)});
     r.push_back({p, E::Label, "Voorstellen. Kies er een om de uitleg te lezen."});
     r.push_back({p, E::BredeLijst, "", 265, 2, B::Voorstellen});
     r.push_back({p, E::Label, "Uitleg bij het gekozen voorstel"});
     r.push_back({p, E::LeesTekstvak, "", -1, 2, B::VoorstelUitleg});
+    r.push_back({p, E::Knop, "Accepteren (Ctrl+Shift+A)", opdracht::VoorstelAccepteren, 0,
+                 B::AccepteerKnop});
+    r.push_back(
+        {p, E::Knop, "Afwijzen (Ctrl+Shift+R)", opdracht::VoorstelAfwijzen, 0, B::AfwijsKnop});
+    r.push_back({p, E::Knop, "Laatste wijziging ongedaan maken (Ctrl+Shift+Z)",
+                 opdracht::WijzigingOngedaanMaken, 0, B::OngedaanKnop});
 }
 
 void controleren(std::vector<Besturingsrij>& r) {

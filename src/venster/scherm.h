@@ -2,6 +2,7 @@
 // Het abstracte scherm: alles wat de vensterlogica van het venster vraagt of erop zet, bij
 // naam van het bedieningselement. De Win32-schil zet het op echte besturingselementen; de
 // tests gebruiken een nagebootst scherm. Het scherm beslist niets: het doet wat er staat.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -79,6 +80,17 @@ enum class Bediening {
     ControleVoortgang,
     Resultaten,
     ResultaatUitleg,
+    // Nakijken: de knoppen
+    EigenTekstKnop,
+    NakijkStartKnop,
+    PersonagesHalenKnop,
+    NakijkStopKnop,
+    NakijkDoorgaanKnop,
+    AnalyseKnop,
+    VerbeterdOpslaanKnop,
+    AccepteerKnop,
+    AfwijsKnop,
+    OngedaanKnop,
 };
 
 // Het veld van personage-eigenschap i (0 tot 10) en van stijlveld i (0 tot 4).
@@ -185,6 +197,11 @@ class Scherm {
     // Laat een schermlezer de tekst uitspreken zonder de focus te verplaatsen.
     virtual void kondigAan(std::string_view tekst) = 0;
     virtual void speelKlaarGeluid() = 0;
+
+    // --- tekstvakken ---
+    // Selecteert in een tekstvak de tekens van begin tot eind, geteld in UTF-16-eenheden zoals het
+    // tekstvak telt, en schuift de selectie in beeld.
+    virtual void selecteer(Bediening b, std::size_t begin, std::size_t eind) = 0;
 };
 
 }  // namespace venster

@@ -11,6 +11,7 @@
 
 #include "gegevens/instellingen.h"
 #include "gegevens/verhaal.h"
+#include "nakijken/staat.h"
 #include "ollama/server.h"
 #include "systeem/systeem.h"
 #include "systeem/uitkomst.h"
@@ -80,6 +81,12 @@ struct Venster {
     bool schrijfAllesActief = false;
     // Het voorstel om een boek te schrijven is voor dit verhaal al gedaan.
     bool boekGevraagd = false;
+    // De nakijkstaat van de eigen tekst op het tabblad Nakijken; bij openen uit het verhaal
+    // gelezen, bij elk bewaren erin geschreven.
+    nakijken::NakijkStaat nakijkStaat;
+    // De voorstellen achter de regels van de lijst (posities in nakijkStaat.voorstellen), zoals
+    // de lijst er nu staat; opnieuw gemaakt bij elke verversing.
+    std::vector<std::size_t> voorstelRegels;
 };
 
 using tekst::metCrLf;

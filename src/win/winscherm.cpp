@@ -144,6 +144,13 @@ void WinScherm::zetVoortgang(Bediening b, int procent) {
     if (HWND h = b_.element(b)) SendMessageW(h, PBM_SETPOS, static_cast<WPARAM>(procent), 0);
 }
 
+void WinScherm::selecteer(Bediening b, std::size_t begin, std::size_t eind) {
+    HWND h = b_.element(b);
+    if (!h) return;
+    SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(begin), static_cast<LPARAM>(eind));
+    SendMessageW(h, EM_SCROLLCARET, 0, 0);
+}
+
 void WinScherm::focus(Bediening b, bool cursorVooraan) {
     HWND h = b_.element(b);
     if (!h) return;

@@ -29,6 +29,7 @@ class WinScherm : public venster::Scherm {
     bool ingeschakeld(venster::Bediening b) override;
     void zetAlleenLezen(venster::Bediening b, bool alleenLezen) override;
     void zetVoortgang(venster::Bediening b, int procent) override;
+    void selecteer(venster::Bediening b, std::size_t begin, std::size_t eind) override;
     void focus(venster::Bediening b, bool cursorVooraan) override;
     bool heeftFocus(venster::Bediening b) override;
 

@@ -37,6 +37,7 @@ class NepScherm : public venster::Scherm {
     std::map<venster::Bediening, bool> ingeschakeldeElementen;
     std::map<venster::Bediening, bool> alleenLezen;
     std::map<venster::Bediening, int> voortgang;
+    std::map<venster::Bediening, std::pair<std::size_t, std::size_t>> selecties;
     std::vector<std::pair<venster::Bediening, bool>> focussen;  // element, cursor vooraan
 
     std::vector<GetoondeMelding> meldingen;
@@ -80,6 +81,9 @@ class NepScherm : public venster::Scherm {
     bool ingeschakeld(venster::Bediening b) override;
     void zetAlleenLezen(venster::Bediening b, bool a) override { alleenLezen[b] = a; }
     void zetVoortgang(venster::Bediening b, int p) override { voortgang[b] = p; }
+    void selecteer(venster::Bediening b, std::size_t begin, std::size_t eind) override {
+        selecties[b] = {begin, eind};
+    }
     void focus(venster::Bediening b, bool vooraan) override { focussen.emplace_back(b, vooraan); }
     bool heeftFocus(venster::Bediening b) override {
         return !focussen.empty() && focussen.back().first == b;

@@ -9,6 +9,10 @@ namespace {
 using namespace nakijken;
 using gegevens::Instellingen;
 
+std::string stijlBlok(std::string_view soort, const Instellingen& inst) {
+    return schrijver::samengesteld({stijlBlokken(soort, inst)});
+}
+
 std::string woorden(std::size_t n, std::string_view w = "woord") {
     std::string t;
     for (std::size_t i = 0; i < n; ++i) t += std::string(i ? " " : "") + std::string(w);
@@ -118,12 +122,19 @@ TEST(NakijkPrompt, HeelVerhaalOfSamenvattingen) {
                   woorden(599) +
                   " slot\n>>>\nMaak de analyse en geef ideeën om verder te "
                   "schrijven. Antwoord alleen met JSON.");
-    // Wat mag krimpen: de samenvattingen en het begrensde laatste stuk, niet de rest.
-    std::vector<BlokSoort> soorten;
-    for (const PromptBlok& b : p.blokken) soorten.push_back(b.soort);
-    EXPECT_EQ(soorten, (std::vector<BlokSoort>{BlokSoort::Vast, BlokSoort::Samenvatting,
-                                               BlokSoort::Samenvatting, BlokSoort::Vast,
-                                               BlokSoort::Begrensd, BlokSoort::Vast}));
+    // Wat mag krimpen: de samenvattingen (de oudste het eerst) en het begrensde laatste stuk.
+    std::vector<std::pair<schrijver::BlokSoort, std::int64_t>> soorten;
+    for (const schrijver::Blok& b : p.prompt.blokken) soorten.emplace_back(b.soort, b.leeftijd);
+    using enum schrijver::BlokSoort;
+    EXPECT_EQ(
+        soorten,
+        (std::vector<std::pair<schrijver::BlokSoort, std::int64_t>>{
+            {Vast, 0}, {Samenvatting, 2}, {Samenvatting, 1}, {Vast, 0}, {Begrensd, 0}, {Vast, 0}}));
+    // De tekst die wordt nagekeken, krimpt nooit.
+    NakijkPrompt deel = bouwNakijkPrompt(0, "Verhaal", kort, {}, inst);
+    EXPECT_EQ(deel.prompt.blokken.back().soort, Onaantastbaar);
+    EXPECT_EQ(bouwNakijkPrompt(1, "Verhaal", kort, {}, inst).prompt.blokken[0].soort,
+              Onaantastbaar);
 }
 
 }  // namespace

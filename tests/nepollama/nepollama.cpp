@@ -138,6 +138,7 @@ Gedrag ruwAntwoord(std::string bytes) {
 
 Json naarJson(const Gedrag& g) {
     return Json{{"pad", g.pad},
+                {"systeem", g.systeem},
                 {"tekst", g.tekst},
                 {"stukken", g.stukken},
                 {"doneReason", g.doneReason},
@@ -154,6 +155,7 @@ Gedrag gedragUitJson(const Json& j) {
     Gedrag g;
     if (!j.is_object()) return g;
     g.pad = tekstOf(j, "pad", g.pad);
+    g.systeem = tekstOf(j, "systeem", g.systeem);
     g.tekst = tekstOf(j, "tekst", g.tekst);
     if (auto s = j.find("stukken"); s != j.end() && s->is_array())
         for (const Json& stuk : *s)
@@ -354,9 +356,16 @@ void NepOllama::bedien(int fd) {
 }
 
 Gedrag NepOllama::volgendGedrag(const std::string& pad, const Json* vraag) {
+    std::string systeem;
+    const Json* berichten = vraag && vraag->is_object() && vraag->contains("messages")
+                                ? &(*vraag)["messages"]
+                                : nullptr;
+    if (berichten && berichten->is_array() && !berichten->empty() && (*berichten)[0].is_object() &&
+        (*berichten)[0].contains("content") && (*berichten)[0]["content"].is_string())
+        systeem = (*berichten)[0]["content"].get<std::string>();
     std::lock_guard<std::mutex> slot(mutex_);
     for (auto it = wachtrij_.begin(); it != wachtrij_.end(); ++it) {
-        if (it->pad != pad) continue;
+        if (it->pad != pad || !systeem.starts_with(it->systeem)) continue;
         Gedrag g = std::move(*it);
         wachtrij_.erase(it);
         return g;

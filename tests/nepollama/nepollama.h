@@ -36,6 +36,9 @@ enum class Scenario {
 // Hoe de server op één verzoek antwoordt.
 struct Gedrag {
     std::string pad = "/api/chat";  // op welk verzoek dit gedrag wacht
+    // Alleen voor een chatverzoek waarvan het systeembericht hiermee begint (leeg: elk); zo
+    // krijgt elke stap van een keten het antwoord dat voor die stap bedoeld is.
+    std::string systeem;
     std::string tekst = "Er was eens een kleine draak die bang was voor vuur.";
     std::vector<std::string> stukken;  // de inhoud per stroomregel; leeg: tekst in woorden
     std::string doneReason = "stop";

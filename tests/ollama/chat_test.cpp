@@ -219,7 +219,7 @@ TEST(GebruikersFout, RegelsInVolgorde) {
         {"geen verbinding met Ollama", true, std::string(FOUT_GEEN_VERBINDING_GEBRUIKER)},
         {"reset (os error 10054)", false, std::string(FOUT_GEEN_VERBINDING_GEBRUIKER)},
         {"reset (os error 10054)", true, onderbroken + "reset (os error 10054))"},
-        {"te lang (os error 10060)", false, "te lang (os error 10060)"},
+        {"te lang (os error 10060)", false, std::string(FOUT_TE_LANG_GEEN_ANTWOORD)},
         {"Melding van Ollama: x", true, "Melding van Ollama: x"},
         {"te lang (os error 10060)", true, onderbroken + "te lang (os error 10060))"},
     };
