@@ -18,6 +18,7 @@
 #include "venster/reservekopieen.h"
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
+#include "venster/wachters.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/verzoek.h"
 
