@@ -43,6 +43,22 @@ std::size_t telWoorden(std::string_view s) {
     return n;
 }
 
+std::vector<std::string_view> woordenVan(std::string_view s) {
+    std::vector<std::string_view> uit;
+    std::size_t begin = 0;
+    bool open = false;
+    langsWoorden(
+        s, [&](std::size_t, std::size_t pos) { return begin = pos, open = true; },
+        [&](std::size_t, std::size_t pos) {
+            uit.push_back(s.substr(begin, pos - begin));
+            open = false;
+            return true;
+        });
+    // Het laatste woord loopt tot het eind van de tekst.
+    if (open) uit.push_back(s.substr(begin));
+    return uit;
+}
+
 std::string eersteWoorden(std::string_view s, std::size_t n) {
     // Het eind van woord n telt pas als er nog een woord op volgt.
     std::size_t eindN = 0;

@@ -28,6 +28,15 @@ TEST(Woorden, EersteEnLaatsteWoorden) {
     }
 }
 
+TEST(Woorden, WoordenVan) {
+    using Stukken = std::vector<std::string_view>;
+    using namespace std::string_view_literals;
+    EXPECT_EQ(tekst::woordenVan(" een  twee\tdrie\r\n"sv), (Stukken{"een", "twee", "drie"}));
+    EXPECT_EQ(tekst::woordenVan("a\u00A0b\u200Bc"sv), (Stukken{"a", "b\u200Bc"}));
+    EXPECT_EQ(tekst::woordenVan("eind"sv), (Stukken{"eind"}));
+    EXPECT_TRUE(tekst::woordenVan(" \u3000 "sv).empty());
+}
+
 TEST(Woorden, GroteTekst) {
     std::string t;
     for (int i = 0; i < 100000; ++i) t += "woord\u00A0";

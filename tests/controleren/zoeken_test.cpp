@@ -1,0 +1,220 @@
+#include "controleren/zoeken.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+
+#include "gegevens/json.h"
+#include "gegevens/jsonbestand.h"
+#include "hulp/testmap.h"
+#include "systeem/paden.h"
+#include "systeem/systeem.h"
+
+namespace {
+
+using gegevens::Json;
+using Plekken = std::vector<std::pair<std::string, std::string>>;  // titel, vindplaats
+
+class Zoeken : public testing::Test {
+  protected:
+    testhulp::TestMap map;
+
+    std::string bewaar(std::string_view naam, const Json& verhaal) {
+        std::string pad = map / naam;
+        EXPECT_TRUE(gegevens::schrijfJsonBestand(pad, verhaal));
+        return pad;
+    }
+    controleren::Zoekuitslag zoek(std::string_view tekst, bool heleWoorden = false) {
+        return controleren::zoekInVerhalen(map.pad(), tekst, heleWoorden);
+    }
+    static Plekken plekken(const controleren::Zoekuitslag& u) {
+        Plekken p;
+        for (const auto& t : u.treffers) p.emplace_back(t.titel, t.vindplaats);
+        return p;
+    }
+};
+
+// Een verhaal met "Anna" in elk veld dat doorzocht wordt, in een andere volgorde dan die van
+// het zoeken, met een hoofdstuk met en een zonder titel.
+Json annaVerhaal() {
+    return Json::parse(R"({
+        "Hoofdstukken": [
+            {"Nr": 3, "Titel": "De brug", "Samenvatting": "Anna loopt.", "Tekst": "Anna rent."},
+            {"Nr": "4", "Titel": "  ", "Samenvatting": "anna", "Tekst": "ANNA"},
+            "geen object",
+            {"Nr": 5, "Titel": "Anna komt", "Tekst": "niets"}
+        ],
+        "Personages": [{"Naam": " Anna ", "Rol": "heldin", "Wensen": "Anna wil weg"}, 7],
+        "NakijkTekst": "Anna", "Concept": "Anna", "Plan": "Anna", "Verhaalgegevens": "Anna",
+        "Aantekeningen": "Anna", "Beschrijving": "Over Anna", "Titel": " De reis van Anna ",
+        "Onbekend": "Anna"
+    })");
+}
+
+TEST_F(Zoeken, VeldenInVasteVolgordeMetHunVindplaats) {
+    std::string pad = bewaar("Reis.verhaal", annaVerhaal());
+    auto u = zoek("  anna\t");
+    EXPECT_EQ(u.verhalen, 1u);
+    const std::string t = "De reis van Anna";
+    EXPECT_EQ(plekken(u), (Plekken{{t, "de titel"},
+                                   {t, "de beschrijving"},
+                                   {t, "de aantekeningen"},
+                                   {t, "wat er al vaststaat"},
+                                   {t, "het hoofdstukplan"},
+                                   {t, "het concept"},
+                                   {t, "de tekst bij Nakijken"},
+                                   {t, "personage Anna, Naam"},
+                                   {t, "personage Anna, Wensen en angsten"},
+                                   {t, "samenvatting van hoofdstuk 3 (De brug)"},
+                                   {t, "tekst van hoofdstuk 3 (De brug)"},
+                                   {t, "samenvatting van hoofdstuk 4"},
+                                   {t, "tekst van hoofdstuk 4"},
+                                   {t, "titel van hoofdstuk 5"}}));
+    EXPECT_EQ(u.treffers[0].pad, pad);
+    EXPECT_EQ(u.treffers[10].fragment, "Anna rent.");
+    EXPECT_EQ(u.treffers[10].context, "Anna rent.");
+}
+
+TEST_F(Zoeken, WelkeBestandenEnInWelkeVolgorde) {
+    bewaar("b.verhaal", Json{{"Titel", "Bee"}, {"Beschrijving", "zee"}});
+    bewaar("Zonder titel.verhaal", Json{{"Titel", " "}, {"Concept", "zee"}});
+    bewaar("a.verhaal", Json{{"Titel", "Aa"}, {"Concept", "zee"}});
+    bewaar("Test.VERHAAL", Json{{"Titel", "Hoofdletters"}, {"Concept", "zee"}});
+    bewaar("c.verhaal.bak", Json{{"Concept", "zee"}});
+    (void)systeem::maakMappen(map / "Reservekopieen");
+    bewaar("Reservekopieen/a__20261212-140509__opgeslagen.verhaal", Json{{"Concept", "zee"}});
+    (void)systeem::maakMappen(map / "map.verhaal");
+
+    auto u = zoek("zee");
+    EXPECT_EQ(u.verhalen, 3u);
+    EXPECT_EQ(plekken(u), (Plekken{{"Aa", "het concept"},
+                                   {"Bee", "de beschrijving"},
+                                   {"Zonder titel", "het concept"}}));
+    // Gesorteerd op de naam in kleine letters: "a" < "b" < "zonder titel".
+    EXPECT_EQ(controleren::verhaalbestanden(map.pad()),
+              (std::vector<std::string>{map / "a.verhaal", map / "b.verhaal",
+                                        map / "Zonder titel.verhaal"}));
+    EXPECT_EQ(controleren::zoekInVerhalen(map / "bestaat niet", "zee", false).verhalen, 0u);
+}
+
+TEST_F(Zoeken, HoofdlettersLetterlijkEnHeleWoorden) {
+    bewaar("a.verhaal", Json{{"Titel", "Ëlla en Ann"},
+                             {"Beschrijving", "Wie (?) daar? Anna, ANNA."},
+                             {"Aantekeningen", "Waar? Hier."},
+                             {"Plan", "axb en a.b"}});
+    struct Geval {
+        const char* naam;
+        std::string zoektekst;
+        bool heleWoorden;
+        std::vector<std::string> vindplaatsen;
+    };
+    const Geval gevallen[] = {
+        {"letters met een teken: Ë vindt ë", "ëLLA", false, {"de titel"}},
+        {"hoofdletters tellen niet", "anna", false, {"de beschrijving", "de beschrijving"}},
+        {"Ann vindt Anna", "Ann", false, {"de titel", "de beschrijving", "de beschrijving"}},
+        {"Ann heel vindt Anna niet", "Ann", true, {"de titel"}},
+        {"(?) letterlijk", "(?)", false, {"de beschrijving"}},
+        {"punt letterlijk", "a.b", false, {"het hoofdstukplan"}},
+        {"niets", "daar?!", false, {}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        std::vector<std::string> gevonden;
+        for (const auto& t : zoek(g.zoektekst, g.heleWoorden).treffers)
+            gevonden.push_back(t.vindplaats);
+        EXPECT_EQ(gevonden, g.vindplaatsen);
+    }
+}
+
+// Verhalen waarin een treffer niet letterlijk in de bytes staat: ontsnapte tekens, een getal dat
+// anders gelezen wordt dan het er staat, en een zoektekst met een regeleinde of aanhalingsteken.
+TEST_F(Zoeken, TreffersDieNietLetterlijkInHetBestandStaan) {
+    testhulp::schrijfBestand(map / "a.verhaal",
+                             R"({"Titel": "A", "Concept": "\u00cblla \u0041nna"})");
+    testhulp::schrijfBestand(map / "b.verhaal", R"({"Titel": 1e3, "Plan": 0.50})");
+    testhulp::schrijfBestand(
+        map / "c.verhaal", R"({"Titel": "C", "Concept": "zei \"ja\"\r\nen ging", "Plan": "a\/b"})");
+    struct Geval {
+        const char* zoektekst;
+        Plekken plekken;
+    };
+    const Geval gevallen[] = {
+        {"ëlla", {{"A", "het concept"}}},      {"anna", {{"A", "het concept"}}},
+        {"1000.0", {{"1000.0", "de titel"}}},  {"0.5", {{"1000.0", "het hoofdstukplan"}}},
+        {"\"ja\"", {{"C", "het concept"}}},    {"ja\"\r\nen", {{"C", "het concept"}}},
+        {"a/b", {{"C", "het hoofdstukplan"}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.zoektekst);
+        EXPECT_EQ(plekken(zoek(g.zoektekst)), g.plekken);
+    }
+}
+
+TEST_F(Zoeken, GrenzenPerTekstEnInTotaal) {
+    // Zes treffers, ver genoeg uit elkaar om elk een eigen fragment te hebben.
+    std::string zes;
+    for (int i = 1; i <= 6; ++i) zes += "zee" + std::to_string(i) + " " + std::string(200, '-');
+    bewaar("a.verhaal", Json{{"Titel", "A"},
+                             {"Hoofdstukken", Json::array({{{"Nr", 1}, {"Tekst", zes}}})},
+                             {"Concept", "zee"}});
+    auto u = zoek("zee");
+    ASSERT_EQ(u.treffers.size(), 6u);  // vijf uit het hoofdstuk, één uit het concept
+    EXPECT_EQ(u.treffers[0].vindplaats, "het concept");
+    EXPECT_EQ(u.treffers[5].vindplaats, "tekst van hoofdstuk 1");
+    EXPECT_TRUE(u.treffers[5].fragment.starts_with("zee5 ")) << u.treffers[5].fragment;
+
+    // 120 verhalen met elk 5 treffers: de lijst stopt bij 500, het aantal verhalen niet.
+    for (int i = 0; i < 120; ++i)
+        bewaar("v" + std::to_string(1000 + i) + ".verhaal",
+               Json{{"Concept", "zee zee zee zee zee zee"}});
+    u = zoek("zee");
+    EXPECT_EQ(u.verhalen, 121u);
+    EXPECT_EQ(u.treffers.size(), 500u);
+}
+
+TEST_F(Zoeken, VijandigeBestandenWordenStilOvergeslagen) {
+    testhulp::schrijfBestand(map / "1 geen json.verhaal", "Anna {");
+    testhulp::schrijfBestand(map / "2 lijst.verhaal", R"(["Anna"])");
+    testhulp::schrijfBestand(map / "3 diep.verhaal",
+                             std::string(100000, '[') + "\"Anna\"" + std::string(100000, ']'));
+    testhulp::schrijfBestand(map / "4 leeg.verhaal", "");
+    testhulp::schrijfBestand(map / "5 kapot.verhaal",
+                             std::string_view("\xFF\xFE\x00\x01\x02 {\"Concept\": \"Anna\"}", 25));
+    // Groter dan een verhaal ooit is; een gat in het bestand, dus geen echte schijfruimte.
+    testhulp::schrijfBestand(map / "6 enorm.verhaal", R"({"Concept": "Anna"})");
+    std::filesystem::resize_file(map / "6 enorm.verhaal", gegevens::MAX_JSON_BESTAND + 1);
+    ASSERT_EQ(::mkfifo((map / "7 pijp.verhaal").c_str(), 0600), 0);
+    bewaar("8 goed.verhaal", Json{{"Titel", "Goed"}, {"Concept", "Anna"}});
+
+    std::map<std::string, std::filesystem::file_time_type> tijden;
+    for (const auto& e : std::filesystem::directory_iterator(map.pad()))
+        tijden[e.path().filename()] = e.last_write_time();
+
+    auto u = zoek("anna");
+    EXPECT_EQ(u.verhalen, 8u);
+    EXPECT_EQ(plekken(u), (Plekken{{"Goed", "het concept"}}));
+
+    // Er is niets geschreven: dezelfde bestanden, niet aangeraakt.
+    std::map<std::string, std::filesystem::file_time_type> na;
+    for (const auto& e : std::filesystem::directory_iterator(map.pad()))
+        na[e.path().filename()] = e.last_write_time();
+    EXPECT_EQ(na, tijden);
+}
+
+TEST(VeldAlsTekst, SoortenWaarden) {
+    const Json o = Json::parse(
+        R"({"t": " \u00A0 tekst \n", "w": true, "o": false, "g": 3, "d": 2.5, "n": null,
+            "l": ["x"], "obj": {"x": 1}})");
+    const std::pair<const char*, const char*> gevallen[] = {
+        {"t", "tekst"}, {"w", "True"}, {"o", "False"}, {"g", "3"},       {"d", "2.5"},
+        {"n", ""},      {"l", ""},     {"obj", ""},    {"ontbreekt", ""}};
+    for (const auto& [sleutel, tekst] : gevallen) {
+        SCOPED_TRACE(sleutel);
+        EXPECT_EQ(controleren::veldAlsTekst(o, sleutel), tekst);
+    }
+    EXPECT_EQ(controleren::veldAlsTekst(Json::array({1}), "t"), "");
+}
+
+}  // namespace
