@@ -1,6 +1,7 @@
 // JSON lezen met grenzen die tijdens het ontleden gelden. De boom wordt hier zelf opgebouwd uit
 // de gebeurtenissen van de ontleder, zodat een vijandig bestand stopt zodra het een grens raakt,
 // en niet pas als de hele boom al in het geheugen staat.
+#include <algorithm>
 #include <optional>
 
 #include "gegevens/jsonbestand.h"
@@ -115,10 +116,12 @@ class BegrensdeBouwer {
     bool start_array(std::size_t) { return open(Json::array()); }
     bool end_object() { return sluit(); }
     bool end_array() { return sluit(); }
-    bool parse_error(std::size_t, const std::string&, const Json::exception& e) {
+    bool parse_error(std::size_t plek, const std::string&, const Json::exception& e) {
         ontleedfout = e.what();
+        foutplek = plek;
         return false;
     }
+    std::size_t foutplek = 0;
 
   private:
     bool weiger(Grens g) {
@@ -200,7 +203,23 @@ Uitkomst<Json> ontleed(std::string_view bytes) {
         return fout(e.what());
     }
     if (bouwer.grens != Grens::Geen) return fout(grensTekst(bouwer.grens, bytes));
-    return fout(ontleedfout(bouwer.ontleedfout));
+    std::string wat = bouwer.ontleedfout;
+    // Een getal buiten bereik meldt de ontleder zonder plaats; die zetten we er zelf bij.
+    if (wat.find("at line ") == std::string::npos) {
+        std::size_t regel = 1, kolom = 1;
+        const std::size_t eind = std::min(bouwer.foutplek, bytes.size());
+        for (std::size_t i = 0; i < eind; ++i) {
+            if (bytes[i] == '\n') {
+                ++regel;
+                kolom = 1;
+            } else {
+                ++kolom;
+            }
+        }
+        wat += " at line " + std::to_string(regel) + ", column " + std::to_string(kolom) + ": " +
+               wat.substr(wat.find(']') == std::string::npos ? 0 : wat.find(']') + 2);
+    }
+    return fout(ontleedfout(wat));
 }
 
 }  // namespace

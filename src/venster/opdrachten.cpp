@@ -14,12 +14,14 @@
 #include "venster/reservekopieen.h"
 #include "venster/stijlopdrachten.h"
 #include "venster/tabbladen.h"
+#include "venster/vergelijken.h"
 #include "venster/voltooid.h"
 #include "venster/werk/allesschrijven.h"
 #include "venster/werk/goedkeuren.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/nakijken.h"
 #include "venster/werk/plan.h"
+#include "venster/zoeken.h"
 
 namespace venster {
 
@@ -172,6 +174,11 @@ void nakijken(std::vector<Opdracht>& t) {
 
 void controleren(std::vector<Opdracht>& t) {
     Menuregels r(t, Menu::Controleren);
+    // Zoeken en vergelijken lezen alleen: ze mogen ook terwijl er een taak loopt.
+    r.item(opdracht::ZoekenInVerhalen, "&Zoeken in mijn verhalen...", 1, {ctrlShift('F')},
+           zonderNummer<zoekInVerhalen>);
+    r.item(opdracht::TekstenVergelijken, "Twee teksten &vergelijken...", 1, {ctrlShift('M')},
+           zonderNummer<vergelijkTeksten>);
     r.item(opdracht::ControlerenUitleg, "Hoe &werkt controleren?", 2, {}, toonHulptekst);
 }
 

@@ -197,6 +197,10 @@ void controleren(std::vector<Besturingsrij>& r) {
                  0,
                  B::ControleBron,
                  {"Hoofdstukken van dit verhaal", "Mijn tekst bij Nakijken"}});
+    r.push_back(
+        {p, E::Knop, "Zoeken in mijn verhalen... (Ctrl+Shift+F)", opdracht::ZoekenInVerhalen});
+    r.push_back(
+        {p, E::Knop, "Twee teksten vergelijken... (Ctrl+Shift+M)", opdracht::TekstenVergelijken});
     r.push_back({p, E::Label, "Status van de controle"});
     r.push_back({p, E::Status, "", -1, 0, B::ControleStatus});
     r.push_back({p, E::Label, "Voortgang van de controle"});

@@ -2,11 +2,8 @@
 
 #include "controleren/zoeken.h"
 #include "gegevens/mappen.h"
-#include "systeem/paden.h"
 #include "tekst/utf8.h"
-#include "venster/lezen.h"
-#include "venster/reservekopieen.h"
-#include "venster/wachters.h"
+#include "venster/bestandsmenu.h"
 
 namespace venster {
 
@@ -56,17 +53,6 @@ void kopieerResultaten(Venster& v, const std::string& zoektekst,
         toonMelding(v, "Gekopieerd", "De zoekresultaten staan op het klembord.");
 }
 
-// Opent het verhaal van een treffer, met dezelfde wachters als elke verhaalwissel.
-void openGevondenVerhaal(Venster& v, const std::string& pad) {
-    if (systeem::zelfdePad(pad, verhaalPad(v))) {
-        toonMelding(v, "Al open", "Dit verhaal staat al open.");
-        return;
-    }
-    if (v.schrijfTaak.loopt() || !nakijkOfControleWachter(v)) return;
-    vraagHoofdstukBewaren(v);
-    if (eerstOpslaan(v)) openVerhaal(v, pad);
-}
-
 // De uitleg bij een treffer; true als de gebruiker terug wil naar de lijst.
 bool toonTreffer(Venster& v, const tekst::Zoektreffer& t, const std::string& zoektekst,
                  const std::vector<std::string>& regels) {
@@ -85,7 +71,7 @@ bool toonTreffer(Venster& v, const tekst::Zoektreffer& t, const std::string& zoe
             kopieerResultaten(v, zoektekst, regels);
             return true;
         case KNOP_VERHAAL_OPENEN:
-            openGevondenVerhaal(v, t.pad);
+            openAnderVerhaal(v, t.pad);
             return false;
         default:
             return false;

@@ -163,7 +163,10 @@ TEST_F(Zoeken, GrenzenPerTekstEnInTotaal) {
     ASSERT_EQ(u.treffers.size(), 6u);  // vijf uit het hoofdstuk, één uit het concept
     EXPECT_EQ(u.treffers[0].vindplaats, "het concept");
     EXPECT_EQ(u.treffers[5].vindplaats, "tekst van hoofdstuk 1");
-    EXPECT_TRUE(u.treffers[5].fragment.starts_with("zee5 ")) << u.treffers[5].fragment;
+    // Het vijfde uit het hoofdstuk is zee5; zee6 valt buiten de grens per tekst.
+    EXPECT_NE(u.treffers[5].fragment.find("zee5 "), std::string::npos) << u.treffers[5].fragment;
+    for (const auto& t : u.treffers)
+        EXPECT_EQ(t.fragment.find("zee6"), std::string::npos) << t.fragment;
 
     // 120 verhalen met elk 5 treffers: de lijst stopt bij 500, het aantal verhalen niet.
     for (int i = 0; i < 120; ++i)

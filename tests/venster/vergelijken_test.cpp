@@ -15,7 +15,7 @@ const std::string PLAKKEN = "Plakken of typen", BESTAND = "Uit een Word- of teks
                   NAKIJKEN = "De tekst bij Nakijken",
                   RESERVEKOPIE = "Een tekst uit een reservekopie van dit verhaal...";
 
-class Vergelijken : public VensterOpzet {
+class VergelijkVenster : public VensterOpzet {
   protected:
     // Kiest bron nummer index en, bij plakken, de getypte tekst met OK.
     void plak(std::string tekst) {
@@ -41,7 +41,7 @@ class Vergelijken : public VensterOpzet {
     }
 };
 
-TEST_F(Vergelijken, BronnenNaarWatErIs) {
+TEST_F(VergelijkVenster, BronnenNaarWatErIs) {
     EXPECT_FALSE(venster::kiesVergelijktekst(v, venster::OORSPRONKELIJKE));
     ASSERT_EQ(scherm.lijstvragen.size(), 1u);
     EXPECT_EQ(scherm.lijstvragen[0].titel, "Kies een tekst");
@@ -63,24 +63,24 @@ TEST_F(Vergelijken, BronnenNaarWatErIs) {
     EXPECT_EQ(bronlabels(2)[2], CONCEPT);
 }
 
-TEST_F(Vergelijken, TekstenDieAlBekendZijn) {
+TEST_F(VergelijkVenster, TekstenDieAlBekendZijn) {
     scherm.teksten[Bediening::Concept] = "Het concept.";
     scherm.teksten[Bediening::NakijkTekst] = "Eigen tekst.";
     zetTweeHoofdstukken();
     scherm.lijstkeuzes = {2, 3, 4};
-    auto concept = venster::kiesVergelijktekst(v, venster::OORSPRONKELIJKE);
+    auto ontwerp = venster::kiesVergelijktekst(v, venster::OORSPRONKELIJKE);
     auto eigen = venster::kiesVergelijktekst(v, venster::OORSPRONKELIJKE);
     auto hoofdstuk = venster::kiesVergelijktekst(v, venster::OORSPRONKELIJKE);
-    ASSERT_TRUE(concept && eigen && hoofdstuk);
-    EXPECT_EQ(concept->naam, CONCEPT);
-    EXPECT_EQ(concept->tekst, "Het concept.");
+    ASSERT_TRUE(ontwerp && eigen && hoofdstuk);
+    EXPECT_EQ(ontwerp->naam, CONCEPT);
+    EXPECT_EQ(ontwerp->tekst, "Het concept.");
     EXPECT_EQ(eigen->naam, NAKIJKEN);
     EXPECT_EQ(eigen->tekst, "Eigen tekst.");
     EXPECT_EQ(hoofdstuk->naam, "Hoofdstuk 1: Begin");
     EXPECT_EQ(hoofdstuk->tekst, "De kat sliep.");
 }
 
-TEST_F(Vergelijken, PlakkenEnAnnuleren) {
+TEST_F(VergelijkVenster, PlakkenEnAnnuleren) {
     plak("  Mijn tekst\r\n");
     auto t = venster::kiesVergelijktekst(v, venster::NIEUWE);
     ASSERT_TRUE(t);
@@ -102,7 +102,7 @@ TEST_F(Vergelijken, PlakkenEnAnnuleren) {
     EXPECT_FALSE(venster::kiesVergelijktekst(v, venster::NIEUWE));
 }
 
-TEST_F(Vergelijken, UitEenBestand) {
+TEST_F(VergelijkVenster, UitEenBestand) {
     const std::string txt = map / "hoofdstuk één.txt";
     testhulp::schrijfBestand(txt, "\xEF\xBB\xBFUit het bestand.");
     scherm.lijstkeuzes = {1, 1, 1};
@@ -125,7 +125,7 @@ TEST_F(Vergelijken, UitEenBestand) {
     EXPECT_EQ(scherm.meldingen.size(), 1u);
 }
 
-TEST_F(Vergelijken, UitEenReservekopie) {
+TEST_F(VergelijkVenster, UitEenReservekopie) {
     Verhaal oud = nieuwVerhaal("");
     oud["Concept"] = "Oud concept.";
     zetHoofdstukken(oud, {{1, "Begin", "De hond sliep.", ""}});
@@ -169,7 +169,7 @@ TEST_F(Vergelijken, UitEenReservekopie) {
         << scherm.meldingen[0].tekst;
 }
 
-TEST_F(Vergelijken, VerschillenKopierenEnOpslaan) {
+TEST_F(VergelijkVenster, VerschillenKopierenEnOpslaan) {
     const std::string verslag = tekst::maakVergelijking(
         "De kat.", "De hond.", "tekst die je zelf hebt gezet", "tekst die je zelf hebt gezet");
     plak("De kat.");
@@ -215,7 +215,7 @@ TEST_F(Vergelijken, VerschillenKopierenEnOpslaan) {
     EXPECT_EQ(scherm.meldingen[1].tekst, "De vergelijking is opgeslagen in: " + doel);
 }
 
-TEST_F(Vergelijken, OpslaanMisluktOfGeannuleerd) {
+TEST_F(VergelijkVenster, OpslaanMisluktOfGeannuleerd) {
     for (std::optional<std::string> doel :
          {std::optional<std::string>(), std::optional(map.pad())}) {
         plak("a");
@@ -232,7 +232,7 @@ TEST_F(Vergelijken, OpslaanMisluktOfGeannuleerd) {
     EXPECT_NE(logboek().find("Melding: Het opslaan is niet gelukt. "), std::string::npos);
 }
 
-TEST_F(Vergelijken, EenGeannuleerdeKeuzeStoptStil) {
+TEST_F(VergelijkVenster, EenGeannuleerdeKeuzeStoptStil) {
     plak("a");
     venster::vergelijkTeksten(v);  // de tweede keuze wordt geannuleerd
     EXPECT_EQ(scherm.meldingtitels(), (std::vector<std::string>{"Twee teksten vergelijken"}));
