@@ -354,8 +354,12 @@ std::optional<std::string> lopendeNakijkFase(Venster& v) {
 }
 
 void stopNakijkenBijSluiten(Venster& v) {
-    auto t = haalUitVak(v);
-    if (t && !t->personagesHalen) staatVan(v).fase = FASE_NAMEN[static_cast<std::size_t>(t->stap)];
+    if (auto t = haalUitVak(v)) {
+        if (!t->personagesHalen) staatVan(v).fase = FASE_NAMEN[static_cast<std::size_t>(t->stap)];
+        return;
+    }
+    // Een taak van een andere soort in het vak stopt evengoed.
+    if (auto taak = neemUitVak(v, v.nakijkTaak, TIMER_NAKIJKEN)) taak->seinStop();
 }
 
 }  // namespace venster

@@ -3,6 +3,8 @@
 // stap: de server kiest het op het systeembericht.
 #include "venster/werk/nakijken.h"
 
+#include <algorithm>
+
 #include "gegevens/bibliotheek.h"
 #include "gegevens/verhaalbestand.h"
 #include "nakijken/opslag.h"
@@ -69,6 +71,11 @@ class Nakijken : public testhulp::WerkOpzet {
                            j.value("stream", true), j.value("format", "")});
         }
         return uit;
+    }
+    // Wacht tot de server n chatverzoeken kreeg: een vertraagd antwoord hoort bij het verzoek dat
+    // het opeet, niet bij het volgende als het eerste nog onderweg was toen het stopte.
+    bool wachtOpVragen(std::size_t n) {
+        return testhulp::wachtTot([&] { return vragen().size() >= n; });
     }
     std::string nakijkStatus() { return scherm.teksten[Bediening::NakijkStatus]; }
     std::vector<std::string> lijst() { return scherm.lijsten[Bediening::Voorstellen]; }
@@ -189,7 +196,7 @@ TEST_F(Nakijken, StoppenSluitenEnDoorgaan) {
     opdracht(opdracht::NakijkenStarten);
     volgendAntwoord();
     ASSERT_TRUE(v.nakijkTaak.loopt());
-    ASSERT_TRUE(server.wachtOpVerzoeken(2, 10000));
+    ASSERT_TRUE(wachtOpVragen(2));
 
     // Sluiten tijdens de ronde: het bewaarde verhaal weet waar de ronde stond.
     scherm.antwoorden = {Antwoord::Ja};
@@ -210,7 +217,7 @@ TEST_F(Nakijken, StoppenSluitenEnDoorgaan) {
     opdracht(opdracht::NakijkenDoorgaan);
     EXPECT_EQ(nakijkStatus(),
               "Het nakijken gaat verder bij: deel 2 van 3. Tot nu toe 1 voorstellen.");
-    ASSERT_TRUE(server.wachtOpVerzoeken(3, 10000));
+    ASSERT_TRUE(wachtOpVragen(3));
     EXPECT_TRUE(vragen().back().gebruiker.starts_with("TEKSTDEEL 2 VAN 3"));
 
     // Stoppen met de knop: de melding, en de fase blijft bij de stap die liep.
@@ -229,7 +236,11 @@ TEST_F(Nakijken, StoppenSluitenEnDoorgaan) {
     totKlaar();
     EXPECT_TRUE(v.nakijkStaat.fase.empty());
     EXPECT_EQ(v.nakijkStaat.deelIndex, 3u);
-    EXPECT_TRUE(vragen().back().gebruiker.starts_with("TEKSTDEEL 3 VAN 3"));
+    // Deel 3 is gelezen; na het openen staan de vinkjes weer aan, dus de andere stappen volgen.
+    const auto alle = vragen();
+    EXPECT_TRUE(std::any_of(alle.begin(), alle.end(), [](const Nakijkvraag& q) {
+        return q.gebruiker.starts_with("TEKSTDEEL 3 VAN 3");
+    }));
     ASSERT_NE(melding("Nakijken klaar"), nullptr);
 }
 
@@ -238,6 +249,7 @@ TEST_F(Nakijken, VroegEindeHoudtDeStap) {
     antwoordOp(nakijken::NAKIJK_SYSTEEM_VERHAAL, "{}", 600000);
     opdracht(opdracht::NakijkenStarten);
     ASSERT_TRUE(v.nakijkTaak.loopt());
+    ASSERT_TRUE(wachtOpVragen(1));
     verstrijk(std::chrono::seconds(14400));
     tik();
     EXPECT_TRUE(v.nakijkTaak.loopt());  // precies vier uur mag nog
