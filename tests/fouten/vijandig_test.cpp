@@ -11,7 +11,10 @@
 #include "gegevens/instellingen.h"
 #include "gegevens/jsonbestand.h"
 #include "systeem/systeem.h"
+#include "tekst/docx.h"
 #include "tekst/utf8.h"
+#include "tekst/ziphulp.h"
+#include "venster/bestanden.h"
 #include "venster/bestandsmenu.h"
 #include "venster/vensteropzet.h"
 
@@ -138,6 +141,79 @@ TEST_F(VijandigeBestanden, InstellingenEnBibliotheekVallenTerugOpStandaard) {
         } else {
             EXPECT_EQ(geladen, standaard);
             EXPECT_TRUE(bibliotheek.empty());
+        }
+    }
+}
+
+// Documenten van de schrijver: een .docx die liegt of ontploft, XML vol entiteiten, kapotte
+// UTF-16. Geweigerd met de melding van het venster of toegeeflijk gelezen, en nooit meer dan een
+// paar MB geheugen, ook niet als het archief gigabytes belooft.
+TEST_F(VijandigeBestanden, DocumentenWordenGeweigerdOfToegeeflijkGelezen) {
+    using testhulp::zet;
+    const testhulp::Archief bom = testhulp::maakArchief(
+        {{std::string(tekst::DOCUMENT_ONDERDEEL), std::string(16 << 20, '<')}});
+    const std::size_t op = bom.opgave(), ei = bom.einde();
+    auto vervalst = [&](std::function<void(std::string&)> vervals) {
+        std::string b = bom.bytes;
+        vervals(b);
+        return b;
+    };
+    const std::string lach =
+        "<!DOCTYPE l [<!ENTITY a \"hahaha\"><!ENTITY b \"&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;\">]><w:document xmlns:w=\"" +
+        std::string(tekst::WORD_NAAMRUIMTE) +
+        "\"><w:body><w:p><w:t>&c;&c;&amp;</w:t></w:p></w:body></w:document>";
+    struct Geval {
+        const char* naam;
+        const char* bestand;
+        std::string inhoud;
+        std::string verwacht;  // een stuk van de melding, of van de gelezen tekst
+        bool gelezen;
+    } gevallen[] = {
+        {"ZIP-bom die eerlijk gigabytes opgeeft", "bom.docx",
+         vervalst([&](std::string& b) { zet(b, op + 24, 0xF0000000u, 4); }), "te groot", false},
+        {"ZIP-bom die liegt over zijn grootte", "bom.docx",
+         vervalst([&](std::string& b) { zet(b, op + 24, 1000, 4); }), "klopt niet", false},
+        {"inhoudsopgave achter het einde", "opgave.docx",
+         vervalst([&](std::string& b) { zet(b, ei + 16, 0x7FFFFFF0, 4); }), "beschadigd", false},
+        {"ZIP64", "zip64.docx", vervalst([&](std::string& b) { zet(b, ei + 10, 0xFFFF, 2); }),
+         "ZIP64", false},
+        {"versleuteld", "geheim.docx", vervalst([&](std::string& b) { zet(b, op + 8, 1, 2); }),
+         "versleuteld", false},
+        {"entiteiten in de XML", "lach.docx",
+         testhulp::maakArchief({{std::string(tekst::DOCUMENT_ONDERDEEL), lach}}).bytes, "&c;&c;&",
+         true},
+        {"UTF-16 met losse helften en een oneven byte", "kapot.txt",
+         std::string("\xFF\xFE"
+                     "a\0\x00\xD8"
+                     "b\0\x00\xDC\x41",
+                     11),
+         "a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD\xEF\xBF\xBD",
+         true},
+        {"alleen een UTF-16-BOM en een byte", "kort.txt", std::string("\xFE\xFF\x00", 3),
+         "\xEF\xBF\xBD", true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string pad = map / g.bestand;
+        testhulp::schrijfBestand(pad, g.inhoud);
+        scherm.meldingen.clear();
+        std::optional<std::string> tekst;
+        auto groei = testhulp::piekgroei([&] { tekst = venster::leesBestand(v, pad); });
+        if (groei) {
+            EXPECT_LE(*groei, 16u << 20) << "piekgroei " << (*groei >> 20) << " MB";
+        }
+        if (g.gelezen) {
+            ASSERT_TRUE(tekst);
+            EXPECT_EQ(*tekst, g.verwacht);
+            EXPECT_TRUE(scherm.meldingen.empty());
+        } else {
+            EXPECT_FALSE(tekst);
+            ASSERT_EQ(scherm.meldingen.size(), 1u);
+            const std::string& m = scherm.meldingen[0].tekst;
+            EXPECT_EQ(m.rfind(venster::LEESFOUT, 0), 0u) << m;
+            EXPECT_NE(m.find(g.verwacht), std::string::npos) << m;
         }
     }
 }
