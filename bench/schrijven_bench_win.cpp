@@ -1,19 +1,22 @@
 // Benchmark: wat het programma bovenop het model kost. De nagebootste server (als los proces op
 // 127.0.0.1:11434, zie bench/draai.sh) stroomt een hoofdstuk van 2500 woorden zo snel als de
 // lus-verbinding toelaat; gemeten wordt, van buitenaf, de tijd van het laatste woord van het model
-// tot het concept in het venster staat. Daarnaast de periode van timer 1 (500 ms): het doel is
-// binnen één periode.
+// tot het concept in het venster staat, en in dezelfde ronde het eigen werk van de tik die het
+// antwoord leest en het concept zet. Het doel: de mediaan binnen anderhalf keer dat werk, ook in
+// de reeks waarin het laatste woord op een willekeurig moment van de timerperiode valt.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gegevens/json.h"
 #include "gui/bestuurder.h"
 #include "ollama/http.h"
-#include "win/utf16.h"
+#include "systeem/utf16.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ using gegevens::Json;
 
 constexpr int RONDES = 11;
 constexpr double TIMERPERIODE_MS = 500;
+constexpr double DOEL = 1.5;
 
 // De wandklok in microseconden sinds 1970, zoals de server zijn tijden ook schrijft.
 std::int64_t nuUs() {
@@ -42,6 +46,12 @@ LRESULT tekstLengte(HWND h) {
     return static_cast<LRESULT>(lengte);
 }
 
+// Eén ronde: het antwoord van de server tot het concept, en het werk van de tik daartussen.
+struct Ronde {
+    double wachtEnWerkMs;  // laatste woord van de server tot het concept zichtbaar is
+    double werkMs;         // de tik zelf
+};
+
 std::string hoofdstuk() {
     std::string tekst = "HOOFDSTUKTITEL: Meting\n===TEKST===\n";
     for (int i = 1; i <= 2500; ++i) tekst += (i % 12 == 0 ? "woord.\n" : "woord ");
@@ -61,6 +71,24 @@ std::int64_t klaarOpLaatsteChat() {
 double mediaan(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Vraagt elke milliseconde de lengte van het concept tot het er staat. Het venster beantwoordt
+// die vraag pas als zijn draad vrij is: zolang de tik het antwoord leest en het concept zet,
+// blijft de vraag hangen. Het werk van de tik is dus de tijd van het laatste vlotte antwoord (of
+// het laatste woord van de server, als dat later was) tot het concept te zien is; hooguit één
+// wachtronde van de lus te veel.
+std::optional<std::pair<std::int64_t, std::int64_t>> wachtOpConcept(HWND conceptVak) {
+    const std::int64_t begin = nuUs();
+    std::int64_t vorigAntwoord = begin;
+    while (nuUs() - begin < 60'000'000) {
+        const LRESULT lengte = tekstLengte(conceptVak);
+        const std::int64_t nu = nuUs();
+        if (lengte > 0) return std::pair{vorigAntwoord, nu};
+        vorigAntwoord = nu;
+        Sleep(1);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -94,13 +122,13 @@ int main() {
     WriteFile(f, json.data(), static_cast<DWORD>(json.size()), &geschreven, nullptr);
     CloseHandle(f);
 
-    gui::Programma p({win::smal(verhaal)});
+    gui::Programma p({systeem::smal(verhaal)});
     HWND conceptVak = p.venster() ? p.element(venster::Bediening::Concept) : nullptr;
     // Twee reeksen: het hoofdstuk meteen na de start, zodat het laatste woord vlak na de start van
     // de timer valt; en met een wisselende wachttijd ervoor, zodat het laatste woord op een
     // willekeurig moment van de periode valt, zoals bij een echt model.
     auto meetReeks = [&](bool wisselend) {
-        std::vector<double> ms;
+        std::vector<Ronde> rondes;
         for (int ronde = 0; conceptVak && ronde < RONDES; ++ronde) {
             Json gedrag{{"tekst", hoofdstuk()}};
             if (wisselend) gedrag["startVertragingMs"] = (ronde * 211) % 500;
@@ -108,24 +136,18 @@ int main() {
             besturing("/nep/wis", "{}");
             besturing("/nep/gedrag", gedrag.dump());
             p.opdracht(1101);
-            const std::int64_t begin = nuUs();
-            std::int64_t getoond = 0;
-            while (nuUs() - begin < 60'000'000) {
-                if (tekstLengte(conceptVak) > 0) {
-                    getoond = nuUs();
-                    break;
-                }
-                Sleep(1);
-            }
+            const auto getoond = wachtOpConcept(conceptVak);
             const std::int64_t klaar = klaarOpLaatsteChat();
             if (!getoond || !klaar) break;
-            ms.push_back(static_cast<double>(getoond - klaar) / 1000.0);
+            const auto [vrij, zichtbaar] = *getoond;
+            rondes.push_back({static_cast<double>(zichtbaar - klaar) / 1000.0,
+                              static_cast<double>(zichtbaar - std::max(vrij, klaar)) / 1000.0});
         }
         // De eerste ronde warmt op; die telt niet mee.
-        if (!ms.empty()) ms.erase(ms.begin());
-        return ms;
+        if (!rondes.empty()) rondes.erase(rondes.begin());
+        return rondes;
     };
-    const std::vector<double> direct = meetReeks(false), wisselend = meetReeks(true);
+    const std::vector<Ronde> direct = meetReeks(false), wisselend = meetReeks(true);
     if (p.venster()) PostMessageW(p.venster(), WM_CLOSE, 0, 0);
     p.wachtOpEinde();
     if (direct.size() != RONDES - 1 || wisselend.size() != RONDES - 1) {
@@ -134,15 +156,27 @@ int main() {
     }
     std::printf(
         "Van het laatste woord van het model tot het concept in het venster\n"
-        "(hoofdstuk van 2500 woorden, %d rondes per reeks, van buitenaf gemeten):\n",
+        "(hoofdstuk van 2500 woorden, %d rondes per reeks, van buitenaf gemeten),\n"
+        "naast het eigen werk van de tik in dezelfde rondes:\n",
         RONDES - 1);
-    std::printf("                                        mediaan    hoogste   mediaan/periode\n");
-    for (auto [naam, reeks] : {std::pair{"stroom meteen na de start ", &direct},
+    std::printf(
+        "                                         mediaan    hoogste   werk tik   mediaan/werk\n");
+    bool gehaald = true;
+    for (auto [naam, reeks] : {std::pair{"stroom meteen na de start", &direct},
                                std::pair{"laatste woord op willekeurig moment", &wisselend}}) {
-        const double m = mediaan(*reeks), hoogst = *std::max_element(reeks->begin(), reeks->end());
-        std::printf("  Inktvonk, %-36s %7.1f ms %7.1f ms  %5.2f x\n", naam, m, hoogst,
-                    m / TIMERPERIODE_MS);
+        std::vector<double> totaal, werk;
+        for (const Ronde& r : *reeks) {
+            totaal.push_back(r.wachtEnWerkMs);
+            werk.push_back(r.werkMs);
+        }
+        const double m = mediaan(totaal), w = mediaan(werk);
+        const double hoogst = *std::max_element(totaal.begin(), totaal.end());
+        std::printf("  Inktvonk, %-36s %7.1f ms %7.1f ms %7.1f ms  %5.2f x\n", naam, m, hoogst, w,
+                    m / w);
+        gehaald = gehaald && m <= DOEL * w;
     }
-    std::printf("  periode van timer 1 (de vergelijking)  %7.1f ms\n", TIMERPERIODE_MS);
+    std::printf("  periode van timer 1 (ter vergelijking)  %7.1f ms\n", TIMERPERIODE_MS);
+    std::printf("  doel: mediaan binnen %.1f x het werk van de tik in elke reeks: %s\n", DOEL,
+                gehaald ? "gehaald" : "niet gehaald");
     return 0;
 }

@@ -18,7 +18,7 @@ for g in "${groepen[@]}"; do
             wine wine64 xvfb xauth) ;;
     test)
         pakketten+=(libgtest-dev libgmock-dev googletest clang-16 libclang-rt-16-dev
-            libreoffice-writer-nogui unzip) ;;
+            libreoffice-writer-nogui unzip clang-format) ;;
     bench)
         pakketten+=(libbenchmark-dev python3 curl pandoc hyperfine) ;;
     *) echo "onbekende groep: $g" >&2; exit 2 ;;

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "systeem/utf16.h"
 #include "venster/indeling.h"
 #include "venster/venster.h"
 #include "win/besturing.h"
 #include "win/tekstvak.h"
-#include "win/utf16.h"
 
 namespace dialogen {
 
+using systeem::breed;
 using venster::schaal;
-using win::breed;
 
 namespace {
 
@@ -189,7 +189,7 @@ venster::TekstvensterAntwoord toonTekst(HWND eigenaar, const venster::Tekstvenst
         std::wstring tekst(static_cast<std::size_t>(lengte) + 1, L'\0');
         GetWindowTextW(midden, tekst.data(), lengte + 1);
         tekst.resize(static_cast<std::size_t>(lengte));
-        antwoord.tekst = win::smal(tekst);
+        antwoord.tekst = systeem::smal(tekst);
     };
     antwoord.knop = toonVenster(eigenaar, t.titel, t.label, maak, t.knoppen, lees);
     return antwoord;

@@ -94,11 +94,14 @@ Instellingen instellingenUit(const Uitkomst<Json>& gelezen) {
     const Json geladen = gelezen && gelezen->is_object() ? *gelezen : Json::object();
     for (const auto& [k, w] : geladen.items()) i[k] = w;
 
-    // Een oude versie had één stijl; die hoort bij verhalen.
+    // Een oude versie had één stijl; die hoort bij verhalen. De oude sleutel gaat weg, anders
+    // zet hij een veld dat de schrijver leegmaakte bij de volgende start weer terug.
     for (int veld = 0; veld < static_cast<int>(STIJL_VELDEN.size()); ++veld) {
-        std::string oud = tekstVan(geladen, "Stijl" + std::string(STIJL_VELDEN[veld]));
+        const std::string oudeSleutel = "Stijl" + std::string(STIJL_VELDEN[veld]);
+        std::string oud = tekstVan(geladen, oudeSleutel);
         std::string nieuw = stijlSleutel(0, veld);
         if (!oud.empty() && tekstVan(i, nieuw).empty()) zetTekstWaarde(i, nieuw, oud);
+        i.erase(oudeSleutel);
     }
 
     const std::string radioBeschrijving = stijlSleutel(4, 0), radioVoorbeeld = stijlSleutel(4, 1),

@@ -67,28 +67,22 @@ std::optional<std::string> voorscan(std::string_view s) {
 }
 
 // "[json.exception.parse_error.101] parse error at line 1, column 5: beschrijving"
-// wordt "beschrijving at line 1 column 5". Een fout zonder plaats (een getal dat niet past)
-// krijgt de plaats die de ontleder doorgaf. De ontleder citeert wat hij het laatst las, soms een
-// half teken: de melding blijft geldige UTF-8.
-std::string ontleedfout(std::string wat, std::string_view bytes, std::size_t positie) {
-    if (wat.starts_with("[json.exception.")) wat.erase(0, wat.find("] ") + 2);
+// wordt "beschrijving at line 1 column 5".
+std::string ontleedfoutTekst(const std::string& wat) {
     std::size_t regelPos = wat.find("at line ");
     std::size_t kolomPos = wat.find(", column ", regelPos == std::string::npos ? 0 : regelPos);
     std::size_t dubbelepunt = wat.find(": ", kolomPos == std::string::npos ? 0 : kolomPos);
-    if (regelPos != std::string::npos && kolomPos != std::string::npos &&
-        dubbelepunt != std::string::npos) {
-        std::string regel = wat.substr(regelPos + 8, kolomPos - regelPos - 8);
-        std::string kolom = wat.substr(kolomPos + 9, dubbelepunt - kolomPos - 9);
-        wat = wat.substr(dubbelepunt + 2) + " at line " + regel + " column " + kolom;
-    } else {
-        const std::string_view voor = bytes.substr(0, std::min(positie, bytes.size()));
-        const std::size_t lf = voor.rfind('\n');
-        const std::size_t regel =
-            1 + static_cast<std::size_t>(std::count(voor.begin(), voor.end(), '\n'));
-        const std::size_t kolom = lf == std::string_view::npos ? voor.size() : voor.size() - lf - 1;
-        wat += " at line " + std::to_string(regel) + " column " + std::to_string(kolom);
-    }
-    return tekst::maakGeldigUtf8(wat);
+    if (regelPos == std::string::npos || kolomPos == std::string::npos ||
+        dubbelepunt == std::string::npos)
+        return wat;
+    std::string regel = wat.substr(regelPos + 8, kolomPos - regelPos - 8);
+    std::string kolom = wat.substr(kolomPos + 9, dubbelepunt - kolomPos - 9);
+    return wat.substr(dubbelepunt + 2) + " at line " + regel + " column " + kolom;
+}
+
+// De ontleder citeert wat hij het laatst las, soms een half teken: de melding blijft geldige UTF-8.
+std::string ontleedfout(const std::string& wat) {
+    return tekst::maakGeldigUtf8(ontleedfoutTekst(wat));
 }
 
 enum class Grens { Geen, Diepte, Tekst, Waarden, Geheugen };
@@ -101,8 +95,7 @@ class BegrensdeBouwer {
 
     Json wortel;
     Grens grens = Grens::Geen;
-    std::string foutmelding;
-    std::size_t foutpositie = 0;
+    std::string ontleedfout;
 
     bool null() { return zet(nullptr); }
     bool boolean(bool w) { return zet(w); }
@@ -123,11 +116,12 @@ class BegrensdeBouwer {
     bool start_array(std::size_t) { return open(Json::array()); }
     bool end_object() { return sluit(); }
     bool end_array() { return sluit(); }
-    bool parse_error(std::size_t positie, const std::string&, const Json::exception& e) {
-        foutmelding = e.what();
-        foutpositie = positie;
+    bool parse_error(std::size_t plek, const std::string&, const Json::exception& e) {
+        ontleedfout = e.what();
+        foutplek = plek;
         return false;
     }
+    std::size_t foutplek = 0;
 
   private:
     bool weiger(Grens g) {
@@ -209,7 +203,23 @@ Uitkomst<Json> ontleed(std::string_view bytes) {
         return fout(e.what());
     }
     if (bouwer.grens != Grens::Geen) return fout(grensTekst(bouwer.grens, bytes));
-    return fout(ontleedfout(bouwer.foutmelding, bytes, bouwer.foutpositie));
+    std::string wat = bouwer.ontleedfout;
+    // Een getal buiten bereik meldt de ontleder zonder plaats; die zetten we er zelf bij.
+    if (wat.find("at line ") == std::string::npos) {
+        std::size_t regel = 1, kolom = 1;
+        const std::size_t eind = std::min(bouwer.foutplek, bytes.size());
+        for (std::size_t i = 0; i < eind; ++i) {
+            if (bytes[i] == '\n') {
+                ++regel;
+                kolom = 1;
+            } else {
+                ++kolom;
+            }
+        }
+        wat += " at line " + std::to_string(regel) + ", column " + std::to_string(kolom) + ": " +
+               wat.substr(wat.find(']') == std::string::npos ? 0 : wat.find(']') + 2);
+    }
+    return fout(ontleedfout(wat));
 }
 
 }  // namespace

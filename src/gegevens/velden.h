@@ -18,8 +18,8 @@ struct VerhaalVelden {
     std::string aantekeningen, verhaalgegevens, conceptTekst;
 };
 
-inline constexpr int MIN_HOOFDSTUKKEN = 1, MAX_HOOFDSTUKKEN = 60, STANDAARD_HOOFDSTUKKEN = 2;
-inline constexpr int MIN_WOORDEN = 50, MAX_WOORDEN = 4000, STANDAARD_WOORDEN = 900;
+inline constexpr int MIN_HOOFDSTUKKEN = 1, MAX_HOOFDSTUKKEN = 60;
+inline constexpr int MIN_WOORDEN = 50, MAX_WOORDEN = 4000;
 
 // Vensterveld naar verhaal (voor elk bewaren en elke reservekopie).
 void veldenNaarVerhaal(const VerhaalVelden& velden, Verhaal& verhaal);

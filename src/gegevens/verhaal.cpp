@@ -144,6 +144,11 @@ std::string weergaveTitel(const Verhaal& verhaal) {
     return titel.empty() ? "Mijn verhaal" : titel;
 }
 
+std::string weergaveNaam(const Personage& personage) {
+    std::string naam(tekst::bijgesneden(personage.naam()));
+    return naam.empty() ? "(naamloos personage)" : naam;
+}
+
 bool heeftInhoud(const Verhaal& verhaal) {
     using namespace sleutel;
     for (std::string_view k :

@@ -74,6 +74,13 @@ inline constexpr std::array<SoortTekst, 8> SOORTEN{{
     {"Gedicht", 1, 200, 3},
     {"Radiotekst", 1, 150, 4},
 }};
+// De soorten waar het programma zelf iets mee doet.
+inline constexpr const SoortTekst& SOORT_KORT_VERHAAL = SOORTEN[0];
+inline constexpr const SoortTekst& SOORT_SPROOKJE = SOORTEN[1];
+inline constexpr const SoortTekst& SOORT_BOEK = SOORTEN[3];
+// Wat geldt als een verhaal zijn aantallen niet noemt: die van een kort verhaal.
+inline constexpr int STANDAARD_HOOFDSTUKKEN = SOORT_KORT_VERHAAL.hoofdstukken;
+inline constexpr int STANDAARD_WOORDEN = SOORT_KORT_VERHAAL.woordenPerHoofdstuk;
 inline constexpr std::array<std::string_view, 5> STIJL_SOORTEN{"Verhaal", "Column", "Brief",
                                                                "Gedicht", "Radio"};
 inline constexpr std::array<std::string_view, 4> SFEREN{"Vrolijk", "Spannend", "Romantisch",
@@ -134,6 +141,8 @@ Verhaal nieuwVerhaal(std::string pad);
 Verhaal nieuwVerhaal();
 
 std::string weergaveTitel(const Verhaal& verhaal);
+// De bijgesneden Naam, of "(naamloos personage)".
+std::string weergaveNaam(const Personage& personage);
 bool heeftInhoud(const Verhaal& verhaal);
 
 }  // namespace gegevens

@@ -2,8 +2,8 @@
 #include <windows.h>
 
 #include "main/start.h"
+#include "systeem/utf16.h"
 #include "win/hoofdvenster.h"
-#include "win/utf16.h"
 
 namespace hoofd {
 
@@ -15,6 +15,6 @@ int startInteractief(const Argumenten& argumenten) {
 
 int wmain(int argc, wchar_t** argv) {
     hoofd::Argumenten argumenten;
-    for (int i = 0; i < argc; ++i) argumenten.push_back(win::smal(argv[i]));
+    for (int i = 0; i < argc; ++i) argumenten.push_back(systeem::smal(argv[i]));
     return hoofd::startProgramma(argumenten);
 }

@@ -7,10 +7,11 @@
 #include "gegevens/lezers.h"
 #include "gegevens/verhaal.h"
 #include "main/opdrachtregel.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/antwoord.h"
 #include "schrijver/delen.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
+#include "schrijver/verzoek.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 
@@ -73,13 +74,13 @@ class DelenRun {
         : o_(o),
           model_(std::move(model)),
           doel_(doel),
-          verhaal_(proefverhaal(DELEN_BESCHRIJVING, "Manuscript voor een boek", 6, doel)) {}
+          verhaal_(proefverhaal(DELEN_BESCHRIJVING, gegevens::SOORT_BOEK.naam, 6, doel)) {}
 
     Uitkomst<void> voerUit(std::string& rapport) {
         rapport += "Model: " + model_ +
                    ". Boek gezien: " + waar(schrijver::noemtBoek(DELEN_BESCHRIJVING)) + "\r\n";
         const Stopwatch totaal{o_};
-        auto plan = vraag(ollama::SCHRIJVER_SYSTEEM,
+        auto plan = vraag(schrijver::SCHRIJVER_SYSTEEM,
                           schrijver::planOpdracht(verhaal_, o_.instellingen, o_.nu), 900, 0.7);
         if (!plan) return fout(plan.error());
         std::string planTekst = schrijver::leesPlan(plan->tekst);
@@ -88,8 +89,8 @@ class DelenRun {
 
         if (auto r = schrijfHoofdstuk(rapport); !r) return r;
 
-        auto sam = vraag(ollama::REDACTEUR_SYSTEEM, schrijver::samenvattingOpdracht(1, hoofdstuk_),
-                         900, 0.3);
+        auto sam = vraag(schrijver::REDACTEUR_SYSTEEM,
+                         schrijver::samenvattingOpdracht(1, hoofdstuk_), 900, 0.3);
         if (!sam) return fout(sam.error());
         auto [samenvatting, feiten] = schrijver::leesSamenvatting(sam->tekst);
         rapport += "\r\nKLAAR na " + totaal.seconden() + " s: " + woorden(hoofdstuk_) + " van " +
@@ -110,7 +111,7 @@ class DelenRun {
         const bool inDelen =
             schrijver::inDelen(gegevens::tekstVan(verhaal_, sleutel::Soort), doel_);
         auto eerste =
-            vraag(ollama::SCHRIJVER_SYSTEEM,
+            vraag(schrijver::SCHRIJVER_SYSTEEM,
                   schrijver::hoofdstukOpdracht(verhaal_, o_.instellingen,
                                                {.hoofdstuk = 1, .inDelen = inDelen}, o_.nu),
                   schrijver::EERSTE_DEEL_GRENS, 0.8);
@@ -133,7 +134,7 @@ class DelenRun {
             if (!schrijver::nogEenDeel(stand)) return {};
             ++delen_;
             const std::int64_t ontbrekend = schrijver::ontbrekendeWoorden(doel_, stand.woorden);
-            auto vervolg = vraag(ollama::SCHRIJVER_SYSTEEM,
+            auto vervolg = vraag(schrijver::SCHRIJVER_SYSTEEM,
                                  schrijver::vervolgOpdracht(verhaal_, o_.instellingen,
                                                             {.hoofdstuk = 1,
                                                              .tekstTotNu = hoofdstuk_,
@@ -182,10 +183,10 @@ std::string proefOllamaRapport(const ProefOmgeving& o) {
     if (modellen->empty()) return "FOUT: geen modellen";
     std::string rapport = "Modellen: " + modellenTekst(*modellen) + "\r\n";
     const std::string model = kiesProefmodel(*modellen);
-    const Verhaal v = proefverhaal(OLLAMA_BESCHRIJVING, "Sprookje", 1, 120);
+    const Verhaal v = proefverhaal(OLLAMA_BESCHRIJVING, gegevens::SOORT_SPROOKJE.naam, 1, 120);
     const Stopwatch verzoek{o};
     auto antwoord =
-        o.vraag({model, ollama::SCHRIJVER_SYSTEEM,
+        o.vraag({model, schrijver::SCHRIJVER_SYSTEEM,
                  schrijver::hoofdstukOpdracht(v, o.instellingen, {.hoofdstuk = 1}, o.nu), 1300, 0.8,
                  WACHTEN_EEN_VERZOEK});
     if (!antwoord) return rapport + "FOUT: " + antwoord.error() + "\r\n";
@@ -222,9 +223,12 @@ ProefOmgeving modelOmgeving(ollama::Server server, Wachtklok klok) {
     ProefOmgeving o;
     o.zorgVoorServer = [server] { return ollama::zorgVoorServer(server); };
     o.vraag = [adres = server.adres, klok](const ModelVraag& v) {
-        ollama::ChatTaak taak = ollama::startGesprek(v.model, v.systeem, v.prompt, v.numPredict,
-                                                     v.temperatuur, false, adres);
-        return wachtOp(taak, v.limiet, klok);
+        auto taak = schrijver::verstuur(
+            {"de zelftest", v.model, v.systeem, schrijver::heleTekst("de vraag", v.prompt),
+             v.numPredict, v.temperatuur},
+            adres);
+        if (!taak) return Uitkomst<ModelAntwoord>(fout(taak.error()));
+        return wachtOp(*taak, v.limiet, klok);
     };
     o.millis = klok.millis;
     o.instellingen = gegevens::laadInstellingen();

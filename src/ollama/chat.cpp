@@ -23,31 +23,60 @@ bool bevat(std::string_view tekst, std::string_view stuk) {
     return tekst.find(stuk) != std::string_view::npos;
 }
 
+// Onder het slot: de wekker, als de toestand nu af is en er nog niet gewekt is. Een gestopt
+// verzoek wekt niemand meer; het venster volgt het dan niet meer.
+Wekker wekkerAlsAf(ChatGedeeld& g) {
+    const bool af = g.toestand.klaar || g.toestand.fout;
+    if (!af || g.gewekt || !g.wekker || g.stop.load()) return {};
+    g.gewekt = true;
+    return g.wekker;
+}
+
+// Buiten het slot. Een wekker die faalt, kost alleen snelheid: de timer vindt het antwoord ook.
+void wek(const Wekker& w) noexcept {
+    try {
+        if (w) w();
+    } catch (...) {
+    }
+}
+
 // Legt de uitkomst van de werkdraad vast, tenzij er gestopt is: een gestopt verzoek legt niets
 // meer vast.
 void legVast(ChatGedeeld& g, const std::optional<std::string>& ruw) {
-    std::lock_guard<std::mutex> slot(g.slot);
-    if (g.stop.load()) return;
-    if (ruw)
-        g.toestand.fout = gebruikersFout(*ruw, g.toestand.gestart);
-    else
-        g.toestand.klaar = true;
+    Wekker w;
+    {
+        std::lock_guard<std::mutex> slot(g.slot);
+        if (g.stop.load()) return;
+        if (ruw)
+            g.toestand.fout = gebruikersFout(*ruw, g.toestand.gestart);
+        else
+            g.toestand.klaar = true;
+        w = wekkerAlsAf(g);
+    }
+    wek(w);
 }
 
 // Voegt wat een regel zegt toe aan de toestand; geeft een fout als de regel er een is.
 std::optional<std::string> verwerkRegel(ChatGedeeld& g, std::string_view bytes) {
     StroomRegel r = leesStroomRegel(bytes);
     if (r.fout) return r.fout;
-    std::lock_guard<std::mutex> slot(g.slot);
-    if (r.inhoud) {
-        if (g.toestand.tekst.size() + r.inhoud->size() > MAX_ANTWOORD)
-            return std::string(FOUT_LICHAAM_TE_GROOT);
-        g.toestand.tekst += *r.inhoud;
+    Wekker w;
+    {
+        std::lock_guard<std::mutex> slot(g.slot);
+        if (r.inhoud) {
+            if (g.toestand.tekst.size() + r.inhoud->size() > MAX_ANTWOORD)
+                return std::string(FOUT_LICHAAM_TE_GROOT);
+            g.toestand.tekst += *r.inhoud;
+        }
+        if (r.klaar) {
+            g.toestand.klaar = true;
+            if (r.afgekapt) g.toestand.afgekapt = true;
+        }
+        // De laatste regel maakt het antwoord compleet; de verbinding gaat daarna nog dicht,
+        // maar daar hoeft het venster niet op te wachten.
+        w = wekkerAlsAf(g);
     }
-    if (r.klaar) {
-        g.toestand.klaar = true;
-        if (r.afgekapt) g.toestand.afgekapt = true;
-    }
+    wek(w);
     return std::nullopt;
 }
 
@@ -73,11 +102,14 @@ void werkdraad(std::shared_ptr<ChatGedeeld> g, std::string lichaam, std::string 
     try {
         legVast(*g, vraag(*g, lichaam, adres));
     } catch (...) {
+        Wekker w;
         try {
             std::lock_guard<std::mutex> slot(g->slot);
             if (!g->stop.load()) g->toestand.fout = std::string(FOUT_INTERN);
+            w = wekkerAlsAf(*g);
         } catch (...) {
         }
+        wek(w);
     }
     g->afgelopen.store(true);
 }
@@ -134,8 +166,8 @@ std::string chatLichaam(std::string_view model, std::string_view systeem,
     lichaam["keep_alive"] = "30m";
     lichaam["messages"] = Json::array({Json{{"role", "system"}, {"content", systeem}},
                                        Json{{"role", "user"}, {"content", gebruiker}}});
-    lichaam["options"] =
-        Json{{"num_ctx", 16384}, {"num_predict", numPredict}, {"temperature", temperatuur}};
+    lichaam["options"] = Json{
+        {"num_ctx", CONTEXT_GROOTTE}, {"num_predict", numPredict}, {"temperature", temperatuur}};
     if (json) lichaam["format"] = "json";
     return lichaam.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -161,6 +193,19 @@ ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::str
 void stopVerzoek(const ChatTaak& taak) {
     taak.gedeeld->stop.store(true);
     taak.gedeeld->vak.sluitAf();
+}
+
+// Is het antwoord er al (of de fout), dan wekt hij meteen; anders wekt de werkdraad één keer,
+// zodra het compleet of mislukt is.
+void zetWekker(const ChatTaak& taak, Wekker wekker) {
+    ChatGedeeld& g = *taak.gedeeld;
+    Wekker w;
+    {
+        std::lock_guard<std::mutex> slot(g.slot);
+        g.wekker = std::move(wekker);
+        w = wekkerAlsAf(g);
+    }
+    wek(w);
 }
 
 std::string statusFout(std::uint32_t status, std::string_view lichaam) {

@@ -4,6 +4,7 @@
 // terwijl het model nog schrijft. Elke fout wordt één Nederlandse zin voor de gebruiker.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,8 @@ inline constexpr std::string_view FOUT_INTERN =
     "Er ging iets mis bij het verwerken van het antwoord van Ollama.";
 
 inline constexpr int CHAT_LEESTIJD_SECONDEN = 1200;
+// num_ctx van elk verzoek: systeembericht, prompt en antwoord samen, in tokens.
+inline constexpr std::int64_t CONTEXT_GROOTTE = 16384;
 // Het antwoord in ChatToestand groeit niet onbeperkt, ook niet als de server blijft sturen.
 inline constexpr std::size_t MAX_ANTWOORD = std::size_t{64} << 20;
 
@@ -41,10 +44,16 @@ struct ChatToestand {
     bool afgekapt = false;
 };
 
+// Wat de werkdraad aanroept zodra het antwoord compleet of mislukt in de toestand staat, zodat
+// het venster niet op zijn timer hoeft te wachten. Komt van de werkdraad en keert meteen terug.
+using Wekker = std::function<void()>;
+
 // Wat de werkdraad en het venster delen. Wie het laatst klaar is, ruimt het op.
 struct ChatGedeeld {
     std::mutex slot;
     ChatToestand toestand;
+    Wekker wekker;        // onder het slot
+    bool gewekt = false;  // onder het slot: één keer wekken per verzoek
     std::atomic<bool> stop{false};
     SocketVak vak;
     std::atomic<bool> afgelopen{false};  // de werkdraad is helemaal klaar
@@ -70,8 +79,10 @@ ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::str
                       std::int64_t numPredict, double temperatuur, bool json,
                       std::string_view adres = SERVER_ADRES);
 // Zet de stopvlag en sluit de socket af; keert meteen terug. Daarna legt de werkdraad niets meer
-// vast.
+// vast en wekt hij niet meer.
 void stopVerzoek(const ChatTaak& taak);
+// Geeft het verzoek zijn wekker.
+void zetWekker(const ChatTaak& taak, Wekker wekker);
 
 // Leest het lichaam van een antwoord met status 200 regel voor regel in de gedeelde toestand;
 // geeft de ruwe fout als die er is.

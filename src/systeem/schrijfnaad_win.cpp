@@ -8,7 +8,7 @@
 #include "systeem/schrijfnaad.h"
 #include "systeem/systeem.h"
 #include "systeem/systeemfout_win.h"
-#include "win/utf16.h"
+#include "systeem/utf16.h"
 
 namespace systeem {
 
@@ -25,7 +25,7 @@ HANDLE handvat(Bestandshandvat h) {
 class WindowsNaad final : public Schrijfnaad {
   public:
     Uitkomst<Bestandshandvat> maak(const std::string& pad) override {
-        HANDLE h = CreateFileW(win::breed(pad).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+        HANDLE h = CreateFileW(breed(pad).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) return laatsteFout();
         return reinterpret_cast<Bestandshandvat>(h);

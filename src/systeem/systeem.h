@@ -3,7 +3,9 @@
 // tijd, processen en de shell. Eén kop, een Windows- en een POSIX-uitvoering.
 // Paden zijn UTF-8; de Windows-uitvoering zet ze pas bij de systeemaanroep om naar UTF-16.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,19 @@ bool isGewoonBestand(const std::string& pad);
 std::optional<std::uint64_t> bestandsgrootte(const std::string& pad);
 // Namen (geen paden) van wat er in een map staat; leeg als de map niet te lezen is.
 std::vector<std::string> mapInhoud(const std::string& pad);
+
+// Een geopend bestand om op willekeurige plaatsen uit te lezen, zodat een archief alleen het
+// gevraagde deel in het geheugen haalt. Sluit het bestand bij het opruimen.
+class LeesBestand {
+  public:
+    virtual ~LeesBestand() = default;
+    // De grootte bij het openen.
+    virtual std::uint64_t grootte() const = 0;
+    // Leest vanaf pos tot doel vol is of het bestand ophoudt; geeft het aantal gelezen bytes.
+    virtual Uitkomst<std::size_t> leesOp(std::uint64_t pos, std::span<char> doel) = 0;
+};
+// Een map openen is een fout.
+Uitkomst<std::unique_ptr<LeesBestand>> openOmTeLezen(const std::string& pad);
 
 // --- omgeving en mappen ---
 std::optional<std::string> omgevingsVariabele(const std::string& naam);

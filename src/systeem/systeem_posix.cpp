@@ -70,6 +70,49 @@ Uitkomst<std::string> leesAlleBytes(const std::string& pad, std::uint64_t maximu
     return uit;
 }
 
+namespace {
+
+class PosixLeesBestand final : public LeesBestand {
+  public:
+    PosixLeesBestand(int fd, std::uint64_t grootte) : fd_(fd), grootte_(grootte) {}
+    ~PosixLeesBestand() override { ::close(fd_); }
+    PosixLeesBestand(const PosixLeesBestand&) = delete;
+    PosixLeesBestand& operator=(const PosixLeesBestand&) = delete;
+
+    std::uint64_t grootte() const override { return grootte_; }
+
+    Uitkomst<std::size_t> leesOp(std::uint64_t pos, std::span<char> doel) override {
+        std::size_t klaar = 0;
+        while (klaar < doel.size()) {
+            ssize_t n = ::pread(fd_, doel.data() + klaar, doel.size() - klaar,
+                                static_cast<off_t>(pos + klaar));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return laatsteFout();
+            if (n == 0) break;
+            klaar += static_cast<std::size_t>(n);
+        }
+        return klaar;
+    }
+
+  private:
+    int fd_;
+    std::uint64_t grootte_;
+};
+
+}  // namespace
+
+Uitkomst<std::unique_ptr<LeesBestand>> openOmTeLezen(const std::string& pad) {
+    int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return laatsteFout();
+    struct stat st;
+    int code = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (code != 0) {
+        ::close(fd);
+        return fout(systeemFout(code));
+    }
+    return std::make_unique<PosixLeesBestand>(fd, static_cast<std::uint64_t>(st.st_size));
+}
+
 Uitkomst<void> schrijfAlleBytes(const std::string& pad, std::string_view bytes) {
     int fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return laatsteFout();

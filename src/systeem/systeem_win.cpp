@@ -1,17 +1,17 @@
 // Windows-uitvoering van de systeemnaad: Win32 met UTF-16 aan de grens.
+#include <windows.h>
+
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
+
+#include <algorithm>
 
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 #include "systeem/systeemfout_win.h"
-#include "win/utf16.h"
+#include "systeem/utf16.h"
 
 namespace systeem {
-
-using win::breed;
-using win::smal;
 
 namespace {
 
@@ -69,6 +69,59 @@ Uitkomst<std::string> leesAlleBytes(const std::string& pad, std::uint64_t maximu
         uit.append(blok, n);
     }
     return uit;
+}
+
+namespace {
+
+class WinLeesBestand final : public LeesBestand {
+  public:
+    WinLeesBestand(HANDLE h, std::uint64_t grootte) : h_(h), grootte_(grootte) {}
+    ~WinLeesBestand() override { CloseHandle(h_); }
+    WinLeesBestand(const WinLeesBestand&) = delete;
+    WinLeesBestand& operator=(const WinLeesBestand&) = delete;
+
+    std::uint64_t grootte() const override { return grootte_; }
+
+    // Lezen op een positie met een OVERLAPPED, zonder gedeelde bestandspositie.
+    Uitkomst<std::size_t> leesOp(std::uint64_t pos, std::span<char> doel) override {
+        std::size_t klaar = 0;
+        while (klaar < doel.size()) {
+            const std::uint64_t waar = pos + klaar;
+            OVERLAPPED o{};
+            o.Offset = static_cast<DWORD>(waar);
+            o.OffsetHigh = static_cast<DWORD>(waar >> 32);
+            const DWORD deel =
+                static_cast<DWORD>(std::min<std::size_t>(doel.size() - klaar, 1u << 24));
+            DWORD n = 0;
+            if (!ReadFile(h_, doel.data() + klaar, deel, &n, &o)) {
+                if (GetLastError() != ERROR_HANDLE_EOF) return laatsteFout();
+                n = 0;
+            }
+            if (n == 0) break;
+            klaar += n;
+        }
+        return klaar;
+    }
+
+  private:
+    HANDLE h_;
+    std::uint64_t grootte_;
+};
+
+}  // namespace
+
+Uitkomst<std::unique_ptr<LeesBestand>> openOmTeLezen(const std::string& pad) {
+    HANDLE h = CreateFileW(breed(pad).c_str(), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return laatsteFout();
+    LARGE_INTEGER grootte{};
+    if (!GetFileSizeEx(h, &grootte)) {
+        auto f = laatsteFout();
+        CloseHandle(h);
+        return f;
+    }
+    return std::make_unique<WinLeesBestand>(h, static_cast<std::uint64_t>(grootte.QuadPart));
 }
 
 Uitkomst<void> schrijfAlleBytes(const std::string& pad, std::string_view bytes) {

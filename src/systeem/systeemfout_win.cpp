@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "win/utf16.h"
+#include "systeem/utf16.h"
 
 namespace systeem {
 
@@ -17,7 +17,7 @@ std::string windowsFoutTekst(unsigned long code) {
            (tekst.back() == L'\r' || tekst.back() == L'\n' || tekst.back() == L' '))
         tekst.pop_back();
     if (tekst.empty()) tekst = L"Windows-fout";
-    return win::smal(tekst) + " (os error " + std::to_string(code) + ")";
+    return smal(tekst) + " (os error " + std::to_string(code) + ")";
 }
 
 }  // namespace systeem

@@ -13,6 +13,9 @@ inline constexpr std::string_view ONLEESBAAR_TITEL = "Dit bestand kan ik niet le
 inline constexpr std::string_view ONLEESBAAR_TEKST =
     "Dit soort bestand kan ik niet lezen. Kies een Word-bestand (.docx) of een tekstbestand "
     "(.txt). Een oud Word-bestand (.doc) kun je in Word opslaan als .docx.";
+// Het filter van de dialogen die een eigen tekst van de schrijver openen.
+inline constexpr std::string_view WORD_OF_TEKST_FILTER =
+    "Word en tekstbestanden (*.docx;*.txt)|*.docx;*.txt|Alle bestanden (*.*)|*.*";
 inline constexpr std::string_view LEESFOUT = "Het bestand kon niet worden gelezen. ";
 
 // De tekst van het bestand, of niets nadat de gebruiker heeft gehoord waarom niet.

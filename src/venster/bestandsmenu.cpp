@@ -6,6 +6,7 @@
 #include "systeem/paden.h"
 #include "tekst/tekstbestand.h"
 #include "venster/lezen.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
 #include "venster/reservekopieen.h"
 #include "venster/tabbladen.h"
@@ -19,8 +20,9 @@ namespace {
 
 constexpr std::string_view GEEN_RECENTE = "(nog geen recente verhalen)";
 
-// De stappen voor het huidige verhaal plaats maakt voor een ander: niet tijdens het schrijven,
-// aangepaste hoofdstuktekst niet stilletjes kwijt, en de vraag om eerst op te slaan.
+// De stappen voor het huidige verhaal plaats maakt voor een ander: aangepaste hoofdstuktekst
+// niet stilletjes kwijt, en de vraag om eerst op te slaan. Een lopende taak heeft de bewaking
+// al geweigerd.
 bool magVerhaalVerlaten(Venster& v) {
     vraagHoofdstukBewaren(v);
     return eerstOpslaan(v);
@@ -78,14 +80,14 @@ Uitkomst<void> slaVerhaalOp(Venster& v, const std::string& pad) {
 }
 
 void nieuwVerhaalOpdracht(Venster& v) {
-    if (!schrijfWachter(v, SCHRIJFT_NU) || !magVerhaalVerlaten(v)) return;
+    if (!magVerhaalVerlaten(v)) return;
     vervangVerhaal(v, nieuwVerhaal());
     vulVensterUitVerhaal(v);
     toonTabblad(v, pagina::Verhaal, true);
 }
 
 void openOpdracht(Venster& v) {
-    if (!schrijfWachter(v, SCHRIJFT_NU) || !magVerhaalVerlaten(v)) return;
+    if (!magVerhaalVerlaten(v)) return;
     BestandsKeuze keuze;
     keuze.titel = "Verhaal openen";
     keuze.filter = "Verhalen (*.verhaal)|*.verhaal|Alle bestanden (*.*)|*.*";
@@ -117,11 +119,15 @@ void openRecent(Venster& v, std::size_t index) {
         toonMelding(v, "Niet gevonden", "Dit verhaal staat niet meer op die plek.");
         return;
     }
+    openAnderVerhaal(v, pad);
+}
+
+void openAnderVerhaal(Venster& v, const std::string& pad) {
     if (systeem::zelfdePad(pad, verhaalPad(v))) {
         toonMelding(v, "Al open", "Dit verhaal staat al open.");
         return;
     }
-    if (v.schrijfTaak.loopt() || !magVerhaalVerlaten(v)) return;
+    if (!bewaak(v, bewaking::VERHAAL_UIT_LIJST) || !magVerhaalVerlaten(v)) return;
     openVerhaal(v, pad);
 }
 
@@ -139,7 +145,7 @@ std::vector<MenuRegel> recentMenuRegels(const Instellingen& instellingen) {
         tekst += std::to_string(plaats + 1);
         tekst += ' ';
         tekst += titel;
-        regels.push_back({EERSTE_RECENT + plaats, std::move(tekst)});
+        regels.push_back({opdracht::EersteRecent + plaats, std::move(tekst)});
         ++plaats;
     }
     if (regels.empty()) regels.push_back({0, std::string(GEEN_RECENTE)});

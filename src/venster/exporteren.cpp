@@ -7,25 +7,25 @@ namespace venster {
 
 using namespace gegevens;
 
-void exporteerVerhaal(Venster& v, tekst::ExportSoort soort) {
+void exporteerVerhaal(Venster& v, gegevens::ExportSoort soort) {
     kopieerVeldenNaarVerhaal(v);
     if (leesHoofdstukken(v.verhaal).empty()) {
         toonMelding(v, "Nog niets om te bewaren",
                     "Er is nog geen goedgekeurd hoofdstuk. Keur eerst een hoofdstuk goed met F7.");
         return;
     }
-    const std::string extensie(tekst::exportExtensie(soort));
+    const std::string extensie(gegevens::exportExtensie(soort));
     BestandsKeuze keuze;
     keuze.opslaan = true;
     keuze.titel = "Verhaal exporteren";
-    keuze.filter = soort == tekst::ExportSoort::Word ? "Word-document (*.docx)|*.docx"
-                                                     : "Tekstbestand (*.txt)|*.txt";
+    keuze.filter = soort == gegevens::ExportSoort::Word ? "Word-document (*.docx)|*.docx"
+                                                        : "Tekstbestand (*.txt)|*.txt";
     keuze.startMap = verhalenMap();
     keuze.voorgesteldeNaam = tekst::veiligeBestandsnaam(weergaveTitel(v.verhaal)) + "." + extensie;
     keuze.standaardExtensie = extensie;
     auto pad = v.scherm.kiesBestand(keuze);
     if (!pad) return;
-    auto geschreven = tekst::schrijfExport(v.verhaal, soort, *pad);
+    auto geschreven = gegevens::schrijfExport(v.verhaal, soort, *pad);
     if (geschreven)
         toonMelding(v, "Geëxporteerd", "Je verhaal is bewaard als " + *pad + ".");
     else

@@ -18,8 +18,6 @@ using namespace gegevens;
 
 namespace {
 
-constexpr int STOP_SCHRIJVEN = 1105;
-
 // Een andere soort tekst: de standaardaantallen van die soort en de stijl die erbij hoort.
 void bijSoortKeuze(Venster& v) {
     auto keuze = v.scherm.keuze(Bediening::Soort);
@@ -66,6 +64,7 @@ void bijGebeurtenis(Venster& v, Bediening naam, Gebeurtenis g) {
 }
 
 void bijSluiten(Venster& v) {
+    bewaarStijlpagina(v);  // wat de schrijver bij Schrijfstijl typte, gaat niet verloren
     if (v.schrijfTaak.loopt()) {
         if (!vraag(v, "Stoppen met schrijven?",
                    "Er wordt nog geschreven. Wil je stoppen en het programma sluiten?"))
@@ -94,7 +93,7 @@ void bijTimer(Venster& v, int id) {
 
 bool onderbreekMetEscape(Venster& v) {
     if (!v.schrijfTaak.loopt()) return false;
-    voerOpdrachtUit(v, STOP_SCHRIJVEN);
+    voerOpdrachtUit(v, opdracht::StopSchrijven);
     return true;
 }
 

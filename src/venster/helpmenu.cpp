@@ -2,7 +2,7 @@
 
 #include "gegevens/logboek.h"
 #include "gegevens/tijdstempel.h"
-#include "main/versie.h"
+#include "gegevens/versie.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 #include "tekst/tekstbestand.h"
@@ -68,8 +68,8 @@ std::string logboekOpBureaublad(const systeem::Tijdstip& moment) {
 }
 
 std::string logboekTekst() {
-    std::string tekst =
-        "Inktvonk " + std::string(programmaVersie) + " (" + std::string(BOUWLABEL) + ")\r\n\r\n";
+    std::string tekst = "Inktvonk " + std::string(gegevens::programmaVersie()) + " (" +
+                        std::string(BOUWLABEL) + ")\r\n\r\n";
     if (auto inhoud = systeem::leesAlleBytes(gegevens::logboekPad()))
         tekst += tekst::maakGeldigUtf8(*inhoud);
     return tekst;
@@ -104,7 +104,7 @@ void toonLogboek(Venster& v) {
 void toonOver(Venster& v) {
     toonMelding(
         v, "Over Inktvonk",
-        "Inktvonk " + std::string(programmaVersie) +
+        "Inktvonk " + std::string(gegevens::programmaVersie()) +
             "\r\n\r\nGemaakt door het Inktvonk-team.\r\n\r\nHet programma schrijft verhalen "
             "met een taalmodel op je eigen computer (Ollama). Gratis, zonder sleutel en "
             "zonder internet.");

@@ -1,5 +1,7 @@
 #include "venster/hulpteksten.h"
 
+#include "venster/opdrachtnummers.h"
+
 namespace venster {
 
 const std::string_view HANDLEIDING =
@@ -255,12 +257,14 @@ const std::string_view CONTROLEREN_UITLEG =
     "ontbreken.";
 const std::array<Hulptekst, 6>& hulpteksten() {
     static const std::array<Hulptekst, 6> tabel{{
-        {1501, "Handleiding", "De handleiding van Inktvonk", &HANDLEIDING, false},
-        {1502, "Sneltoetsen", "Alle sneltoetsen", &SNELTOETSEN, false},
-        {1505, "Hoe beschrijf ik mijn schrijfstijl?", "Uitleg", &SCHRIJFSTIJL_UITLEG, false},
-        {1206, "Hoe beschrijf ik een personage?", "Uitleg", &PERSONAGE_UITLEG, false},
-        {1708, "Hoe werkt nakijken?", "Hoe werkt nakijken?", &NAKIJKEN_UITLEG, true},
-        {1759, "Hoe werkt controleren?", "Hoe werkt controleren?", &CONTROLEREN_UITLEG, true},
+        {opdracht::Handleiding, "Handleiding", "De handleiding van Inktvonk", &HANDLEIDING, false},
+        {opdracht::Sneltoetsen, "Sneltoetsen", "Alle sneltoetsen", &SNELTOETSEN, false},
+        {opdracht::StijlUitleg, TITEL_SCHRIJFSTIJL_UITLEG, "Uitleg", &SCHRIJFSTIJL_UITLEG, false},
+        {opdracht::PersonageUitleg, TITEL_PERSONAGE_UITLEG, "Uitleg", &PERSONAGE_UITLEG, false},
+        {opdracht::NakijkenUitleg, TITEL_NAKIJKEN_UITLEG, TITEL_NAKIJKEN_UITLEG, &NAKIJKEN_UITLEG,
+         true},
+        {opdracht::ControlerenUitleg, TITEL_CONTROLEREN_UITLEG, TITEL_CONTROLEREN_UITLEG,
+         &CONTROLEREN_UITLEG, true},
     }};
     return tabel;
 }

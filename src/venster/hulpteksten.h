@@ -18,6 +18,12 @@ extern const std::string_view PERSONAGE_UITLEG;
 extern const std::string_view NAKIJKEN_UITLEG;
 extern const std::string_view CONTROLEREN_UITLEG;
 
+// De titels van de hulpteksten die een knop op een tabblad opent; de knop draagt dezelfde tekst.
+inline constexpr char TITEL_SCHRIJFSTIJL_UITLEG[] = "Hoe beschrijf ik mijn schrijfstijl?";
+inline constexpr char TITEL_PERSONAGE_UITLEG[] = "Hoe beschrijf ik een personage?";
+inline constexpr char TITEL_NAKIJKEN_UITLEG[] = "Hoe werkt nakijken?";
+inline constexpr char TITEL_CONTROLEREN_UITLEG[] = "Hoe werkt controleren?";
+
 struct Hulptekst {
     int opdracht;
     std::string_view titel, label;

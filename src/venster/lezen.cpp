@@ -1,7 +1,6 @@
 #include "venster/lezen.h"
 
 #include "venster/reservekopieen.h"
-#include "venster/wachters.h"
 
 namespace venster {
 
@@ -88,11 +87,6 @@ bool bewaarHoofdstukWijziging(Venster& v) {
     v.hoofdstukAangepast = false;
     toonMelding(v, "Opgeslagen", "De wijzigingen in hoofdstuk " + nr + " zijn opgeslagen.");
     return true;
-}
-
-void bewaarHoofdstukOpdracht(Venster& v) {
-    if (weigerBijVoltooid(v)) return;
-    bewaarHoofdstukWijziging(v);
 }
 
 void vraagHoofdstukBewaren(Venster& v) {

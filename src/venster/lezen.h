@@ -14,8 +14,6 @@ void bijHoofdstukKeuze(Venster& v);
 void bijHoofdstukBewerkt(Venster& v);
 // Bewaart de tekst van het getoonde hoofdstuk in het verhaal en op schijf; true bij succes.
 bool bewaarHoofdstukWijziging(Venster& v);
-// Opdracht "Wijzigingen in hoofdstuk bewaren".
-void bewaarHoofdstukOpdracht(Venster& v);
 // Vraagt bij aangepaste hoofdstuktekst of die bewaard moet worden.
 void vraagHoofdstukBewaren(Venster& v);
 

@@ -11,6 +11,7 @@
 #include "venster/paginas.h"
 #include "venster/personagepagina.h"
 #include "venster/reservekopieen.h"
+#include "venster/stijlopdrachten.h"
 #include "venster/tabbladen.h"
 #include "venster/voltooid.h"
 #include "venster/werk/allesschrijven.h"
@@ -27,7 +28,9 @@ using gegevens::instelling::MeldingKlaar;
 using gegevens::instelling::StijlGebruiken;
 using gegevens::instelling::StijlVermijdAI;
 
-constexpr int EERSTE_TABBLAD = 1300;
+static_assert(opdracht::LaatsteTabblad - opdracht::EersteTabblad + 1 == AANTAL_PAGINAS);
+static_assert(opdracht::LaatsteRecent - opdracht::EersteRecent + 1 ==
+              static_cast<int>(gegevens::MAX_RECENT));
 
 Sneltoets ctrl(std::uint16_t t) {
     return {t, true, false};
@@ -42,164 +45,124 @@ void zonderNummer(Venster& v, int) {
     F(v);
 }
 
+// Schrijft de regels van één menu in de tabel, in de volgorde van het menu.
+class Menuregels {
+  public:
+    Menuregels(std::vector<Opdracht>& t, std::optional<Menu> menu) : t_(t), menu_(menu) {}
+    void item(int id, std::string tekst, int groep, std::vector<Sneltoets> toetsen, Afhandeling f,
+              Bewaking bewaking = {}) {
+        t_.push_back({id, std::move(tekst), menu_, groep, std::move(toetsen), f, bewaking});
+    }
+    void vinkje(int id, std::string tekst, int groep, Afhandeling f, Vinkjesbron bron) {
+        t_.push_back({id, std::move(tekst), menu_, groep, {}, f, {}, bron});
+    }
+
+  private:
+    std::vector<Opdracht>& t_;
+    std::optional<Menu> menu_;
+};
+
 void bestand(std::vector<Opdracht>& t) {
-    const Menu m = Menu::Bestand;
+    Menuregels r(t, Menu::Bestand);
+    r.item(opdracht::NieuwVerhaal, "&Nieuw verhaal", 0, {ctrl('N')},
+           zonderNummer<nieuwVerhaalOpdracht>, bewaking::VERHAAL_WISSELEN);
+    r.item(opdracht::VerhaalOpenen, "Verhaal &openen...", 0, {ctrl('O')},
+           zonderNummer<openOpdracht>, bewaking::VERHAAL_WISSELEN);
+    r.item(opdracht::VerhaalOpslaan, "Verhaal op&slaan", 0, {ctrl('S')},
+           zonderNummer<opslaanOpdracht>);
+    r.item(opdracht::VerhaalOpslaanAls, "Verhaal opslaan &als...", 0, {ctrlShift('S')},
+           zonderNummer<opslaanAlsOpdracht>);
     t.push_back(
-        {1001, "&Nieuw verhaal\tCtrl+N", m, 0, {ctrl('N')}, zonderNummer<nieuwVerhaalOpdracht>});
-    t.push_back(
-        {1002, "Verhaal &openen...\tCtrl+O", m, 0, {ctrl('O')}, zonderNummer<openOpdracht>});
-    t.push_back(
-        {1003, "Verhaal op&slaan\tCtrl+S", m, 0, {ctrl('S')}, zonderNummer<opslaanOpdracht>});
-    t.push_back({1004,
-                 "Verhaal opslaan &als...\tCtrl+Shift+S",
-                 m,
-                 0,
-                 {ctrlShift('S')},
-                 zonderNummer<opslaanAlsOpdracht>});
-    t.push_back({0, std::string(RECENT_MENU_TEKST), m, 0, {}, nullptr, nullptr, true});
-    t.push_back({1005,
-                 "Verhaal exporteren als &Word of Google Docs (.docx)...\tCtrl+Shift+W",
-                 m,
-                 1,
-                 {ctrlShift('W')},
-                 [](Venster& v, int) { exporteerVerhaal(v, tekst::ExportSoort::Word); }});
-    t.push_back({1006,
-                 "Verhaal exporteren als &tekstbestand (.txt)...\tCtrl+Shift+T",
-                 m,
-                 1,
-                 {ctrlShift('T')},
-                 [](Venster& v, int) { exporteerVerhaal(v, tekst::ExportSoort::Tekst); }});
-    t.push_back({1007, "Verhaal op &voltooid zetten", m, 2, {}, zonderNummer<voltooidOpdracht>});
-    t.push_back({1008,
-                 "Verhaal weer open zetten om verder te schrijven",
-                 m,
-                 2,
-                 {},
-                 zonderNummer<heropenOpdracht>});
-    t.push_back({1009, "Reservekopie &maken nu", m, 3, {}, zonderNummer<maakReservekopieNu>});
-    t.push_back(
-        {1010, "Reservekopie &terugzetten...", m, 3, {}, zonderNummer<zetReservekopieTerug>});
-    t.push_back(
-        {1011, "Map met reservekopieën bekijken", m, 3, {}, zonderNummer<openReservekopieMap>});
-    t.push_back({1012, "&Afsluiten\tCtrl+Q", m, 4, {ctrl('Q')}, zonderNummer<afsluitenOpdracht>});
+        {0, std::string(RECENT_MENU_TEKST), Menu::Bestand, 0, {}, nullptr, {}, nullptr, true});
+    r.item(opdracht::ExporterenWord, "Verhaal exporteren als &Word of Google Docs (.docx)...", 1,
+           {ctrlShift('W')},
+           [](Venster& v, int) { exporteerVerhaal(v, gegevens::ExportSoort::Word); });
+    r.item(opdracht::ExporterenTekst, "Verhaal exporteren als &tekstbestand (.txt)...", 1,
+           {ctrlShift('T')},
+           [](Venster& v, int) { exporteerVerhaal(v, gegevens::ExportSoort::Tekst); });
+    r.item(opdracht::OpVoltooidZetten, "Verhaal op &voltooid zetten", 2, {},
+           zonderNummer<voltooidOpdracht>);
+    r.item(opdracht::WeerOpenZetten, "Verhaal weer open zetten om verder te schrijven", 2, {},
+           zonderNummer<heropenOpdracht>);
+    r.item(opdracht::ReservekopieMaken, "Reservekopie &maken nu", 3, {},
+           zonderNummer<maakReservekopieNu>);
+    r.item(opdracht::ReservekopieTerugzetten, "Reservekopie &terugzetten...", 3, {},
+           zonderNummer<zetReservekopieTerug>, bewaking::VERHAAL_WISSELEN);
+    r.item(opdracht::ReservekopieMapBekijken, "Map met reservekopieën bekijken", 3, {},
+           zonderNummer<openReservekopieMap>);
+    r.item(opdracht::Afsluiten, "&Afsluiten", 4, {ctrl('Q')}, zonderNummer<afsluitenOpdracht>);
 }
 
 void verhaal(std::vector<Opdracht>& t) {
-    const Menu m = Menu::Verhaal;
-    t.push_back({1101,
-                 "&Schrijf het volgende hoofdstuk\tF5",
-                 m,
-                 0,
-                 {{toets::F5}},
-                 zonderNummer<schrijfVolgende>});
-    t.push_back({1112,
-                 "Schrijf &alles: plan en alle hoofdstukken achter elkaar\tCtrl+F5",
-                 m,
-                 0,
-                 {ctrl(toets::F5)},
-                 zonderNummer<schrijfAlles>});
-    t.push_back({1102,
-                 "Hoofdstuk &opnieuw schrijven met mijn opmerking\tF6",
-                 m,
-                 0,
-                 {{toets::F6}},
-                 zonderNummer<herschrijfMetOpmerking>});
-    t.push_back({1103,
-                 "Hoofdstuk herschrijven in mijn &stijl\tF9",
-                 m,
-                 0,
-                 {{toets::F9}},
-                 zonderNummer<herschrijfInStijl>});
-    t.push_back({1104, "Hoofdstuk &goedkeuren\tF7", m, 0, {{toets::F7}}, zonderNummer<keurGoed>});
-    t.push_back(
-        {1105, "S&toppen met schrijven\tF8", m, 0, {{toets::F8}}, zonderNummer<stopSchrijven>});
-    t.push_back({1106, "&Voortgang melden\tF4", m, 0, {{toets::F4}}, zonderNummer<hoeVerIsHet>});
-    t.push_back({1107,
-                 "Concept &kopiëren\tCtrl+Shift+C",
-                 m,
-                 1,
-                 {ctrlShift('C')},
-                 zonderNummer<kopieerConcept>});
-    t.push_back({1108,
-                 "&Wijzigingen in hoofdstuk bewaren\tCtrl+Shift+U",
-                 m,
-                 1,
-                 {ctrlShift('U')},
-                 zonderNummer<bewaarHoofdstukOpdracht>});
-    t.push_back({1109,
-                 "Laatste hoofdstuk terugzetten naar concept",
-                 m,
-                 1,
-                 {},
-                 zonderNummer<zetTerugNaarConcept>});
-    t.push_back(
-        {1110, "&Plan: hoofdstukplan bekijken of aanpassen...", m, 1, {}, zonderNummer<toonPlan>});
-    t.push_back({1111, "", std::nullopt, 0, {}, zonderNummer<kopieerHoofdstuk>});
+    Menuregels r(t, Menu::Verhaal);
+    r.item(opdracht::SchrijfVolgende, "&Schrijf het volgende hoofdstuk", 0, {{toets::F5}},
+           zonderNummer<schrijfVolgende>, bewaking::SCHRIJVEN);
+    r.item(opdracht::SchrijfAlles, "Schrijf &alles: plan en alle hoofdstukken achter elkaar", 0,
+           {ctrl(toets::F5)}, zonderNummer<schrijfAlles>, bewaking::SCHRIJF_ALLES);
+    r.item(opdracht::HerschrijfMetOpmerking, "Hoofdstuk &opnieuw schrijven met mijn opmerking", 0,
+           {{toets::F6}}, zonderNummer<herschrijfMetOpmerking>, bewaking::SCHRIJVEN);
+    r.item(opdracht::HerschrijfInStijl, "Hoofdstuk herschrijven in mijn &stijl", 0, {{toets::F9}},
+           zonderNummer<herschrijfInStijl>, bewaking::SCHRIJVEN);
+    r.item(opdracht::Goedkeuren, "Hoofdstuk &goedkeuren", 0, {{toets::F7}}, zonderNummer<keurGoed>,
+           bewaking::GOEDKEUREN);
+    r.item(opdracht::StopSchrijven, "S&toppen met schrijven", 0, {{toets::F8}},
+           zonderNummer<stopSchrijven>);
+    r.item(opdracht::VoortgangMelden, "&Voortgang melden", 0, {{toets::F4}},
+           zonderNummer<hoeVerIsHet>);
+    r.item(opdracht::ConceptKopieren, "Concept &kopiëren", 1, {ctrlShift('C')},
+           zonderNummer<kopieerConcept>);
+    r.item(
+        opdracht::HoofdstukWijzigingBewaren, "&Wijzigingen in hoofdstuk bewaren", 1,
+        {ctrlShift('U')}, [](Venster& v, int) { bewaarHoofdstukWijziging(v); },
+        bewaking::ALLEEN_VOLTOOID);
+    r.item(opdracht::TerugNaarConcept, "Laatste hoofdstuk terugzetten naar concept", 1, {},
+           zonderNummer<zetTerugNaarConcept>, bewaking::TERUG_NAAR_CONCEPT);
+    r.item(opdracht::PlanBekijken, "&Plan: hoofdstukplan bekijken of aanpassen...", 1, {},
+           zonderNummer<toonPlan>);
+    // Alleen een knop op het tabblad Lezen.
+    Menuregels(t, std::nullopt)
+        .item(opdracht::HoofdstukKopieren, "", 0, {}, zonderNummer<kopieerHoofdstuk>);
 }
 
 void personages(std::vector<Opdracht>& t) {
-    const Menu m = Menu::Personages;
-    t.push_back({1201,
-                 "&Nieuw personage\tCtrl+Shift+N",
-                 m,
-                 0,
-                 {ctrlShift('N')},
-                 zonderNummer<nieuwPersonage>});
-    t.push_back({1202,
-                 "Personage uit de &bibliotheek kiezen...\tCtrl+Shift+L",
-                 m,
-                 0,
-                 {ctrlShift('L')},
-                 zonderNummer<personageUitBibliotheek>});
-    t.push_back({1203,
-                 "&Voorbeeldpersonage kiezen...\tCtrl+Shift+V",
-                 m,
-                 0,
-                 {ctrlShift('V')},
-                 zonderNummer<voorbeeldPersonage>});
-    t.push_back({1204,
-                 "Personage in bibliotheek b&ewaren\tCtrl+Shift+B",
-                 m,
-                 0,
-                 {ctrlShift('B')},
-                 zonderNummer<bewaarInBibliotheek>});
-    t.push_back({1205, "Personage &verwijderen", m, 0, {}, zonderNummer<verwijderPersonage>});
-    t.push_back({1206, "&Hoe beschrijf ik een personage goed?", m, 1, {}, toonHulptekst});
+    Menuregels r(t, Menu::Personages);
+    r.item(opdracht::NieuwPersonage, "&Nieuw personage", 0, {ctrlShift('N')},
+           zonderNummer<nieuwPersonage>, bewaking::ALLEEN_VOLTOOID);
+    // Kiezen mag ook bij een voltooid verhaal; het toevoegen weigert pas na de keuze.
+    r.item(opdracht::PersonageUitBibliotheek, "Personage uit de &bibliotheek kiezen...", 0,
+           {ctrlShift('L')}, zonderNummer<personageUitBibliotheek>);
+    r.item(opdracht::Voorbeeldpersonage, "&Voorbeeldpersonage kiezen...", 0, {ctrlShift('V')},
+           zonderNummer<voorbeeldPersonage>);
+    r.item(opdracht::PersonageInBibliotheek, "Personage in bibliotheek b&ewaren", 0,
+           {ctrlShift('B')}, zonderNummer<bewaarInBibliotheek>);
+    r.item(opdracht::PersonageVerwijderen, "Personage &verwijderen", 0, {},
+           zonderNummer<verwijderPersonage>, bewaking::ALLEEN_VOLTOOID);
+    r.item(opdracht::PersonageUitleg, "&Hoe beschrijf ik een personage goed?", 1, {},
+           toonHulptekst);
 }
 
 void nakijken(std::vector<Opdracht>& t) {
-    t.push_back(
-        {1709, "Mijn tekst &kopiëren", Menu::Nakijken, 2, {}, zonderNummer<kopieerMijnTekst>});
-    t.push_back({1708, "&Hoe werkt nakijken?", Menu::Nakijken, 2, {}, toonHulptekst});
+    Menuregels r(t, Menu::Nakijken);
+    r.item(opdracht::MijnTekstKopieren, "Mijn tekst &kopiëren", 2, {},
+           zonderNummer<kopieerMijnTekst>);
+    r.item(opdracht::NakijkenUitleg, "&Hoe werkt nakijken?", 2, {}, toonHulptekst);
 }
 
 void controleren(std::vector<Opdracht>& t) {
-    t.push_back({1759, "Hoe &werkt controleren?", Menu::Controleren, 2, {}, toonHulptekst});
+    Menuregels r(t, Menu::Controleren);
+    r.item(opdracht::ControlerenUitleg, "Hoe &werkt controleren?", 2, {}, toonHulptekst);
 }
 
 void gaNaar(std::vector<Opdracht>& t) {
-    const Menu m = Menu::GaNaar;
-    for (int i = 0; i < AANTAL_PAGINAS; ++i) {
-        std::string nummer = std::to_string(i + 1);
-        t.push_back({EERSTE_TABBLAD + i,
-                     std::string(PAGINA_NAMEN[static_cast<std::size_t>(i)]) + "\tCtrl+" + nummer,
-                     m,
-                     0,
-                     {ctrl(static_cast<std::uint16_t>('1' + i))},
-                     [](Venster& v, int id) { toonTabblad(v, id - EERSTE_TABBLAD, true); }});
-    }
-    t.push_back({1601,
-                 "Volgend tabblad\tCtrl+Tab",
-                 m,
-                 1,
-                 {ctrl(toets::Tab), ctrl(toets::PageDown)},
-                 zonderNummer<volgendTabblad>});
-    t.push_back({1602,
-                 "Vorig tabblad\tCtrl+Shift+Tab",
-                 m,
-                 1,
-                 {ctrlShift(toets::Tab), ctrl(toets::PageUp)},
-                 zonderNummer<vorigTabblad>});
+    Menuregels r(t, Menu::GaNaar);
+    for (int i = 0; i < AANTAL_PAGINAS; ++i)
+        r.item(opdracht::EersteTabblad + i, std::string(PAGINA_NAMEN[static_cast<std::size_t>(i)]),
+               0, {ctrl(static_cast<std::uint16_t>('1' + i))},
+               [](Venster& v, int id) { toonTabblad(v, id - opdracht::EersteTabblad, true); });
+    r.item(opdracht::VolgendTabblad, "Volgend tabblad", 1,
+           {ctrl(toets::Tab), ctrl(toets::PageDown)}, zonderNummer<volgendTabblad>);
+    r.item(opdracht::VorigTabblad, "Vorig tabblad", 1, {ctrlShift(toets::Tab), ctrl(toets::PageUp)},
+           zonderNummer<vorigTabblad>);
 }
 
 template <const std::string_view* Sleutel>
@@ -208,65 +171,46 @@ void wissel(Venster& v, int) {
 }
 
 void opties(std::vector<Opdracht>& t) {
-    const Menu m = Menu::Opties;
-    t.push_back({1401,
-                 "Eigen &sfeer kiezen",
-                 m,
-                 0,
-                 {},
-                 zonderNummer<eigenSfeerOpdracht>,
-                 [](const Stand& s) { return s.eigenSfeer; }});
-    t.push_back({1402,
-                 "&Automatisch opslaan na elk hoofdstuk",
-                 m,
-                 0,
-                 {},
-                 wissel<&AutoOpslaan>,
-                 [](const Stand& s) { return s.autoOpslaan; }});
-    t.push_back({1403,
-                 "&Melding geven als een hoofdstuk klaar is",
-                 m,
-                 0,
-                 {},
-                 wissel<&MeldingKlaar>,
-                 [](const Stand& s) { return s.meldingKlaar; }});
-    t.push_back({1404, "&Instellingen (schrijfmodel)...", m, 0, {}, [](Venster& v, int) {
-                     kiesModelDialoog(v, v.server);
-                 }});
-    t.push_back({1405,
-                 "Mijn &eigen stijl gebruiken",
-                 m,
-                 1,
-                 {},
-                 wissel<&StijlGebruiken>,
-                 [](const Stand& s) { return s.stijlGebruiken; }});
-    t.push_back(
-        {1406, "&Taalmodel-trucs vermijden", m, 1, {}, wissel<&StijlVermijdAI>, [](const Stand& s) {
-             return s.stijlVermijdAI;
-         }});
-    t.push_back({1407,
-                 "&Woordenlijst met eigen namen bewerken...",
-                 m,
-                 1,
-                 {},
-                 zonderNummer<woordenlijstOpdracht>});
+    Menuregels r(t, Menu::Opties);
+    r.vinkje(opdracht::EigenSfeer, "Eigen &sfeer kiezen", 0, zonderNummer<eigenSfeerOpdracht>,
+             [](const Stand& s) { return s.eigenSfeer; });
+    r.vinkje(opdracht::AutoOpslaan, "&Automatisch opslaan na elk hoofdstuk", 0,
+             wissel<&AutoOpslaan>, [](const Stand& s) { return s.autoOpslaan; });
+    r.vinkje(opdracht::MeldingKlaar, "&Melding geven als een hoofdstuk klaar is", 0,
+             wissel<&MeldingKlaar>, [](const Stand& s) { return s.meldingKlaar; });
+    r.item(opdracht::ModelKiezen, "&Instellingen (schrijfmodel)...", 0, {},
+           [](Venster& v, int) { kiesModelDialoog(v, v.server); });
+    r.vinkje(opdracht::StijlGebruiken, "Mijn &eigen stijl gebruiken", 1, wissel<&StijlGebruiken>,
+             [](const Stand& s) { return s.stijlGebruiken; });
+    r.vinkje(opdracht::StijlVermijdAI, "&Taalmodel-trucs vermijden", 1, wissel<&StijlVermijdAI>,
+             [](const Stand& s) { return s.stijlVermijdAI; });
+    r.item(opdracht::Woordenlijst, "&Woordenlijst met eigen namen bewerken...", 1, {},
+           zonderNummer<woordenlijstOpdracht>);
+    r.item(opdracht::StijlUitTeksten, "Mijn stijl &uit teksten halen...", 1, {},
+           zonderNummer<haalStijlUitTeksten>);
+    r.item(opdracht::StijlTekstUitBestand,
+           "Eigen tekst voor schrijfstijl uit een &bestand halen...", 1, {},
+           zonderNummer<haalTekstUitBestand>);
+    r.item(opdracht::StijlControleren, "Schrijfstijl &controleren", 1, {},
+           zonderNummer<controleerSchrijfstijl>);
 }
 
 void help(std::vector<Opdracht>& t) {
-    const Menu m = Menu::Help;
-    t.push_back({1501, "&Handleiding\tF1", m, 0, {{toets::F1}}, toonHulptekst});
-    t.push_back({1505, "Hoe beschrijf ik mijn &schrijfstijl?", m, 0, {}, toonHulptekst});
-    t.push_back({1502, "S&neltoetsen", m, 0, {}, toonHulptekst});
-    t.push_back(
-        {1503, "&Logboek bekijken of mailen aan Dorvan...", m, 0, {}, zonderNummer<toonLogboek>});
-    t.push_back({1504, "&Over Inktvonk", m, 0, {}, zonderNummer<toonOver>});
+    Menuregels r(t, Menu::Help);
+    r.item(opdracht::Handleiding, "&Handleiding", 0, {{toets::F1}}, toonHulptekst);
+    r.item(opdracht::StijlUitleg, "Hoe beschrijf ik mijn &schrijfstijl?", 0, {}, toonHulptekst);
+    r.item(opdracht::Sneltoetsen, "S&neltoetsen", 0, {}, toonHulptekst);
+    r.item(opdracht::Logboek, "&Logboek bekijken of mailen aan Dorvan...", 0, {},
+           zonderNummer<toonLogboek>);
+    r.item(opdracht::OverInktvonk, "&Over Inktvonk", 0, {}, zonderNummer<toonOver>);
 }
 
 void recent(std::vector<Opdracht>& t) {
+    Menuregels r(t, std::nullopt);
     for (int i = 0; i < static_cast<int>(gegevens::MAX_RECENT); ++i)
-        t.push_back({EERSTE_RECENT + i, "", std::nullopt, 0, {}, [](Venster& v, int id) {
-                         openRecent(v, static_cast<std::size_t>(id - EERSTE_RECENT));
-                     }});
+        r.item(opdracht::EersteRecent + i, "", 0, {}, [](Venster& v, int id) {
+            openRecent(v, static_cast<std::size_t>(id - opdracht::EersteRecent));
+        });
 }
 
 std::vector<Opdracht> maakOpdrachten() {
@@ -321,9 +265,19 @@ const Opdracht* zoekOpdracht(int id) {
     return nullptr;
 }
 
+bool isOpdracht(int id) {
+    return zoekOpdracht(id) != nullptr;
+}
+
+std::string menutekst(const Opdracht& o) {
+    if (o.sneltoetsen.empty()) return o.tekst;
+    return o.tekst + "\t" + sneltoetsTekst(o.sneltoetsen.front());
+}
+
 void voerOpdrachtUit(Venster& v, int id) {
     const Opdracht* o = zoekOpdracht(id);
-    if (o && o->voerUit) o->voerUit(v, id);
+    if (!o || !o->voerUit || !bewaak(v, o->bewaking)) return;
+    o->voerUit(v, id);
 }
 
 void werkOptieVinkjesBij(Venster& v) {

@@ -1,7 +1,8 @@
 #pragma once
-// Eén tabel van opdrachten: nummer, menutekst, menu, sneltoetsen, afhandeling en vinkje. De
-// schil bouwt er de menubalk, de sneltoetstabel en de verdeler uit; knoppen dragen dezelfde
-// nummers. Een latere opdracht komt erbij als een regel in de tabel met zijn afhandeling.
+// Eén tabel van opdrachten: nummer, menutekst, menu, sneltoetsen, afhandeling, bewaking en
+// vinkje. De schil bouwt er de menubalk, de sneltoetstabel en de verdeler uit; knoppen dragen
+// dezelfde nummers. Een latere opdracht komt erbij als een regel in de tabel met zijn
+// afhandeling en zijn bewaking.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "venster/beschikbaar.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/venster.h"
+#include "venster/wachters.h"
 
 namespace venster {
 
@@ -39,11 +42,12 @@ using Vinkjesbron = bool (*)(const Stand&);
 
 struct Opdracht {
     int id;
-    std::string menutekst;     // "&" voor de toegangsletter, een tab voor de sneltoets
+    std::string tekst;         // van het menu-item, "&" voor de toegangsletter
     std::optional<Menu> menu;  // geen menu: alleen een knop of een sneltoets
     int groep = 0;             // tussen groepen van een menu staat een scheidingslijn
     std::vector<Sneltoets> sneltoetsen = {};
     Afhandeling voerUit = nullptr;
+    Bewaking bewaking = {};        // de verdeler weigert hiermee voor de afhandeling
     Vinkjesbron vinkje = nullptr;  // een menu-item met een vinkje
     bool recentMenu = false;       // de plaats van het submenu met recente verhalen
 };
@@ -52,6 +56,10 @@ inline constexpr std::string_view RECENT_MENU_TEKST = "&Recente verhalen";
 
 const std::vector<Opdracht>& opdrachten();
 const Opdracht* zoekOpdracht(int id);
+// Of de schil een nummer aan de verdeler moet geven.
+bool isOpdracht(int id);
+// De tekst in het menu: de tekst van de opdracht, een tab en de eerste sneltoets.
+std::string menutekst(const Opdracht& o);
 
 // De verdeler: voert opdracht id uit; een onbekend nummer doet niets.
 void voerOpdrachtUit(Venster& v, int id);

@@ -2,6 +2,8 @@
 
 #include "gegevens/bibliotheek.h"
 #include "gegevens/verhaalbestand.h"
+#include "systeem/paden.h"
+#include "systeem/systeem.h"
 
 namespace venster {
 
@@ -30,6 +32,24 @@ void openStartverhaal(Venster& v, const std::optional<std::string>& bestand) {
     if (vraag(v, "Verder met je vorige verhaal?",
               "Wil je verder met je vorige verhaal: " + titel + "?"))
         openVerhaal(v, vorig);
+}
+
+std::optional<std::string> startbestand(const std::vector<std::string>& argumenten) {
+    for (std::size_t i = 1; i < argumenten.size(); ++i)
+        if (systeem::isGewoonBestand(argumenten[i])) return argumenten[i];
+    return std::nullopt;
+}
+
+void ruimUpdateRestenOp(const std::string& programmaPad) {
+    (void)systeem::verwijderMapBoom(systeem::padSamen(systeem::tijdelijkeMap(), "Inktvonk update"));
+    if (!programmaPad.empty())
+        (void)systeem::verwijderBestand(systeem::metExtensie(programmaPad, "exe.oud"));
+}
+
+void beginNaHetTonen(Venster& v, const std::vector<std::string>& argumenten) {
+    auto bestand = startbestand(argumenten);
+    ruimUpdateRestenOp(systeem::programmaPad());
+    openStartverhaal(v, bestand);
 }
 
 }  // namespace venster

@@ -3,6 +3,7 @@
 // verhaal waar de gebruiker de vorige keer aan werkte.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "venster/venster.h"
 
@@ -15,5 +16,13 @@ void laadStartgegevens(Venster& v);
 // keuzelijsten op hun eerste regel.
 void zetBeginstand(Venster& v);
 void openStartverhaal(Venster& v, const std::optional<std::string>& bestand);
+
+// Het eerste argument na het programmapad (element 0) dat een bestaand gewoon bestand noemt.
+std::optional<std::string> startbestand(const std::vector<std::string>& argumenten);
+// Ruimt resten van een vorige update op: de werkmap "Inktvonk update" in de tijdelijke map en
+// het oude programmabestand met de extensie "exe.oud". Fouten tellen niet.
+void ruimUpdateRestenOp(const std::string& programmaPad);
+// Als het venster er staat: de resten van een update weg, dan het eerste verhaal open.
+void beginNaHetTonen(Venster& v, const std::vector<std::string>& argumenten);
 
 }  // namespace venster

@@ -1,6 +1,8 @@
 #include "venster/paginas.h"
 
 #include "gegevens/verhaal.h"
+#include "venster/hulpteksten.h"
+#include "venster/opdrachtnummers.h"
 
 namespace venster {
 
@@ -45,12 +47,12 @@ void personages(std::vector<Besturingsrij>& r) {
     const int p = pagina::Personages;
     r.push_back({p, E::Label, "Personages in dit verhaal"});
     r.push_back({p, E::Lijst, "", 220, 2, B::PersonageLijst});
-    r.push_back({p, E::Knop, "Nieuw personage", 1201});
-    r.push_back({p, E::Knop, "Uit de bibliotheek kiezen", 1202});
-    r.push_back({p, E::Knop, "Voorbeeldpersonage kiezen", 1203});
-    r.push_back({p, E::Knop, "In de bibliotheek bewaren", 1204});
-    r.push_back({p, E::Knop, "Personage verwijderen", 1205});
-    r.push_back({p, E::Knop, "Hoe beschrijf ik een personage?", 1206});
+    r.push_back({p, E::Knop, "Nieuw personage", opdracht::NieuwPersonage});
+    r.push_back({p, E::Knop, "Uit de bibliotheek kiezen", opdracht::PersonageUitBibliotheek});
+    r.push_back({p, E::Knop, "Voorbeeldpersonage kiezen", opdracht::Voorbeeldpersonage});
+    r.push_back({p, E::Knop, "In de bibliotheek bewaren", opdracht::PersonageInBibliotheek});
+    r.push_back({p, E::Knop, "Personage verwijderen", opdracht::PersonageVerwijderen});
+    r.push_back({p, E::Knop, TITEL_PERSONAGE_UITLEG, opdracht::PersonageUitleg});
     for (int i = 0; i < static_cast<int>(gegevens::AANTAL_PERSONAGEVELDEN); ++i) {
         const auto& veld = gegevens::PERSONAGE_VELDEN[static_cast<std::size_t>(i)];
         r.push_back({p, E::Label, std::string(veld.langLabel)});
@@ -86,24 +88,30 @@ void schrijfstijl(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Tekstvak, "", -1, 1, B::StijlNooit});
     r.push_back({p, E::Vinkje, "Schrijf in mijn eigen stijl", 231, 0, B::StijlGebruiken});
     r.push_back({p, E::Vinkje, "Vermijd typische taalmodel-trucs", 232, 0, B::StijlVermijdAI});
-    r.push_back({p, E::Knop, "Hoe beschrijf ik mijn schrijfstijl?", 1505});
+    r.push_back({p, E::Knop, "Stijl uit mijn teksten halen...", opdracht::StijlUitTeksten});
+    r.push_back({p, E::Knop, "Tekst uit een bestand halen...", opdracht::StijlTekstUitBestand});
+    r.push_back({p, E::Knop, "Schrijfstijl controleren", opdracht::StijlControleren});
+    r.push_back({p, E::Knop, TITEL_SCHRIJFSTIJL_UITLEG, opdracht::StijlUitleg});
 }
 
 void schrijven(std::vector<Besturingsrij>& r) {
     const int p = pagina::Schrijven;
-    r.push_back({p, E::Knop, "Schrijf hoofdstuk 1 (F5)", 1101, 0, B::SchrijfKnop});
-    r.push_back({p, E::Knop, "Schrijf alles (Ctrl+F5)", 1112, 0, B::SchrijfAllesKnop});
+    r.push_back(
+        {p, E::Knop, "Schrijf hoofdstuk 1 (F5)", opdracht::SchrijfVolgende, 0, B::SchrijfKnop});
+    r.push_back(
+        {p, E::Knop, "Schrijf alles (Ctrl+F5)", opdracht::SchrijfAlles, 0, B::SchrijfAllesKnop});
     r.push_back({p, E::Label, "Concept van het hoofdstuk (je kunt het zelf aanpassen)"});
     r.push_back({p, E::Tekstvak, "", -1, 4, B::Concept});
     r.push_back({p, E::Label, "Wat moet er anders? Vul het in en kies Opnieuw schrijven (F6)"});
     r.push_back({p, E::Tekstvak, "", -1, 1, B::Opmerking});
-    r.push_back(
-        {p, E::Knop, "Opnieuw schrijven met mijn opmerking (F6)", 1102, 0, B::HerschrijfKnop});
-    r.push_back({p, E::Knop, "Herschrijf in mijn stijl (F9)", 1103, 0, B::StijlKnop});
-    r.push_back({p, E::Knop, "Goedkeuren (F7)", 1104, 0, B::GoedkeurKnop});
-    r.push_back({p, E::Knop, "Stoppen (F8)", 1105, 0, B::StopKnop});
-    r.push_back({p, E::Knop, "Hoe ver is het? (F4)", 1106});
-    r.push_back({p, E::Knop, "Kopieer concept", 1107});
+    r.push_back({p, E::Knop, "Opnieuw schrijven met mijn opmerking (F6)",
+                 opdracht::HerschrijfMetOpmerking, 0, B::HerschrijfKnop});
+    r.push_back({p, E::Knop, "Herschrijf in mijn stijl (F9)", opdracht::HerschrijfInStijl, 0,
+                 B::StijlKnop});
+    r.push_back({p, E::Knop, "Goedkeuren (F7)", opdracht::Goedkeuren, 0, B::GoedkeurKnop});
+    r.push_back({p, E::Knop, "Stoppen (F8)", opdracht::StopSchrijven, 0, B::StopKnop});
+    r.push_back({p, E::Knop, "Hoe ver is het? (F4)", opdracht::VoortgangMelden});
+    r.push_back({p, E::Knop, "Kopieer concept", opdracht::ConceptKopieren});
     r.push_back({p, E::Label, "Status"});
     r.push_back({p, E::Status, "", -1, 0, B::SchrijfStatus});
     r.push_back({p, E::Label, "Voortgang van dit hoofdstuk"});
@@ -119,18 +127,18 @@ void lezen(std::vector<Besturingsrij>& r) {
     r.push_back(
         {p, E::Label, "Tekst van het hoofdstuk (je kunt bijvoorbeeld een tikfout herstellen)"});
     r.push_back({p, E::Tekstvak, "", 251, 1, B::HoofdstukTekst});
-    r.push_back({p, E::Knop, "Wijzigingen in dit hoofdstuk opslaan (Ctrl+Shift+U)", 1108, 0,
-                 B::HoofdstukBewaren});
-    r.push_back({p, E::Knop, "Kopieer dit hoofdstuk", 1111});
-    r.push_back(
-        {p, E::Knop, "Laatste hoofdstuk terugzetten naar concept", 1109, 0, B::TerugzetKnop});
+    r.push_back({p, E::Knop, "Wijzigingen in dit hoofdstuk opslaan (Ctrl+Shift+U)",
+                 opdracht::HoofdstukWijzigingBewaren, 0, B::HoofdstukBewaren});
+    r.push_back({p, E::Knop, "Kopieer dit hoofdstuk", opdracht::HoofdstukKopieren});
+    r.push_back({p, E::Knop, "Laatste hoofdstuk terugzetten naar concept",
+                 opdracht::TerugNaarConcept, 0, B::TerugzetKnop});
 }
 
 void nakijken(std::vector<Besturingsrij>& r) {
     const int p = pagina::Nakijken;
-    r.push_back({p, E::Knop, "Hoe werkt nakijken?", 1708});
-    r.push_back({p, E::Knop, "Kopieer mijn tekst", 1709});
-    r.push_back({p, E::Knop, "Woordenlijst met eigen namen...", 1407});
+    r.push_back({p, E::Knop, TITEL_NAKIJKEN_UITLEG, opdracht::NakijkenUitleg});
+    r.push_back({p, E::Knop, "Kopieer mijn tekst", opdracht::MijnTekstKopieren});
+    r.push_back({p, E::Knop, "Woordenlijst met eigen namen...", opdracht::Woordenlijst});
     r.push_back({p, E::Label,
                  "Soort tekst. Het programma let dan op het juiste. Bij een column, brief of "
                  "gedicht beoordeelt het geen plot en personages."});
@@ -183,7 +191,7 @@ void controleren(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::BredeLijst, "", 270, 2, B::Resultaten});
     r.push_back({p, E::Label, "Uitleg bij het gekozen resultaat"});
     r.push_back({p, E::LeesTekstvak, "", -1, 1, B::ResultaatUitleg});
-    r.push_back({p, E::Knop, "Hoe werkt controleren?", 1759});
+    r.push_back({p, E::Knop, TITEL_CONTROLEREN_UITLEG, opdracht::ControlerenUitleg});
 }
 
 std::vector<Besturingsrij> maakBesturingen() {

@@ -16,7 +16,7 @@ constexpr int AANTAL = static_cast<int>(AANTAL_PERSONAGEVELDEN);
 
 std::vector<std::string> lijstnamen(const std::vector<Personage>& personages) {
     std::vector<std::string> namen;
-    for (const Personage& p : personages) namen.push_back(personageLijstnaam(p));
+    for (const Personage& p : personages) namen.push_back(weergaveNaam(p));
     return namen;
 }
 
@@ -34,6 +34,8 @@ void kiesEnVoegToe(Venster& v, std::string_view titel, const std::vector<Persona
     auto keuze = v.scherm.kiesUitLijst(titel, "Kies een personage met de pijltjes en druk op Enter",
                                        regels, 0);
     if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= keuzes.size()) return;
+    // Pas na de keuze: wie een voltooid verhaal heeft, mag de lijst wel bekijken.
+    if (weigerBijVoltooid(v)) return;
     voegPersonageToe(v, keuzes[static_cast<std::size_t>(*keuze)]);
 }
 
@@ -44,11 +46,6 @@ void kiesInLijst(Venster& v) {
 }
 
 }  // namespace
-
-std::string personageLijstnaam(const Personage& p) {
-    std::string naam(tekst::bijgesneden(p.naam()));
-    return naam.empty() ? "(naamloos personage)" : naam;
-}
 
 void bewaarPersonageVelden(Venster& v) {
     auto personages = leesPersonages(v.verhaal);
@@ -111,14 +108,13 @@ void bijPersonageKeuze(Venster& v) {
 }
 
 std::string personageKeuzeregel(const Personage& p) {
-    std::string regel = personageLijstnaam(p);
+    std::string regel = weergaveNaam(p);
     std::string_view rol = tekst::bijgesneden(p.velden[1]);
     if (!rol.empty()) regel += ": " + std::string(rol);
     return regel;
 }
 
 void voegPersonageToe(Venster& v, const Personage& personage) {
-    if (weigerBijVoltooid(v)) return;
     bewaarPersonageVelden(v);
     auto personages = leesPersonages(v.verhaal);
     personages.push_back(personage);
@@ -171,7 +167,6 @@ void bewaarInBibliotheek(Venster& v) {
 }
 
 void verwijderPersonage(Venster& v) {
-    if (weigerBijVoltooid(v)) return;
     auto personages = leesPersonages(v.verhaal);
     auto huidig = geldigHuidig(v, personages);
     if (!huidig) {
@@ -180,7 +175,7 @@ void verwijderPersonage(Venster& v) {
     }
     const std::size_t i = *huidig;
     if (!vraag(v, "Personage verwijderen?",
-               "Wil je " + personageLijstnaam(personages[i]) +
+               "Wil je " + weergaveNaam(personages[i]) +
                    " uit dit verhaal halen? In je bibliotheek blijft het personage gewoon staan."))
         return;
     personages.erase(personages.begin() + static_cast<std::ptrdiff_t>(i));

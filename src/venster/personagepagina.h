@@ -10,9 +10,6 @@
 
 namespace venster {
 
-// De naam in de lijst: de bijgesneden Naam, of "(naamloos personage)".
-std::string personageLijstnaam(const gegevens::Personage& p);
-
 // Kopieert de tien velden naar het getoonde personage van het verhaal.
 void bewaarPersonageVelden(Venster& v);
 void toonPersonage(Venster& v, std::size_t index);
@@ -23,11 +20,11 @@ void werkLijstnamenBij(Venster& v);
 // De gebruiker kiest een ander personage in de lijst.
 void bijPersonageKeuze(Venster& v);
 
-// Een regel van de kieslijst: de lijstnaam, met ": " en de bijgesneden Rol als die er is.
+// Een regel van de kieslijst: de weergavenaam, met ": " en de bijgesneden Rol als die er is.
 std::string personageKeuzeregel(const gegevens::Personage& p);
 
-// Voegt een kopie achteraan toe en toont die met de focus in de naam; weigert bij een voltooid
-// verhaal zonder iets te veranderen.
+// Voegt een kopie achteraan toe en toont die met de focus in de naam. Bij een voltooid verhaal
+// heeft de opdracht al geweigerd.
 void voegPersonageToe(Venster& v, const gegevens::Personage& personage);
 void nieuwPersonage(Venster& v);
 void personageUitBibliotheek(Venster& v);

@@ -2,6 +2,7 @@
 // Het abstracte scherm: alles wat de vensterlogica van het venster vraagt of erop zet, bij
 // naam van het bedieningselement. De Win32-schil zet het op echte besturingselementen; de
 // tests gebruiken een nagebootst scherm. Het scherm beslist niets: het doet wat er staat.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -165,6 +166,10 @@ class Scherm {
     virtual void sluit() = 0;
     virtual void startTimer(int id) = 0;
     virtual void stopTimer(int id) = 0;
+    // Een wekker voor de tik van timer id: wie hem aanroept, van welke draad ook, laat het
+    // venster die tik zo snel mogelijk op zijn eigen draad draaien. Hij wacht nergens op en mag
+    // ook nog aangeroepen worden als het venster al weg is.
+    virtual std::function<void()> wekker(int id) = 0;
 
     // --- dialogen ---
     virtual Antwoord melding(std::string_view titel, std::string_view tekst, Melding soort) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gegevens/jsonbestand.h"
 #include "venster/opdrachten.h"
 #include "venster/paginas.h"
 
@@ -47,6 +48,24 @@ void vulStijlpagina(Venster& v) {
                   waarheidVan(v.instellingen, instelling::StijlGebruiken).value_or(false));
     v.scherm.vink(Bediening::StijlVermijdAI,
                   waarheidVan(v.instellingen, instelling::StijlVermijdAI).value_or(false));
+}
+
+int getoondeStijlsoort(Venster& v) {
+    // Niet opnieuw vullen: wat er in de velden staat, moet blijven.
+    if (!v.stijlSoort) kiesStijlsoort(v, v.scherm.keuze(Bediening::StijlSoort).value_or(0));
+    return *v.stijlSoort;
+}
+
+bool stijlpaginaOpSchijf(Venster& v) {
+    const int soort = getoondeStijlsoort(v);
+    // Het bestand zelf, zonder de aanvullingen van het laden: een bestand dat er niet is, is
+    // niet opgeslagen.
+    const Uitkomst<Json> opSchijf = leesJsonBestand(instellingenPad());
+    if (!opSchijf || !opSchijf->is_object()) return false;
+    for (int veld = 0; veld < AANTAL_VELDEN; ++veld)
+        if (tekstVan(*opSchijf, stijlSleutel(soort, veld)) != v.scherm.tekst(stijlVeld(veld)))
+            return false;
+    return true;
 }
 
 void bijStijlsoortKeuze(Venster& v) {

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "main/versie.h"
+#include "gegevens/versie.h"
 #include "venster/reservekopieen.h"
 
 namespace venster {
@@ -20,7 +20,7 @@ Vak& vak() {
 }
 
 void nieuweVersie(Venster& v, const UpdateUitslag& u, bool gevraagd) {
-    const std::string versie(programmaVersie);
+    const std::string versie(gegevens::programmaVersie());
     if (v.schrijfTaak.loopt() || v.nakijkTaak.loopt() || v.controleTaak.loopt()) {
         if (gevraagd)
             toonMelding(v, "Nieuwe versie",
@@ -65,7 +65,8 @@ void bijUpdateBericht(Venster& v) {
         case S::Actueel:
             if (gevraagd)
                 toonMelding(v, "Geen update",
-                            "Je hebt de nieuwste versie: " + std::string(programmaVersie) + ".");
+                            "Je hebt de nieuwste versie: " +
+                                std::string(gegevens::programmaVersie()) + ".");
             break;
         case S::GeenLink:
             if (gevraagd)

@@ -1,5 +1,6 @@
 // Het venster en het verhaal over en weer: de velden naar het verhaal voor elk bewaren, en het
 // verhaal naar alle tabbladen na openen, een nieuw verhaal of terugzetten.
+#include "gegevens/hoofdstukken.h"
 #include "gegevens/velden.h"
 #include "venster/beschikbaar.h"
 #include "venster/bestandsmenu.h"
@@ -37,7 +38,7 @@ void toonSchrijfstatus(Venster& v) {
     std::size_t goedgekeurd = lijstVan(v.verhaal, sleutel::Hoofdstukken).size();
     std::string status = "Je hebt nog geen hoofdstukken goedgekeurd.";
     if (goedgekeurd > 0) {
-        auto gepland = getalVan(v.verhaal, sleutel::AantalHoofdstukken).value_or(2);
+        auto gepland = aantalHoofdstukken(v.verhaal);
         status = "Je hebt " + std::to_string(goedgekeurd) + " van de " + std::to_string(gepland) +
                  " hoofdstukken goedgekeurd.";
     }

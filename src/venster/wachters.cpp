@@ -4,46 +4,38 @@ namespace venster {
 
 namespace {
 
-constexpr std::string_view EVEN_GEDULD = "Even geduld";
-
-bool weiger(Venster& v, std::string_view tekst, bool stil = false) {
-    if (!stil) toonMelding(v, EVEN_GEDULD, tekst);
+bool geldt(Toestand t, const Stand& s) {
+    switch (t) {
+        case Toestand::Schrijven:
+            return s.schrijven;
+        case Toestand::Nakijken:
+            return s.nakijken;
+        case Toestand::Controleren:
+            return s.controleren;
+        case Toestand::Voltooid:
+            return s.voltooid;
+    }
     return false;
 }
 
 }  // namespace
 
-bool schrijfWachter(Venster& v, std::string_view tekst) {
-    return v.schrijfTaak.loopt() ? weiger(v, tekst) : true;
+std::optional<Weigering> weigeringVoor(Bewaking b, const Stand& s) {
+    for (const Weigering& w : b)
+        if (geldt(w.bij, s)) return w;
+    return std::nullopt;
 }
 
-bool nakijkOfControleWachter(Venster& v, bool stil) {
-    if (v.nakijkTaak.loopt())
-        return weiger(
-            v, "Het nakijken is nog bezig. Wacht even, of stop het op het tabblad Nakijken.", stil);
-    if (v.controleTaak.loopt())
-        return weiger(
-            v, "Er loopt een controle. Wacht even, of stop die op het tabblad Controleren.", stil);
-    return true;
-}
-
-bool controleWachter(Venster& v) {
-    if (v.controleTaak.loopt()) return nakijkOfControleWachter(v);
-    if (v.schrijfTaak.loopt())
-        return weiger(v, "Er wordt nog een hoofdstuk geschreven. Wacht even, of stop het met F8.");
-    if (v.nakijkTaak.loopt())
-        return weiger(v, "Het nakijken is nog bezig. Wacht even, of stop het.");
-    return true;
+bool bewaak(Venster& v, Bewaking b, bool stil) {
+    if (b.empty()) return true;
+    auto w = weigeringVoor(b, standVan(v));
+    if (!w) return true;
+    if (!w->stil() && (!stil || w->bij == Toestand::Voltooid)) toonMelding(v, w->titel, w->tekst);
+    return false;
 }
 
 bool weigerBijVoltooid(Venster& v) {
-    if (!isVoltooid(v)) return false;
-    toonMelding(v, "Verhaal voltooid",
-                "Dit verhaal is voltooid. Je kunt geen hoofdstukken meer laten schrijven en de "
-                "personages niet meer aanpassen. Wil je toch verder? Kies op het tabblad Verhaal "
-                "de knop Verhaal weer openen om verder te schrijven, of kies Bestand, Verhaal weer "
-                "open zetten.");
-    return true;
+    return !bewaak(v, bewaking::ALLEEN_VOLTOOID);
 }
 
 }  // namespace venster

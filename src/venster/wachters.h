@@ -1,22 +1,108 @@
 #pragma once
-// De wachters voor opdrachten: ze weigeren terwijl een taak loopt of als het verhaal voltooid
-// is, tonen zelf de melding en zeggen of de opdracht door mag.
+// De bewaking van opdrachten: weigeren terwijl een taak loopt of als het verhaal voltooid is.
+// Een bewaking is een rij weigeringen in vaste volgorde; de eerste waarvan de toestand geldt,
+// weigert. Dat beslist een zuivere functie over een Stand. De opdrachttabel noemt per opdracht
+// zijn bewaking en de verdeler voert die uit voor de afhandeling; een opdracht die eerst iets
+// anders moet nakijken, voert dezelfde bewaking zelf uit op zijn plaats.
+#include <optional>
+#include <span>
 #include <string_view>
 
+#include "venster/beschikbaar.h"
 #include "venster/venster.h"
 
 namespace venster {
 
-inline constexpr std::string_view SCHRIJFT_AL =
-    "Er wordt al een hoofdstuk geschreven. Wacht even, of stop het met F8.";
-inline constexpr std::string_view SCHRIJFT_NU = "Er wordt nu geschreven. Stop eerst met F8.";
+enum class Toestand { Schrijven, Nakijken, Controleren, Voltooid };
 
-// Weigert terwijl een schrijftaak loopt; true als de opdracht door mag.
-bool schrijfWachter(Venster& v, std::string_view tekst = SCHRIJFT_AL);
-// Weigert terwijl het nakijken of een controle loopt; stil toont geen melding.
-bool nakijkOfControleWachter(Venster& v, bool stil = false);
-// Weigert terwijl een controle, een schrijftaak of het nakijken loopt.
-bool controleWachter(Venster& v);
+// Een lege titel en tekst weigeren stil: er verschijnt niets.
+struct Weigering {
+    Toestand bij;
+    std::string_view titel, tekst;
+    bool stil() const { return titel.empty(); }
+    bool operator==(const Weigering&) const = default;
+};
+using Bewaking = std::span<const Weigering>;
+
+inline constexpr std::string_view EVEN_GEDULD = "Even geduld";
+
+namespace weigering {
+inline constexpr Weigering SCHRIJVEN_STIL{Toestand::Schrijven, {}, {}};
+inline constexpr Weigering SCHRIJVEN_AL{
+    Toestand::Schrijven, EVEN_GEDULD,
+    "Er wordt al een hoofdstuk geschreven. Wacht even, of stop het met F8."};
+inline constexpr Weigering SCHRIJVEN_NOG{
+    Toestand::Schrijven, EVEN_GEDULD,
+    "Er wordt nog een hoofdstuk geschreven. Wacht even, of stop het met F8."};
+inline constexpr Weigering SCHRIJVEN_NU{Toestand::Schrijven, EVEN_GEDULD,
+                                        "Er wordt nu geschreven. Stop eerst met F8."};
+inline constexpr Weigering NAKIJKEN{
+    Toestand::Nakijken, EVEN_GEDULD,
+    "Het nakijken is nog bezig. Wacht even, of stop het op het tabblad Nakijken."};
+inline constexpr Weigering NAKIJKEN_KORT{Toestand::Nakijken, EVEN_GEDULD,
+                                         "Het nakijken is nog bezig. Wacht even, of stop het."};
+inline constexpr Weigering CONTROLE{
+    Toestand::Controleren, EVEN_GEDULD,
+    "Er loopt een controle. Wacht even, of stop die op het tabblad Controleren."};
+inline constexpr Weigering VOLTOOID{
+    Toestand::Voltooid, "Verhaal voltooid",
+    "Dit verhaal is voltooid. Je kunt geen hoofdstukken meer laten schrijven en de personages "
+    "niet meer aanpassen. Wil je toch verder? Kies op het tabblad Verhaal de knop Verhaal weer "
+    "openen om verder te schrijven, of kies Bestand, Verhaal weer open zetten."};
+}  // namespace weigering
+
+// De bewakingen van de opdrachten. Elke rij staat in de volgorde waarin de opdracht nakijkt.
+namespace bewaking {
+using namespace weigering;
+// F5, F6 en F9.
+inline constexpr Weigering SCHRIJVEN[] = {SCHRIJVEN_AL};
+// De start van elk hoofdstukverzoek, ook binnen Schrijf alles.
+inline constexpr Weigering HOOFDSTUK_STARTEN[] = {SCHRIJVEN_STIL, NAKIJKEN, CONTROLE, VOLTOOID};
+inline constexpr Weigering SCHRIJF_ALLES[] = {
+    {Toestand::Schrijven, EVEN_GEDULD,
+     "Er wordt al geschreven. Wacht even, of stop het met F8 of Escape."},
+    NAKIJKEN,
+    CONTROLE,
+    VOLTOOID};
+inline constexpr Weigering GOEDKEUREN[] = {SCHRIJVEN_STIL, VOLTOOID};
+inline constexpr Weigering TERUG_NAAR_CONCEPT[] = {
+    VOLTOOID,
+    {Toestand::Schrijven, EVEN_GEDULD,
+     "Er wordt nu geschreven. Wacht tot het klaar is, of stop het met F8."}};
+inline constexpr Weigering ALLEEN_VOLTOOID[] = {VOLTOOID};
+
+// Een ander verhaal in het venster (nieuw, openen, terugzetten): een taak die nog loopt, zou
+// haar uitkomst in het verkeerde verhaal zetten.
+inline constexpr Weigering VERHAAL_WISSELEN[] = {SCHRIJVEN_NU, NAKIJKEN, CONTROLE};
+// Een verhaal openen uit een lijst (recente verhalen, een zoekresultaat): tijdens het schrijven
+// gebeurt er stil niets.
+inline constexpr Weigering VERHAAL_UIT_LIJST[] = {SCHRIJVEN_STIL, NAKIJKEN, CONTROLE};
+
+inline constexpr Weigering NAKIJKEN_OF_CONTROLE[] = {NAKIJKEN, CONTROLE};
+// Een controle begint niet terwijl er iets anders loopt.
+inline constexpr Weigering CONTROLEREN[] = {CONTROLE, SCHRIJVEN_NOG, NAKIJKEN_KORT};
+inline constexpr Weigering SAMENVATTING[] = {VOLTOOID, CONTROLE, SCHRIJVEN_NOG, NAKIJKEN_KORT};
+inline constexpr Weigering NAKIJKEN_STARTEN[] = {
+    SCHRIJVEN_NOG,
+    CONTROLE,
+    {Toestand::Nakijken, "Al bezig",
+     "Het nakijken is al bezig. Stop het eerst als je opnieuw wilt beginnen."},
+    VOLTOOID};
+inline constexpr Weigering NAKIJKEN_DOORGAAN[] = {
+    SCHRIJVEN_NOG,
+    CONTROLE,
+    {Toestand::Nakijken, "Al bezig", "Het nakijken is al bezig."},
+    VOLTOOID};
+inline constexpr Weigering PERSONAGES_HALEN[] = {SCHRIJVEN_NOG, NAKIJKEN, CONTROLE, VOLTOOID};
+inline constexpr Weigering EIGEN_TEKST_LADEN[] = {NAKIJKEN_KORT, VOLTOOID};
+}  // namespace bewaking
+
+// De eerste weigering van de bewaking die in deze stand geldt, of niets.
+std::optional<Weigering> weigeringVoor(Bewaking b, const Stand& s);
+
+// Voert de bewaking uit op het venster zoals het nu is en toont de weigering; true als de
+// opdracht door mag. Stil zwijgt over een lopende taak, niet over een voltooid verhaal.
+bool bewaak(Venster& v, Bewaking b, bool stil = false);
 // True als het verhaal voltooid is; de weigering is dan al getoond.
 bool weigerBijVoltooid(Venster& v);
 

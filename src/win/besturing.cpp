@@ -2,11 +2,13 @@
 
 #include <commctrl.h>
 
+#include "systeem/utf16.h"
 #include "venster/indeling.h"
 #include "win/tekstvak.h"
-#include "win/utf16.h"
 
 namespace win {
+
+using systeem::breed;
 
 using venster::Besturingsrij;
 using venster::Element;

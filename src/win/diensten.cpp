@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "win/utf16.h"
+#include "systeem/utf16.h"
 
 namespace win {
+
+using systeem::breed;
+using systeem::smal;
 
 bool naarKlembord(HWND eigenaar, std::string_view tekst) {
     bool open = false;

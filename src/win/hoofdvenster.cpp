@@ -1,15 +1,14 @@
 #include "win/hoofdvenster.h"
 
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <exception>
 
 #include "gegevens/logboek.h"
 #include "gegevens/mappen.h"
-#include "main/start.h"
-#include "main/versie.h"
+#include "gegevens/versie.h"
 #include "venster/gebeurtenissen.h"
 #include "venster/opdrachten.h"
 #include "venster/opstart.h"
@@ -66,7 +65,7 @@ void bijCommando(Hoofdvenster& hv, WPARAM w, LPARAM l) {
         return;
     }
     const WORD code = HIWORD(w);
-    if (code == BN_CLICKED && id >= 1001 && id <= 1999 &&
+    if (code == BN_CLICKED && venster::isOpdracht(id) &&
         GetParent(element) == hv.besturing.venster) {
         venster::voerOpdrachtUit(hv.venster, id);
         return;
@@ -110,6 +109,7 @@ LRESULT CALLBACK hoofdvensterProc(HWND h, UINT bericht, WPARAM w, LPARAM l) {
             bijCommando(*hv, w, l);
             return 0;
         case WM_TIMER:
+        case BERICHT_WEKKER:
             venster::bijTimer(v, static_cast<int>(w));
             return 0;
         case venster::BERICHT_UPDATE:
@@ -180,7 +180,7 @@ void berichtenlus(Hoofdvenster& hv) {
 
 int draaiVenster(const std::vector<std::string>& argumenten) {
     zetCrashHaken();
-    gegevens::schrijfLog("Start Inktvonk " + std::string(programmaVersie));
+    gegevens::schrijfLog("Start Inktvonk " + std::string(gegevens::programmaVersie()));
     // Alleen aangemaakt en vastgehouden; een tweede exemplaar draait gewoon.
     HANDLE mutex = CreateMutexW(nullptr, FALSE, L"InktvonkDraait");
     INITCOMMONCONTROLSEX icc{sizeof icc,
@@ -204,9 +204,7 @@ int draaiVenster(const std::vector<std::string>& argumenten) {
     ShowWindow(h, SW_SHOWMAXIMIZED);
     venster::toonTabblad(hv.venster, venster::pagina::Verhaal, true);
 
-    auto bestand = hoofd::startbestand(argumenten);
-    hoofd::ruimUpdateRestenOp(systeem::programmaPad());
-    venster::openStartverhaal(hv.venster, bestand);
+    venster::beginNaHetTonen(hv.venster, argumenten);
 
     berichtenlus(hv);
     gegevens::schrijfLog("Afgesloten.");

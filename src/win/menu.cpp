@@ -1,9 +1,11 @@
 // De menubalk en de sneltoetstabel, gebouwd uit de opdrachtentabel van de vensterlogica.
+#include "systeem/utf16.h"
 #include "venster/opdrachten.h"
 #include "win/besturing.h"
-#include "win/utf16.h"
 
 namespace win {
+
+using systeem::breed;
 
 namespace {
 
@@ -23,7 +25,7 @@ HMENU maakUitklapmenu(Besturing& b, venster::Menu menu) {
         else if (o.groep != groep)
             AppendMenuW(uit, MF_SEPARATOR, 0, nullptr);
         groep = o.groep;
-        std::wstring tekst = breed(o.menutekst);
+        std::wstring tekst = breed(venster::menutekst(o));
         if (o.recentMenu) {
             b.recentMenu = CreatePopupMenu();
             AppendMenuW(uit, MF_POPUP, reinterpret_cast<UINT_PTR>(b.recentMenu), tekst.c_str());

@@ -4,11 +4,14 @@
 #include <shellapi.h>
 
 #include "dialogen/modaalvenster.h"
+#include "systeem/utf16.h"
 #include "venster/venster.h"
 #include "win/diensten.h"
-#include "win/utf16.h"
 
 namespace win {
+
+using systeem::breed;
+using systeem::smal;
 
 using venster::Bediening;
 

@@ -8,6 +8,10 @@
 
 namespace win {
 
+// Het bericht van een wekker, met het nummer van de timer als wParam. WM_APP + 20 is van de
+// updatecontrole.
+inline constexpr UINT BERICHT_WEKKER = WM_APP + 21;
+
 class WinScherm : public venster::Scherm {
   public:
     explicit WinScherm(Besturing& b) : b_(b) {}
@@ -40,6 +44,11 @@ class WinScherm : public venster::Scherm {
         SetTimer(b_.venster, static_cast<UINT_PTR>(id), 500, nullptr);
     }
     void stopTimer(int id) override { KillTimer(b_.venster, static_cast<UINT_PTR>(id)); }
+    // Alleen het venstergetal gaat mee: een bericht aan een venster dat al weg is, gaat verloren.
+    std::function<void()> wekker(int id) override {
+        return
+            [h = b_.venster, id] { PostMessageW(h, BERICHT_WEKKER, static_cast<WPARAM>(id), 0); };
+    }
 
     venster::Antwoord melding(std::string_view titel, std::string_view tekst,
                               venster::Melding soort) override;

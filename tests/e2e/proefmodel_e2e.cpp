@@ -9,7 +9,7 @@
 #include "hulp/testmap.h"
 #include "main/proefscenario.h"
 #include "nepollama/nepollama.h"
-#include "ollama/systeemprompts.h"
+#include "schrijver/systeemprompts.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(ProefModelOnderWine, OllamaGewoneRun) {
     auto v = testhulp::chatVerzoeken(server);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].model, "gemma3:4b");
-    EXPECT_EQ(v[0].systeem, ollama::SCHRIJVER_SYSTEEM);
+    EXPECT_EQ(v[0].systeem, schrijver::SCHRIJVER_SYSTEEM);
     EXPECT_EQ(v[0].numPredict, 1300);
     EXPECT_EQ(v[0].temperatuur, 0.8);
     EXPECT_NE(v[0].gebruiker.find("Een kleine draak die bang is voor vuur"), std::string::npos);

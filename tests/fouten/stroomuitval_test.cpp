@@ -56,8 +56,8 @@ TEST_F(Stroomuitval, ElkBestandWordtGespoeldVoordatHetVervangt) {
     Personage anna;
     anna.velden[0] = "Anna";
     ASSERT_TRUE(bewaarBibliotheek({anna}));
-    venster::exporteerVerhaal(v, tekst::ExportSoort::Tekst);
-    venster::exporteerVerhaal(v, tekst::ExportSoort::Word);
+    venster::exporteerVerhaal(v, gegevens::ExportSoort::Tekst);
+    venster::exporteerVerhaal(v, gegevens::ExportSoort::Word);
     for (const auto& m : scherm.meldingen) EXPECT_NE(m.soort, venster::Melding::Fout) << m.tekst;
 
     EXPECT_EQ(naad.volgordeFout(), "");

@@ -60,13 +60,27 @@ TEST(Instellingen, OudeStijlEnOudAdresWordenOmgezet) {
         "StijlRadioBeschrijving": "Mail LUISTERUUR@Oud.Example of luisteruur@oud.example"})");
     EXPECT_EQ(tekstVan(i, "StijlVerhaalVaak"), "eigenlijk");
     EXPECT_EQ(tekstVan(i, "StijlVerhaalBeschrijving"), "al gevuld");
-    EXPECT_EQ(tekstVan(i, "StijlVaak"), "eigenlijk");  // de oude sleutel blijft
+    // De oude sleutels verdwijnen, ook die al leeg waren of niet meer nodig.
+    for (const char* oud : {"StijlVaak", "StijlNooit", "StijlBeschrijving"})
+        EXPECT_FALSE(i.contains(oud)) << oud;
     EXPECT_EQ(tekstVan(i, "StijlRadioBeschrijving"),
               "Mail post@luisteruur.example of post@luisteruur.example");
     EXPECT_EQ(tekstVan(i, "StijlRadioVoorbeeld"), "");  // Beschrijving bestond: niets ingebouwd
     StijlTeksten s = stijlVoorSoort(i, 0);
     EXPECT_EQ(s.beschrijving, "al gevuld");
     EXPECT_EQ(s.vaak, "eigenlijk");
+}
+
+TEST(Instellingen, LeeggemaaktStijlveldBlijftLeegNaDeOmzetting) {
+    testhulp::TestMap map;
+    testhulp::Omgeving appdata("APPDATA", map.pad());
+    ASSERT_TRUE(schrijfJsonBestand(instellingenPad(),
+                                   leesJsonTekst(R"({"StijlVaak": "eigenlijk"})").value()));
+    Instellingen i = laadInstellingen();
+    EXPECT_EQ(tekstVan(i, "StijlVerhaalVaak"), "eigenlijk");
+    zetTekstWaarde(i, stijlSleutel(0, 2), "");
+    bewaarInstellingen(i);
+    EXPECT_EQ(tekstVan(laadInstellingen(), "StijlVerhaalVaak"), "");
 }
 
 TEST(Instellingen, Woordenlijst) {

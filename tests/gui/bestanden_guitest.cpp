@@ -9,6 +9,7 @@
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "venster/opdrachtnummers.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(Bestanden, ReservekopieTerugzettenUitDeLijst) {
         R"({"Titel": "Nieuwer"})");
     Programma p({pad});
     ASSERT_NE(p.venster(), nullptr);
-    p.opdracht(1010);
+    p.opdracht(venster::opdracht::ReservekopieTerugzetten);
     HWND lijstvenster = p.wachtOpVenster(L"InktvonkVenster", "Reservekopie terugzetten");
     ASSERT_NE(lijstvenster, nullptr);
     HWND lijst = GetDlgItem(lijstvenster, 101);

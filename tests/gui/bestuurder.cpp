@@ -8,12 +8,12 @@
 #include "gui/png.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
-#include "win/utf16.h"
+#include "systeem/utf16.h"
 
 namespace gui {
 
-using win::breed;
-using win::smal;
+using systeem::breed;
+using systeem::smal;
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include "gui/bestuurder.h"
 #include "gui/venstertest.h"
 #include "hulp/testmap.h"
+#include "systeem/utf16.h"
 #include "venster/hulpteksten.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
-#include "win/utf16.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class Personages : public gui::VensterTest {
         SendMessageW(lijst, LB_GETTEXT, static_cast<WPARAM>(i),
                      reinterpret_cast<LPARAM>(tekst.data()));
         tekst.resize(static_cast<std::size_t>(lengte));
-        return win::smal(tekst);
+        return systeem::smal(tekst);
     }
     // Kiest regel i in de kieslijst met deze titel en drukt op OK.
     static std::vector<std::string> kiesInLijst(const Programma& p, const std::string& titel,
@@ -133,7 +134,7 @@ TEST_F(Personages, Hulpteksten) {
 TEST_F(Personages, KopierenUitDeUitlegBijNakijken) {
     Programma p;
     ASSERT_NE(p.venster(), nullptr);
-    p.opdracht(1708);
+    p.opdracht(venster::opdracht::NakijkenUitleg);
     HWND venster = p.wachtOpVenster(L"InktvonkVenster", "Hoe werkt nakijken?");
     ASSERT_NE(venster, nullptr);
     EXPECT_EQ(Programma::tekstVan(GetDlgItem(venster, 1)), "Kopiëren");
@@ -147,7 +148,7 @@ TEST_F(Personages, KopierenUitDeUitlegBijNakijken) {
     HANDLE data = GetClipboardData(CF_UNICODETEXT);
     std::string klembord;
     if (data) {
-        klembord = win::smal(static_cast<const wchar_t*>(GlobalLock(data)));
+        klembord = systeem::smal(static_cast<const wchar_t*>(GlobalLock(data)));
         GlobalUnlock(data);
     }
     CloseClipboard();

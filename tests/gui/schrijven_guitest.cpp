@@ -11,9 +11,9 @@
 #include "ollama/http.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "systeem/utf16.h"
 #include "tekst/woorden.h"
 #include "venster/paginas.h"
-#include "win/utf16.h"
 
 namespace {
 

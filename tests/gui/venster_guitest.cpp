@@ -6,11 +6,12 @@
 #include "gui/venstertest.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
+#include "systeem/utf16.h"
 #include "venster/indeling.h"
 #include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
 #include "win/besturing.h"
-#include "win/utf16.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(Venster, Schermafdrukken) {
         std::to_string(dpi));
     for (int i = 0; i < venster::AANTAL_PAGINAS; ++i) {
         SCOPED_TRACE(i);
-        p.opdracht(1300 + i);
+        p.opdracht(venster::opdracht::EersteTabblad + i);
         ASSERT_TRUE(gui::wachtTot([&] { return p.tabblad() == i; }));
         std::string naam = std::to_string(i + 1) + "-" +
                            std::string(venster::PAGINA_NAMEN[static_cast<std::size_t>(i)]) + ".png";

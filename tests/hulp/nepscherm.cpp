@@ -81,4 +81,28 @@ std::vector<std::string> NepScherm::meldingtitels() const {
     return uit;
 }
 
+std::function<void()> NepScherm::wekker(int id) {
+    return [rij = wekkers_, id] {
+        {
+            std::lock_guard<std::mutex> slot(rij->slot);
+            rij->timers.push_back(id);
+        }
+        rij->gewekt.notify_all();
+    };
+}
+
+std::optional<int> NepScherm::wachtOpWekker(std::chrono::milliseconds tijd) {
+    std::unique_lock<std::mutex> slot(wekkers_->slot);
+    if (!wekkers_->gewekt.wait_for(slot, tijd, [&] { return !wekkers_->timers.empty(); }))
+        return std::nullopt;
+    const int id = wekkers_->timers.front();
+    wekkers_->timers.pop_front();
+    return id;
+}
+
+std::vector<int> NepScherm::wekkersInRij() const {
+    std::lock_guard<std::mutex> slot(wekkers_->slot);
+    return {wekkers_->timers.begin(), wekkers_->timers.end()};
+}
+
 }  // namespace testhulp

@@ -2,9 +2,13 @@
 // Een nagebootst scherm voor de tests van de vensterlogica: het bewaart teksten, keuzes,
 // regels en vinkjes per bedieningselement, schrijft elke melding en dialoog op en geeft vooraf
 // klaargezette antwoorden op vragen, lijstkeuzes, tekstvensters en bestandskeuzes.
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +95,13 @@ class NepScherm : public venster::Scherm {
     void sluit() override { gesloten = true; }
     void startTimer(int id) override { timers.insert(id); }
     void stopTimer(int id) override { timers.erase(id); }
+    // Een wekker zet zijn timer in de rij, zoals een gepost bericht; de test draait de tik zelf
+    // als hij hem uit de rij haalt. De rij leeft mee met elke wekker, ook na de test.
+    std::function<void()> wekker(int id) override;
+    // Wacht op de volgende wekker en geeft zijn timer; niets als er binnen de tijd geen kwam.
+    std::optional<int> wachtOpWekker(std::chrono::milliseconds tijd = std::chrono::seconds(10));
+    // De timers van de wekkers die er nu in de rij staan, zonder ze eruit te halen.
+    std::vector<int> wekkersInRij() const;
 
     venster::Antwoord melding(std::string_view titel, std::string_view tekst,
                               venster::Melding soort) override;
@@ -106,6 +117,14 @@ class NepScherm : public venster::Scherm {
 
     // De titels van alle meldingen tot nu toe, in volgorde.
     std::vector<std::string> meldingtitels() const;
+
+  private:
+    struct Wekkerrij {
+        mutable std::mutex slot;
+        std::condition_variable gewekt;
+        std::deque<int> timers;
+    };
+    std::shared_ptr<Wekkerrij> wekkers_ = std::make_shared<Wekkerrij>();
 };
 
 }  // namespace testhulp

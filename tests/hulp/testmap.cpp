@@ -5,7 +5,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include "win/utf16.h"
+#include "systeem/utf16.h"
 #else
 #include <unistd.h>
 #endif
@@ -45,8 +45,8 @@ std::string TestMap::operator/(std::string_view naam) const {
 
 void zetOmgeving(const std::string& naam, const std::optional<std::string>& waarde) {
 #ifdef _WIN32
-    SetEnvironmentVariableW(win::breed(naam).c_str(),
-                            waarde ? win::breed(*waarde).c_str() : nullptr);
+    SetEnvironmentVariableW(systeem::breed(naam).c_str(),
+                            waarde ? systeem::breed(*waarde).c_str() : nullptr);
 #else
     if (waarde)
         ::setenv(naam.c_str(), waarde->c_str(), 1);

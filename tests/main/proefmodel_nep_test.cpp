@@ -9,7 +9,7 @@
 #include "main/proefmodel.h"
 #include "main/proefscenario.h"
 #include "ollama/nephulp.h"
-#include "ollama/systeemprompts.h"
+#include "schrijver/systeemprompts.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(ProefTegenNep, OllamaGewoneRun) {
     auto v = chatVerzoeken(server);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].model, "gemma3:4b");
-    EXPECT_EQ(v[0].systeem, ollama::SCHRIJVER_SYSTEEM);
+    EXPECT_EQ(v[0].systeem, schrijver::SCHRIJVER_SYSTEEM);
     EXPECT_EQ(v[0].numPredict, 1300);
     EXPECT_EQ(v[0].temperatuur, 0.8);
     EXPECT_NE(v[0].gebruiker.find("Schrijf hoofdstuk 1 van 1."), std::string::npos);

@@ -6,8 +6,8 @@
 
 #include <deque>
 
-#include "ollama/systeemprompts.h"
 #include "schrijver/delen.h"
+#include "schrijver/systeemprompts.h"
 #include "tekst/woorden.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST(ProefOllama, GewoneRun) {
     ASSERT_EQ(m.vragen.size(), 1u);
     const ModelVraag& v = m.vragen[0];
     EXPECT_EQ(v.model, "gemma3:4b");
-    EXPECT_EQ(v.systeem, ollama::SCHRIJVER_SYSTEEM);
+    EXPECT_EQ(v.systeem, schrijver::SCHRIJVER_SYSTEEM);
     EXPECT_EQ(v.numPredict, 1300);
     EXPECT_EQ(v.temperatuur, 0.8);
     EXPECT_EQ(v.limiet, 900);
@@ -138,15 +138,15 @@ TEST(ProefDelen, HeleRunMetVerzoekenEnRapport) {
         const char* inPrompt;
     };
     const Verwacht verwacht[] = {
-        {ollama::SCHRIJVER_SYSTEEM, 900, 0.7,
+        {schrijver::SCHRIJVER_SYSTEEM, 900, 0.7,
          "Maak een hoofdstukplan voor het hele verhaal: 6 "
          "hoofdstukken van ongeveer 1800 woorden."},
-        {ollama::SCHRIJVER_SYSTEEM, 3250, 0.8,
+        {schrijver::SCHRIJVER_SYSTEEM, 3250, 0.8,
          "Schrijf nu alleen het eerste deel van dit hoofdstuk"},
-        {ollama::SCHRIJVER_SYSTEEM, 3250, 0.8,
+        {schrijver::SCHRIJVER_SYSTEEM, 3250, 0.8,
          "Schrijf ongeveer 900 woorden. Er ontbreken nog "
          "ongeveer 900 woorden aan dit hoofdstuk."},
-        {ollama::REDACTEUR_SYSTEEM, 900, 0.3, "Hieronder staat hoofdstuk 1 van een verhaal."},
+        {schrijver::REDACTEUR_SYSTEEM, 900, 0.3, "Hieronder staat hoofdstuk 1 van een verhaal."},
     };
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -198,7 +198,7 @@ TEST(ProefDelen, AantalDelen) {
         EXPECT_EQ(delenIn(m.vragen), g.delen);
         EXPECT_NE(rapport.find(" in " + std::to_string(g.delen) + " delen.\r\n"),
                   std::string::npos);
-        EXPECT_EQ(m.vragen.back().systeem, ollama::REDACTEUR_SYSTEEM);
+        EXPECT_EQ(m.vragen.back().systeem, schrijver::REDACTEUR_SYSTEEM);
     }
 }
 

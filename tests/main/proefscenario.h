@@ -10,7 +10,7 @@
 
 #include "gegevens/json.h"
 #include "nepollama/nepollama.h"
-#include "ollama/systeemprompts.h"
+#include "schrijver/systeemprompts.h"
 
 namespace testhulp {
 
@@ -91,15 +91,15 @@ inline void controleerDelen(const nepollama::NepOllama& server, const DelenGeval
         << rapport;
     auto v = chatVerzoeken(server);
     ASSERT_EQ(v.size(), g.grenzen.size() + 2) << rapport;
-    EXPECT_EQ(v[0].systeem, ollama::SCHRIJVER_SYSTEEM);
+    EXPECT_EQ(v[0].systeem, schrijver::SCHRIJVER_SYSTEEM);
     EXPECT_EQ(v[0].numPredict, 900);
     EXPECT_EQ(v[0].temperatuur, 0.7);
     for (std::size_t i = 0; i < g.grenzen.size(); ++i) {
-        EXPECT_EQ(v[i + 1].systeem, ollama::SCHRIJVER_SYSTEEM) << i;
+        EXPECT_EQ(v[i + 1].systeem, schrijver::SCHRIJVER_SYSTEEM) << i;
         EXPECT_EQ(v[i + 1].numPredict, g.grenzen[i]) << i;
         EXPECT_EQ(v[i + 1].temperatuur, 0.8) << i;
     }
-    EXPECT_EQ(v.back().systeem, ollama::REDACTEUR_SYSTEEM);
+    EXPECT_EQ(v.back().systeem, schrijver::REDACTEUR_SYSTEEM);
     EXPECT_EQ(v.back().numPredict, 900);
     EXPECT_EQ(v.back().temperatuur, 0.3);
 }

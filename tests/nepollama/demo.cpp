@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ollama/systeemprompts.h"
+#include "schrijver/systeemprompts.h"
 
 namespace nepollama {
 
@@ -346,7 +346,7 @@ std::string demoAntwoord(const Json& vraag) {
     if (bevat(c.gebruiker, "Schrijf verder waar je gebleven was"))
         return proza(c, getalNa(c.gebruiker, R"(Schrijf ongeveer (\d+) woorden)", 600));
     if (bevat(c.gebruiker, "===TEKST===")) return hoofdstuk(c);
-    if (c.systeem == ollama::REDACTEUR_SYSTEEM || bevat(c.gebruiker, "===SAMENVATTING==="))
+    if (c.systeem == schrijver::REDACTEUR_SYSTEEM || bevat(c.gebruiker, "===SAMENVATTING==="))
         return "===SAMENVATTING===\n" + samenvatting(c) + "\n===FEITEN===\n" + feiten(c);
     return proza(c, 150);
 }

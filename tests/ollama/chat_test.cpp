@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
 
 #include "ollama/nephulp.h"
-#include "ollama/systeemprompts.h"
 
 namespace {
 
@@ -46,17 +46,6 @@ TEST(ChatLichaam, CompactMetSleutelsInVasteVolgorde) {
         R"({"model":"m","stream":false,"keep_alive":"30m","messages":[)"
         R"({"role":"system","content":"s"},{"role":"user","content":"u"}],)"
         R"("options":{"num_ctx":16384,"num_predict":1800,"temperature":0.2},"format":"json"})");
-}
-
-TEST(Systeemprompts, ByteVoorByte) {
-    EXPECT_EQ(SCHRIJVER_SYSTEEM.size(), 1069u);
-    EXPECT_TRUE(SCHRIJVER_SYSTEEM.starts_with("Je bent een ervaren Nederlandse schrijver die"));
-    EXPECT_TRUE(SCHRIJVER_SYSTEEM.ends_with("de uitvoer-indeling die in de opdracht staat."));
-    EXPECT_EQ(std::count(SCHRIJVER_SYSTEEM.begin(), SCHRIJVER_SYSTEEM.end(), '\n'), 14);
-    EXPECT_EQ(SCHRIJVER_SYSTEEM.find('\r'), std::string_view::npos);
-    EXPECT_EQ(REDACTEUR_SYSTEEM,
-              "Je bent een zorgvuldige Nederlandse redacteur. Je vat verhalen kort en precies "
-              "samen.");
 }
 
 TEST_F(Chat, VerzoekGaatPreciesZoOverDeLijn) {
@@ -279,6 +268,82 @@ TEST_F(Chat, TrageStartGeeftGewoonHetAntwoord) {
     ChatToestand t = antwoordOp(g);
     EXPECT_EQ(t.tekst, "eindelijk");
     EXPECT_TRUE(t.klaar);
+}
+
+// Een wekker die telt en opschrijft wat er in de toestand stond toen hij afging.
+struct Wekkerteller {
+    std::mutex slot;
+    int keer = 0;
+    ChatToestand gezien;
+
+    Wekker voor(const ChatTaak& taak) {
+        // Een kale wijzer: de wekker leeft in het gedeelde record zelf.
+        return [this, g = taak.gedeeld.get()] {
+            ChatToestand t;
+            {
+                std::lock_guard<std::mutex> s(g->slot);
+                t = g->toestand;
+            }
+            std::lock_guard<std::mutex> s(slot);
+            ++keer;
+            gezien = t;
+        };
+    }
+    int aantal() {
+        std::lock_guard<std::mutex> s(slot);
+        return keer;
+    }
+};
+
+// Precies één keer per verzoek, en pas als het antwoord of de fout in de toestand staat.
+TEST_F(Chat, WekkerGaatEenKeerAfAlsHetAntwoordErIs) {
+    Gedrag foutregel = metScenario(Scenario::FoutRegel, 2);
+    foutregel.fout = "geheugen op";
+    struct Geval {
+        const char* naam;
+        Gedrag gedrag;
+        bool json, klaar;
+    } gevallen[] = {
+        {"stroom", Gedrag{}, false, true},
+        {"in één keer", Gedrag{}, true, true},
+        {"foutregel", foutregel, false, false},
+        {"status 500", metStatus(500, "geheugen op"), false, false},
+        {"halverwege gesloten", metScenario(Scenario::SluitHalverwege, 2), false, false},
+    };
+    for (auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        server.voegToe(g.gedrag);
+        Wekkerteller wekker;
+        ChatTaak taak = start(g.json);
+        zetWekker(taak, wekker.voor(taak));
+        ChatToestand t = uitkomst(taak);
+        EXPECT_EQ(wekker.aantal(), 1);
+        EXPECT_EQ(wekker.gezien.klaar, g.klaar);
+        EXPECT_EQ(wekker.gezien.fout.has_value(), !g.klaar);
+        EXPECT_EQ(wekker.gezien.tekst, t.tekst);
+    }
+}
+
+// Een wekker die pas komt als het antwoord er al is, gaat meteen af; een tweede niet meer.
+TEST_F(Chat, LateWekkerGaatMeteenAf) {
+    ChatTaak taak = start();
+    uitkomst(taak);
+    Wekkerteller eerste, tweede;
+    zetWekker(taak, eerste.voor(taak));
+    EXPECT_EQ(eerste.aantal(), 1);
+    zetWekker(taak, tweede.voor(taak));
+    EXPECT_EQ(tweede.aantal(), 0);
+}
+
+TEST_F(Chat, GestoptVerzoekWektNiemand) {
+    server.voegToe(metScenario(Scenario::Hangt, 2));
+    Wekkerteller wekker;
+    ChatTaak taak = start();
+    zetWekker(taak, wekker.voor(taak));
+    ASSERT_TRUE(wachtTot([&] { return !taak.lees().tekst.empty(); }));
+    stopVerzoek(taak);
+    uitkomst(taak);
+    EXPECT_EQ(wekker.aantal(), 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "gegevens/json.h"
 #include "nepollama/demo.h"
-#include "ollama/systeemprompts.h"
+#include "schrijver/systeemprompts.h"
 #include "tekst/woorden.h"
 
 namespace {
@@ -40,7 +40,7 @@ const std::string OPZET =
 
 TEST(NepDemo, HoofdstukInDeGevraagdeIndeling) {
     std::string a = nepollama::demoAntwoord(vraag(
-        ollama::SCHRIJVER_SYSTEEM,
+        schrijver::SCHRIJVER_SYSTEEM,
         OPZET + "OPDRACHT\r\nSchrijf hoofdstuk 1 van 3.\r\nHet hoofdstuk moet ongeveer 400 woorden "
                 "lang zijn.\r\n\r\nUITVOER-INDELING (houd je hier exact aan, zonder extra tekst "
                 "ervoor of erna):\r\nHOOFDSTUKTITEL: een korte titel van dit hoofdstuk\r\n"
@@ -61,7 +61,7 @@ TEST(NepDemo, HoofdstukInDeGevraagdeIndeling) {
 
 TEST(NepDemo, PlanVervolgEnSamenvatting) {
     std::string plan = nepollama::demoAntwoord(vraag(
-        ollama::SCHRIJVER_SYSTEEM,
+        schrijver::SCHRIJVER_SYSTEEM,
         OPZET + "OPDRACHT\r\nMaak een hoofdstukplan voor het hele verhaal: 5 hoofdstukken van "
                 "ongeveer 900 woorden.\r\n\r\nUITVOER-INDELING (...):\r\nEen regel per hoofdstuk, "
                 "voor alle 5 hoofdstukken, in de vorm: Hoofdstuk 1: titel - wat er gebeurt"));
@@ -69,14 +69,14 @@ TEST(NepDemo, PlanVervolgEnSamenvatting) {
     EXPECT_TRUE(plan.starts_with("Hoofdstuk 1: "));
 
     std::string vervolg = nepollama::demoAntwoord(
-        vraag(ollama::SCHRIJVER_SYSTEEM,
+        vraag(schrijver::SCHRIJVER_SYSTEEM,
               OPZET + "OPDRACHT\r\nSchrijf verder waar je gebleven was in hoofdstuk 1 van 3.\r\n"
                       "Schrijf ongeveer 300 woorden. Er ontbreken nog ongeveer 300 woorden.\r\n"));
     EXPECT_NEAR(woorden(vervolg), 300, 40);
     EXPECT_EQ(vervolg.find("==="), std::string::npos);
 
     std::string samenvatting =
-        nepollama::demoAntwoord(vraag(ollama::REDACTEUR_SYSTEEM,
+        nepollama::demoAntwoord(vraag(schrijver::REDACTEUR_SYSTEEM,
                                       "Hieronder staat hoofdstuk 1 van een verhaal.\r\n<<<\r\n"
                                       "Tekst.\r\n>>>\r\n\r\nOPDRACHT\r\nVat dit hoofdstuk samen"));
     EXPECT_FALSE(sectie(samenvatting, "===SAMENVATTING===").empty());

@@ -10,7 +10,8 @@
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
-#include "win/utf16.h"
+#include "systeem/utf16.h"
+#include "tekst/utf8.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(SysteemWindows, PadenMetTekensBuitenAscii) {
     ASSERT_EQ(namen.size(), 1u);
     EXPECT_EQ(namen[0], "Grüße 😀.verhaal");
     // Het bestand bestaat echt onder de UTF-16-naam.
-    EXPECT_NE(GetFileAttributesW(win::breed(pad).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesW(systeem::breed(pad).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(SysteemWindows, VervangenTerwijlEenAnderHetBestandOpenHoudt) {
@@ -36,7 +37,7 @@ TEST(SysteemWindows, VervangenTerwijlEenAnderHetBestandOpenHoudt) {
     std::string doel = map / "verhaal.verhaal";
     ASSERT_TRUE(gegevens::schrijfJsonBestand(doel, gegevens::Json::object({{"oud", 1}})));
     auto openOpSlot = [&] {
-        return CreateFileW(win::breed(doel).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
+        return CreateFileW(systeem::breed(doel).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
                            nullptr);
     };
 
@@ -74,6 +75,54 @@ TEST(SysteemWindows, OmgevingsvariabelenEnMappen) {
     EXPECT_FALSE(systeem::tijdelijkeMap().empty());
     EXPECT_TRUE(systeem::documentenMapVanShell().has_value());
     EXPECT_NE(systeem::programmaPad().find("inktvonk_wintests"), std::string::npos);
+}
+
+// Windows zet om aan de grens; het moet hetzelfde geven als de eigen omzetting van de kern, ook
+// bij de meeste ongeldige reeksen en een losse surrogaathelft. Een surrogaat in UTF-8 wordt onder
+// Wine twee vervangtekens in plaats van drie; daar telt alleen dat er geen surrogaat doorkomt.
+TEST(SysteemWindows, Utf16ZoalsDeEigenOmzetting) {
+    const std::string_view teksten[] = {
+        "",
+        "gewoon",
+        "Één café 😀 \u3000",
+        std::string_view("a\0b", 3),
+        "\xC3",          // afgebroken reeks aan het eind
+        "a\xE2\x82z",    // afgebroken reeks in het midden
+        "\xF0\x9F\x98",  // afgebroken vier-bytereeks
+        "\xFFx\x80",     // bytes die nooit UTF-8 zijn
+    };
+    for (std::string_view t : teksten) {
+        SCOPED_TRACE(testing::PrintToString(std::string(t)));
+        const std::u16string eigen = tekst::naarUtf16(t);
+        EXPECT_EQ(systeem::breed(t), std::wstring(eigen.begin(), eigen.end()));
+    }
+    const std::wstring surrogaat = systeem::breed("\xED\xA0\x80");
+    EXPECT_FALSE(surrogaat.empty());
+    EXPECT_EQ(surrogaat.find_first_not_of(L'\xFFFD'), std::wstring::npos);
+    const std::wstring utf16[] = {L"gewoon", L"\xD83D\xDE00", std::wstring(1, 0xD800),
+                                  std::wstring(L"a") + wchar_t(0xDC00) + L"b"};
+    for (const std::wstring& w : utf16) {
+        SCOPED_TRACE(w.size());
+        EXPECT_EQ(systeem::smal(w), tekst::vanUtf16(std::u16string_view(
+                                        reinterpret_cast<const char16_t*>(w.data()), w.size())));
+    }
+}
+
+TEST(SysteemWindows, LeestOpPositie) {
+    TestMap map;
+    const std::string pad = map / "Één.bin";
+    ASSERT_TRUE(systeem::schrijfAlleBytes(pad, "0123456789"));
+    auto bestand = systeem::openOmTeLezen(pad);
+    ASSERT_TRUE(bestand) << bestand.error();
+    EXPECT_EQ((*bestand)->grootte(), 10u);
+    std::string buf(6, '?');
+    EXPECT_EQ((*bestand)->leesOp(2, buf), 6u);
+    EXPECT_EQ(buf, "234567");
+    EXPECT_EQ((*bestand)->leesOp(7, buf), 3u);  // het bestand houdt op
+    EXPECT_EQ((*bestand)->leesOp(40, buf), 0u);
+    auto map_ = systeem::openOmTeLezen(map.pad());
+    ASSERT_FALSE(map_);
+    EXPECT_NE(map_.error().find("(os error "), std::string::npos) << map_.error();
 }
 
 TEST(SysteemWindows, FoutenDragenDeCode) {

@@ -7,9 +7,9 @@
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "systeem/utf16.h"
 #include "tekst/docx.h"
 #include "tekst/tekstbestand.h"
-#include "win/utf16.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(DocxWindows, PadenBuitenAsciiEnGroteDocumenten) {
         verwacht += (i ? "\r\n" : "") + regel;
     }
     ASSERT_TRUE(tekst::schrijfDocx(docx, lichaam));
-    EXPECT_NE(GetFileAttributesW(win::breed(docx).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesW(systeem::breed(docx).c_str()), INVALID_FILE_ATTRIBUTES);
     auto gelezen = tekst::leesDocx(docx);
     ASSERT_TRUE(gelezen) << gelezen.error();
     EXPECT_EQ(*gelezen, verwacht);
@@ -50,8 +50,8 @@ TEST(DocxWindows, VervangenTerwijlHetDocumentOpenIs) {
     const std::string doel = map / "boek.docx";
     ASSERT_TRUE(tekst::schrijfDocx(doel, tekst::docxAlinea("oud")));
     auto open = [&](DWORD delen) {
-        return CreateFileW(win::breed(doel).c_str(), GENERIC_READ, delen, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
+        return CreateFileW(systeem::breed(doel).c_str(), GENERIC_READ, delen, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
     };
 
     // Zoals een tekstverwerker die het document vasthoudt.

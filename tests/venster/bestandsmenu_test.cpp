@@ -2,9 +2,12 @@
 
 #include "gegevens/verhaalbestand.h"
 #include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
 #include "vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using testhulp::VensterOpzet;
@@ -15,7 +18,7 @@ using venster::Melding;
 using Bestandsmenu = VensterOpzet;
 
 TEST_F(Bestandsmenu, NieuwEnOpenenWeigerenTijdensHetSchrijven) {
-    for (int opdracht : {1001, 1002}) {
+    for (int opdracht : {opdracht::NieuwVerhaal, opdracht::VerhaalOpenen}) {
         SCOPED_TRACE(opdracht);
         startNepTaak(v.schrijfTaak);
         scherm.teksten[Bediening::Titel] = "Onaangeroerd";
@@ -34,7 +37,7 @@ TEST_F(Bestandsmenu, NieuwVerhaalVraagtAlleenBijInhoud) {
     zetAutoOpslaan(false);
     // Leeg verhaal: geen vraag, meteen een nieuw verhaal op tabblad 1 met focus.
     std::string oudPad = verhaalPad(v);
-    venster::voerOpdrachtUit(v, 1001);
+    venster::voerOpdrachtUit(v, opdracht::NieuwVerhaal);
     EXPECT_TRUE(scherm.meldingen.empty());
     EXPECT_EQ(scherm.tabbladen.back(), std::make_pair(0, true));
     EXPECT_EQ(scherm.teksten[Bediening::AantalHoofdstukken], "2");
@@ -52,7 +55,7 @@ TEST_F(Bestandsmenu, NieuwVerhaalVraagtAlleenBijInhoud) {
         std::string pad = verhaalPad(v);
         scherm.teksten[Bediening::Titel] = "Mijn titel";
         scherm.antwoorden = {g.antwoord};
-        venster::voerOpdrachtUit(v, 1001);
+        venster::voerOpdrachtUit(v, opdracht::NieuwVerhaal);
         EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Verhaal opslaan?"});
         EXPECT_EQ(scherm.teksten[Bediening::Titel], g.vervangen ? "" : "Mijn titel");
         EXPECT_EQ(verhaalPad(v) != pad, g.vervangen);
@@ -62,7 +65,7 @@ TEST_F(Bestandsmenu, NieuwVerhaalVraagtAlleenBijInhoud) {
 
 TEST_F(Bestandsmenu, OpenenToontDeKeuzeEnOpentHetVerhaal) {
     std::string pad = schrijfVerhaal("Zee.verhaal", R"({"Titel": "Zee", "Soort": "Gedicht"})");
-    venster::voerOpdrachtUit(v, 1002);  // geannuleerd
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);  // geannuleerd
     ASSERT_EQ(scherm.bestandsvragen.size(), 1u);
     const venster::BestandsKeuze& k = scherm.bestandsvragen[0];
     EXPECT_FALSE(k.opslaan);
@@ -72,13 +75,13 @@ TEST_F(Bestandsmenu, OpenenToontDeKeuzeEnOpentHetVerhaal) {
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "");
 
     scherm.bestanden = {pad};
-    venster::voerOpdrachtUit(v, 1002);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Zee");
     EXPECT_EQ(scherm.teksten[Bediening::Titel], "Zee");
     EXPECT_EQ(scherm.keuzes[Bediening::Soort], 6);
     EXPECT_EQ(scherm.venstertitel, "Inktvonk - Zee");
     EXPECT_EQ(scherm.recentMenu[0].tekst, "&1 Zee");
-    EXPECT_EQ(scherm.recentMenu[0].opdracht, 1900);
+    EXPECT_EQ(scherm.recentMenu[0].opdracht, opdracht::EersteRecent);
     EXPECT_EQ(tekstVan(laadInstellingen(), instelling::LaatsteProject), pad);
     EXPECT_NE(logboek().find("Geopend: " + pad), std::string::npos);
     EXPECT_TRUE(scherm.meldingen.empty());
@@ -86,7 +89,7 @@ TEST_F(Bestandsmenu, OpenenToontDeKeuzeEnOpentHetVerhaal) {
 
 TEST_F(Bestandsmenu, OpslaanMeldtHetPadOfDeFout) {
     scherm.teksten[Bediening::Titel] = "Reis";
-    venster::voerOpdrachtUit(v, 1003);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
     std::string pad = verhaalPad(v);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Opgeslagen");
@@ -101,7 +104,7 @@ TEST_F(Bestandsmenu, OpslaanMeldtHetPadOfDeFout) {
     scherm.meldingen.clear();
     testhulp::schrijfBestand(verhalen("Bezet.verhaal/x"), "");
     v.verhaal["Pad"] = verhalen("Bezet.verhaal");
-    venster::voerOpdrachtUit(v, 1003);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].soort, Melding::Fout);
     EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with("Het verhaal kon niet worden opgeslagen. "));
@@ -111,26 +114,26 @@ TEST_F(Bestandsmenu, OpslaanMeldtHetPadOfDeFout) {
 
 TEST_F(Bestandsmenu, OpslaanMaaktHoogstensEenKopiePerTienMinuten) {
     scherm.teksten[Bediening::Titel] = "Reis";
-    venster::voerOpdrachtUit(v, 1003);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
     verstrijk(std::chrono::minutes(9));
-    venster::voerOpdrachtUit(v, 1003);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
     EXPECT_EQ(kopieen().size(), 1u);
     verstrijk(std::chrono::minutes(11));
-    venster::voerOpdrachtUit(v, 1003);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
     EXPECT_EQ(kopieen().size(), 2u);
 
     // Een ander verhaal openen en meteen bewaren geeft meteen een kopie van dat verhaal.
     std::string ander = schrijfVerhaal("Ander.verhaal", R"({"Titel": "Ander"})");
     venster::openVerhaal(v, ander);
     verstrijk(std::chrono::minutes(1));
-    venster::voerOpdrachtUit(v, 1003);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
     EXPECT_EQ(kopieen().size(), 1u);
     EXPECT_TRUE(systeem::bestandsnaam(kopieen()[0]).starts_with("Ander__"));
 }
 
 TEST_F(Bestandsmenu, OpslaanAlsSteltEenVeiligeNaamVoor) {
     scherm.teksten[Bediening::Titel] = "Reis: deel 1?";
-    venster::voerOpdrachtUit(v, 1004);  // geannuleerd: niets bewaard
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaanAls);  // geannuleerd: niets bewaard
     ASSERT_EQ(scherm.bestandsvragen.size(), 1u);
     const venster::BestandsKeuze& k = scherm.bestandsvragen[0];
     EXPECT_TRUE(k.opslaan);
@@ -145,7 +148,7 @@ TEST_F(Bestandsmenu, OpslaanAlsSteltEenVeiligeNaamVoor) {
 
     std::string nieuw = map / "elders/Reis.verhaal";
     scherm.bestanden = {nieuw};
-    venster::voerOpdrachtUit(v, 1004);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaanAls);
     EXPECT_EQ(verhaalPad(v), nieuw);
     EXPECT_EQ(tekstVan(*leesVerhaal(nieuw), sleutel::Titel), "Reis: deel 1?");
     EXPECT_EQ(scherm.meldingen.back().tekst, "Je verhaal is opgeslagen in " + nieuw + ".");
@@ -160,21 +163,21 @@ TEST_F(Bestandsmenu, RecenteVerhalen) {
     auto regels = venster::recentMenuRegels(v.instellingen);
     ASSERT_EQ(regels.size(), 3u);
     EXPECT_EQ(regels[1].tekst, "&2 B");  // zonder titel: de bestandsnaam zonder extensie
-    EXPECT_EQ(regels[2].opdracht, 1902);
+    EXPECT_EQ(regels[2].opdracht, opdracht::EersteRecent + 2);
 
-    venster::voerOpdrachtUit(v, 1903);  // voorbij de lijst
+    venster::voerOpdrachtUit(v, opdracht::EersteRecent + 3);  // voorbij de lijst
     EXPECT_TRUE(scherm.meldingen.empty());
-    venster::voerOpdrachtUit(v, 1902);
+    venster::voerOpdrachtUit(v, opdracht::EersteRecent + 2);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Niet gevonden"});
 
-    venster::voerOpdrachtUit(v, 1900);
+    venster::voerOpdrachtUit(v, opdracht::EersteRecent);
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "A");
-    venster::voerOpdrachtUit(v, 1900);
+    venster::voerOpdrachtUit(v, opdracht::EersteRecent);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Al open"});
 
     // Tijdens het schrijven gebeurt er niets, ook geen vraag.
     startNepTaak(v.schrijfTaak);
-    venster::voerOpdrachtUit(v, 1901);
+    venster::voerOpdrachtUit(v, opdracht::EersteRecent + 1);
     EXPECT_TRUE(scherm.meldingen.empty());
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "A");
 }
@@ -187,7 +190,7 @@ TEST_F(Bestandsmenu, ZonderRecenteVerhalenEenUitgeschakeldeRegel) {
 }
 
 TEST_F(Bestandsmenu, AfsluitenVraagtHetVensterTeSluiten) {
-    venster::voerOpdrachtUit(v, 1012);
+    venster::voerOpdrachtUit(v, opdracht::Afsluiten);
     EXPECT_EQ(scherm.sluitVragen, 1);
     EXPECT_FALSE(scherm.gesloten);
 }

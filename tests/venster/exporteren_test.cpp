@@ -1,9 +1,12 @@
 #include "venster/exporteren.h"
 
 #include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
 #include "vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using venster::Bediening;
@@ -11,7 +14,7 @@ using venster::Bediening;
 using Exporteren = testhulp::VensterOpzet;
 
 TEST_F(Exporteren, ZonderGoedgekeurdHoofdstukNiets) {
-    for (int opdracht : {1005, 1006}) {
+    for (int opdracht : {opdracht::ExporterenWord, opdracht::ExporterenTekst}) {
         SCOPED_TRACE(opdracht);
         venster::voerOpdrachtUit(v, opdracht);
         ASSERT_EQ(scherm.meldingen.size(), 1u);
@@ -33,8 +36,8 @@ TEST_F(Exporteren, VensterVoorTekstEnWord) {
         const char* naam;
         const char* extensie;
     } gevallen[] = {
-        {1006, "Tekstbestand (*.txt)|*.txt", "Zee Land.txt", "txt"},
-        {1005, "Word-document (*.docx)|*.docx", "Zee Land.docx", "docx"},
+        {opdracht::ExporterenTekst, "Tekstbestand (*.txt)|*.txt", "Zee Land.txt", "txt"},
+        {opdracht::ExporterenWord, "Word-document (*.docx)|*.docx", "Zee Land.docx", "docx"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.opdracht);
@@ -62,14 +65,14 @@ TEST_F(Exporteren, MisluktSchrijvenGeeftDeFout) {
     v.verhaal["Hoofdstukken"] = Json::array({{{"Nr", 1}, {"Tekst", "a"}}});
     testhulp::schrijfBestand(map / "bezet/x", "");
     scherm.bestanden = {map / "bezet"};
-    venster::voerOpdrachtUit(v, 1006);
+    venster::voerOpdrachtUit(v, opdracht::ExporterenTekst);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Fout);
     EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with("Het exporteren is niet gelukt. "));
 
     // Geannuleerd: geen melding.
     scherm.meldingen.clear();
-    venster::voerOpdrachtUit(v, 1005);
+    venster::voerOpdrachtUit(v, opdracht::ExporterenWord);
     EXPECT_TRUE(scherm.meldingen.empty());
 }
 

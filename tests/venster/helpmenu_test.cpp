@@ -2,9 +2,12 @@
 
 #include "gegevens/logboek.h"
 #include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
 #include "vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using venster::Bediening;
 
@@ -29,7 +32,7 @@ TEST_F(Helpmenu, LogboekZonderBestandToontAlleenDeKopregel) {
 
 TEST_F(Helpmenu, LogboekBekijkenKopierenEnMailen) {
     gegevens::schrijfLog("iets gebeurd");
-    venster::voerOpdrachtUit(v, 1503);  // Sluiten: verder niets
+    venster::voerOpdrachtUit(v, opdracht::Logboek);  // Sluiten: verder niets
     ASSERT_EQ(scherm.tekstvensters.size(), 1u);
     const venster::Tekstvenster& t = scherm.tekstvensters[0];
     EXPECT_EQ(t.titel, "Logboek");
@@ -46,7 +49,7 @@ TEST_F(Helpmenu, LogboekBekijkenKopierenEnMailen) {
     EXPECT_TRUE(scherm.klembord.empty());
 
     scherm.tekstantwoorden = {{1, ""}};
-    venster::voerOpdrachtUit(v, 1503);
+    venster::voerOpdrachtUit(v, opdracht::Logboek);
     EXPECT_EQ(scherm.klembord, std::vector<std::string>{t.tekst});
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Gekopieerd"});
 
@@ -55,7 +58,7 @@ TEST_F(Helpmenu, LogboekBekijkenKopierenEnMailen) {
         if (k.tekst == "Mailen aan Dorvan") mailen = k.id;
     ASSERT_NE(mailen, -1);
     scherm.tekstantwoorden = {{mailen, ""}};
-    venster::voerOpdrachtUit(v, 1503);
+    venster::voerOpdrachtUit(v, opdracht::Logboek);
     EXPECT_EQ(scherm.klembord.size(), 2u);
     EXPECT_EQ(scherm.geopend, std::vector<std::string>{venster::logboekMailLink()});
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Mailen aan Dorvan"});
@@ -65,12 +68,12 @@ TEST_F(Helpmenu, LogboekNaarHetBureaublad) {
     EXPECT_EQ(venster::logboekOpBureaublad(lokaal),
               map / "profiel/Desktop/Inktvonk logboek 20261212-140509.txt");
     int bureaublad = -1;
-    venster::voerOpdrachtUit(v, 1503);
+    venster::voerOpdrachtUit(v, opdracht::Logboek);
     for (const auto& k : scherm.tekstvensters[0].knoppen)
         if (k.tekst == "Naar bureaublad") bureaublad = k.id;
     ASSERT_NE(bureaublad, -1);
     scherm.tekstantwoorden = {{bureaublad, ""}};
-    venster::voerOpdrachtUit(v, 1503);
+    venster::voerOpdrachtUit(v, opdracht::Logboek);
     std::string pad = venster::logboekOpBureaublad(lokaal);
     EXPECT_EQ(testhulp::leesBestand(pad), "\xEF\xBB\xBF" + scherm.tekstvensters[0].tekst);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
@@ -83,7 +86,7 @@ TEST_F(Helpmenu, LogboekNaarHetBureaublad) {
     systeem::verwijderMapBoom(map / "profiel/Desktop").value();
     testhulp::schrijfBestand(map / "profiel/Desktop", "geen map");
     scherm.tekstantwoorden = {{bureaublad, ""}};
-    venster::voerOpdrachtUit(v, 1503);
+    venster::voerOpdrachtUit(v, opdracht::Logboek);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with(
         "Het logboek kon niet op het bureaublad worden gezet. "));
@@ -96,7 +99,7 @@ TEST(Logboekpad, ZonderProfielAlleenDeNaam) {
 }
 
 TEST_F(Helpmenu, Over) {
-    venster::voerOpdrachtUit(v, 1504);
+    venster::voerOpdrachtUit(v, opdracht::OverInktvonk);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Over Inktvonk");
     const std::string& t = scherm.meldingen[0].tekst;
@@ -109,25 +112,25 @@ TEST_F(Helpmenu, Over) {
 using Kopieren = testhulp::VensterOpzet;
 
 TEST_F(Kopieren, ConceptEnEigenTekst) {
-    venster::voerOpdrachtUit(v, 1107);
+    venster::voerOpdrachtUit(v, opdracht::ConceptKopieren);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Geen concept"});
     EXPECT_EQ(scherm.meldingen.size(), 0u);
     scherm.teksten[Bediening::Concept] = "Er was eens";
-    venster::voerOpdrachtUit(v, 1107);
+    venster::voerOpdrachtUit(v, opdracht::ConceptKopieren);
     EXPECT_EQ(scherm.klembord, std::vector<std::string>{"Er was eens"});
     EXPECT_EQ(scherm.meldingen[0].tekst, "Het concept staat op het klembord.");
 
     scherm.meldingen.clear();
     scherm.teksten[Bediening::NakijkTekst] = "Mijn tekst";
-    venster::voerOpdrachtUit(v, 1709);
+    venster::voerOpdrachtUit(v, opdracht::MijnTekstKopieren);
     EXPECT_EQ(scherm.klembord.back(), "Mijn tekst");
     EXPECT_EQ(scherm.meldingen[0].tekst, "Je tekst staat op het klembord.");
 
     // Een klembord dat niet open wil: geen bevestiging, geen foutmelding.
     scherm.meldingen.clear();
     scherm.klembordWerkt = false;
-    venster::voerOpdrachtUit(v, 1107);
-    venster::voerOpdrachtUit(v, 1709);
+    venster::voerOpdrachtUit(v, opdracht::ConceptKopieren);
+    venster::voerOpdrachtUit(v, opdracht::MijnTekstKopieren);
     EXPECT_TRUE(scherm.meldingen.empty());
 }
 

@@ -1,6 +1,7 @@
 #include "venster/hulpteksten.h"
 
 #include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
 #include "vensteropzet.h"
 
@@ -95,16 +96,28 @@ TEST_F(HulpOpdrachten, ElkeOpdrachtToontZijnTekst) {
         std::string_view tekst;
         std::vector<std::string> knoppen;
     } gevallen[] = {
-        {1501, "Handleiding", "De handleiding van Inktvonk", HANDLEIDING, {"2 Sluiten"}},
-        {1502, "Sneltoetsen", "Alle sneltoetsen", SNELTOETSEN, {"2 Sluiten"}},
-        {1505, "Hoe beschrijf ik mijn schrijfstijl?", "Uitleg", SCHRIJFSTIJL_UITLEG, {"2 Sluiten"}},
-        {1206, "Hoe beschrijf ik een personage?", "Uitleg", PERSONAGE_UITLEG, {"2 Sluiten"}},
-        {1708,
+        {opdracht::Handleiding,
+         "Handleiding",
+         "De handleiding van Inktvonk",
+         HANDLEIDING,
+         {"2 Sluiten"}},
+        {opdracht::Sneltoetsen, "Sneltoetsen", "Alle sneltoetsen", SNELTOETSEN, {"2 Sluiten"}},
+        {opdracht::StijlUitleg,
+         "Hoe beschrijf ik mijn schrijfstijl?",
+         "Uitleg",
+         SCHRIJFSTIJL_UITLEG,
+         {"2 Sluiten"}},
+        {opdracht::PersonageUitleg,
+         "Hoe beschrijf ik een personage?",
+         "Uitleg",
+         PERSONAGE_UITLEG,
+         {"2 Sluiten"}},
+        {opdracht::NakijkenUitleg,
          "Hoe werkt nakijken?",
          "Hoe werkt nakijken?",
          NAKIJKEN_UITLEG,
          {"1 Kopiëren", "2 Sluiten"}},
-        {1759,
+        {opdracht::ControlerenUitleg,
          "Hoe werkt controleren?",
          "Hoe werkt controleren?",
          CONTROLEREN_UITLEG,
@@ -130,7 +143,7 @@ TEST_F(HulpOpdrachten, ElkeOpdrachtToontZijnTekst) {
 
 TEST_F(HulpOpdrachten, KopierenZetDeHeleTekstOpHetKlembord) {
     scherm.tekstantwoorden = {{KNOP_KOPIEREN, ""}};
-    voerOpdrachtUit(v, 1708);
+    voerOpdrachtUit(v, opdracht::NakijkenUitleg);
     ASSERT_EQ(scherm.klembord.size(), 1u);
     EXPECT_EQ(scherm.klembord[0], metCrLf(NAKIJKEN_UITLEG));
     EXPECT_EQ(scherm.klembord[0].size(), NAKIJKEN_UITLEG.size() + 23);  // 23 regeleinden
@@ -142,7 +155,7 @@ TEST_F(HulpOpdrachten, KopierenZetDeHeleTekstOpHetKlembord) {
     scherm.meldingen.clear();
     scherm.klembordWerkt = false;
     scherm.tekstantwoorden = {{KNOP_KOPIEREN, ""}};
-    voerOpdrachtUit(v, 1759);
+    voerOpdrachtUit(v, opdracht::ControlerenUitleg);
     EXPECT_TRUE(scherm.meldingen.empty());
 }
 
@@ -151,11 +164,12 @@ TEST(HulpOpdrachtenTabel, MenuSneltoetsEnKnoppen) {
     std::vector<int> help;
     for (const Opdracht& o : opdrachten())
         if (o.menu == Menu::Help) help.push_back(o.id);
-    EXPECT_EQ(std::vector<int>(help.begin(), help.begin() + 3),
-              (std::vector<int>{1501, 1505, 1502}));
-    const Opdracht* handleiding = zoekOpdracht(1501);
+    EXPECT_EQ(
+        std::vector<int>(help.begin(), help.begin() + 3),
+        (std::vector<int>{opdracht::Handleiding, opdracht::StijlUitleg, opdracht::Sneltoetsen}));
+    const Opdracht* handleiding = zoekOpdracht(opdracht::Handleiding);
     ASSERT_NE(handleiding, nullptr);
-    EXPECT_EQ(handleiding->menutekst, "&Handleiding\tF1");
+    EXPECT_EQ(menutekst(*handleiding), "&Handleiding\tF1");
     EXPECT_EQ(handleiding->sneltoetsen, (std::vector<Sneltoets>{{toets::F1}}));
     struct Plek {
         int opdracht;
@@ -164,19 +178,20 @@ TEST(HulpOpdrachtenTabel, MenuSneltoetsEnKnoppen) {
         int pagina;
         std::string knop;
     } plekken[] = {
-        {1505, Menu::Help, "Hoe beschrijf ik mijn &schrijfstijl?", pagina::Schrijfstijl,
-         "Hoe beschrijf ik mijn schrijfstijl?"},
-        {1502, Menu::Help, "S&neltoetsen", -1, ""},
-        {1708, Menu::Nakijken, "&Hoe werkt nakijken?", pagina::Nakijken, "Hoe werkt nakijken?"},
-        {1759, Menu::Controleren, "Hoe &werkt controleren?", pagina::Controleren,
-         "Hoe werkt controleren?"},
+        {opdracht::StijlUitleg, Menu::Help, "Hoe beschrijf ik mijn &schrijfstijl?",
+         pagina::Schrijfstijl, "Hoe beschrijf ik mijn schrijfstijl?"},
+        {opdracht::Sneltoetsen, Menu::Help, "S&neltoetsen", -1, ""},
+        {opdracht::NakijkenUitleg, Menu::Nakijken, "&Hoe werkt nakijken?", pagina::Nakijken,
+         "Hoe werkt nakijken?"},
+        {opdracht::ControlerenUitleg, Menu::Controleren, "Hoe &werkt controleren?",
+         pagina::Controleren, "Hoe werkt controleren?"},
     };
     for (const Plek& p : plekken) {
         SCOPED_TRACE(p.opdracht);
         const Opdracht* o = zoekOpdracht(p.opdracht);
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->menu, p.menu);
-        EXPECT_EQ(o->menutekst, p.menutekst);
+        EXPECT_EQ(menutekst(*o), p.menutekst);
         EXPECT_TRUE(o->sneltoetsen.empty());
         auto knop = std::find_if(besturingen().begin(), besturingen().end(),
                                  [&](const Besturingsrij& r) { return r.id == p.opdracht; });
@@ -192,15 +207,15 @@ TEST(HulpOpdrachtenTabel, MenuSneltoetsEnKnoppen) {
     // Op Nakijken staat de uitleg vlak voor "Kopieer mijn tekst", op Controleren als laatste.
     const auto& rijen = besturingen();
     for (std::size_t i = 0; i + 1 < rijen.size(); ++i) {
-        if (rijen[i].id == 1708) {
-            EXPECT_EQ(rijen[i + 1].id, 1709);
+        if (rijen[i].id == opdracht::NakijkenUitleg) {
+            EXPECT_EQ(rijen[i + 1].id, opdracht::MijnTekstKopieren);
         }
     }
     const Besturingsrij* laatste = nullptr;
     for (const Besturingsrij& r : rijen)
         if (r.pagina == pagina::Controleren) laatste = &r;
     ASSERT_NE(laatste, nullptr);
-    EXPECT_EQ(laatste->id, 1759);
+    EXPECT_EQ(laatste->id, opdracht::ControlerenUitleg);
 }
 
 }  // namespace

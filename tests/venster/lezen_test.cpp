@@ -3,10 +3,13 @@
 #include "gegevens/verhaalbestand.h"
 #include "venster/gebeurtenissen.h"
 #include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/tabbladen.h"
 #include "vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using venster::Antwoord;
@@ -47,7 +50,7 @@ TEST_F(Lezen, ToontHetLaatsteHoofdstukEnDeStatus) {
 
 TEST_F(Lezen, BewarenVervangtDeTekstMaaktEenKopieEnMeldtHet) {
     typ("Twee\r\nverbeterd");
-    venster::voerOpdrachtUit(v, 1108);
+    venster::voerOpdrachtUit(v, opdracht::HoofdstukWijzigingBewaren);
     EXPECT_EQ(scherm.meldingtitels(), std::vector<std::string>{"Opgeslagen"});
     EXPECT_EQ(scherm.meldingen[0].tekst, "De wijzigingen in hoofdstuk 2 zijn opgeslagen.");
     EXPECT_EQ(opgeslagenTekst(1), "Twee\r\nverbeterd");
@@ -65,7 +68,7 @@ TEST_F(Lezen, ZonderHoofdstukGeenBewaren) {
               "Je hebt nog geen hoofdstukken goedgekeurd.");
     typ("iets");
     EXPECT_FALSE(v.hoofdstukAangepast);
-    venster::voerOpdrachtUit(v, 1108);
+    venster::voerOpdrachtUit(v, opdracht::HoofdstukWijzigingBewaren);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Geen hoofdstuk");
     EXPECT_EQ(scherm.meldingen[0].tekst, "Er is nog geen goedgekeurd hoofdstuk om aan te passen.");
@@ -114,7 +117,7 @@ TEST_F(Lezen, EenAnderVerhaalVraagtEerstNaarBewerkteTekst) {
     typ("Bewerkt");
     scherm.antwoorden = {Antwoord::Ja};
     scherm.bestanden = {ander};
-    venster::voerOpdrachtUit(v, 1002);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);
     EXPECT_EQ(scherm.meldingtitels(),
               (std::vector<std::string>{"Wijzigingen bewaren?", "Opgeslagen"}));
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Ander");
@@ -122,12 +125,12 @@ TEST_F(Lezen, EenAnderVerhaalVraagtEerstNaarBewerkteTekst) {
 }
 
 TEST_F(Lezen, KopierenVanHetHoofdstuk) {
-    venster::voerOpdrachtUit(v, 1111);
+    venster::voerOpdrachtUit(v, opdracht::HoofdstukKopieren);
     EXPECT_EQ(scherm.klembord, std::vector<std::string>{"Twee\r\nregels"});
     EXPECT_EQ(scherm.meldingen.back().tekst, "Het hoofdstuk staat op het klembord.");
     scherm.meldingen.clear();
     scherm.teksten[Bediening::HoofdstukTekst] = " \r\n ";
-    venster::voerOpdrachtUit(v, 1111);
+    venster::voerOpdrachtUit(v, opdracht::HoofdstukKopieren);
     EXPECT_TRUE(scherm.meldingen.empty());
     EXPECT_EQ(scherm.klembord.size(), 1u);
 }

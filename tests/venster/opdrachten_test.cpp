@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "venster/opdrachtnummers.h"
 #include "venster/tabbladen.h"
 #include "vensteropzet.h"
 
@@ -14,7 +15,7 @@ TEST(Opdrachten, NummersEnSneltoetsenZijnUniek) {
     std::set<int> ids;
     std::set<std::tuple<int, bool, bool>> toetsen;
     for (const Opdracht& o : opdrachten()) {
-        SCOPED_TRACE(o.menutekst);
+        SCOPED_TRACE(o.tekst);
         if (o.recentMenu) {
             EXPECT_EQ(o.menu, Menu::Bestand);
             continue;
@@ -26,46 +27,54 @@ TEST(Opdrachten, NummersEnSneltoetsenZijnUniek) {
     }
 }
 
-// De tekst achter de tab in het menu noemt de eerste sneltoets van de opdracht.
+// De tekst achter de tab in het menu noemt de eerste sneltoets van de opdracht; de tabel typt
+// hem niet zelf.
 TEST(Opdrachten, MenutekstNoemtDeSneltoets) {
     for (const Opdracht& o : opdrachten()) {
         if (!o.menu || o.recentMenu) continue;
-        SCOPED_TRACE(o.menutekst);
-        auto tab = o.menutekst.find('\t');
+        SCOPED_TRACE(o.tekst);
+        EXPECT_EQ(o.tekst.find('\t'), std::string::npos);
+        const std::string tekst = menutekst(o);
+        auto tab = tekst.find('\t');
         if (o.sneltoetsen.empty()) {
             EXPECT_EQ(tab, std::string::npos);
         } else {
             ASSERT_NE(tab, std::string::npos);
-            EXPECT_EQ(o.menutekst.substr(tab + 1), sneltoetsTekst(o.sneltoetsen[0]));
+            EXPECT_EQ(tekst.substr(tab + 1), sneltoetsTekst(o.sneltoetsen[0]));
         }
     }
 }
 
 TEST(Opdrachten, DeSneltoetsenVanDeTabel) {
     std::map<int, std::vector<std::string>> verwacht{
-        {1001, {"Ctrl+N"}},
-        {1002, {"Ctrl+O"}},
-        {1003, {"Ctrl+S"}},
-        {1004, {"Ctrl+Shift+S"}},
-        {1005, {"Ctrl+Shift+W"}},
-        {1006, {"Ctrl+Shift+T"}},
-        {1012, {"Ctrl+Q"}},
-        {1101, {"F5"}},
-        {1112, {"Ctrl+F5"}},
-        {1102, {"F6"}},
-        {1103, {"F9"}},
-        {1104, {"F7"}},
-        {1105, {"F8"}},
-        {1106, {"F4"}},
-        {1107, {"Ctrl+Shift+C"}},
-        {1108, {"Ctrl+Shift+U"}},
-        {1300, {"Ctrl+1"}},
-        {1307, {"Ctrl+8"}},
-        {1601, {"Ctrl+Tab", "Ctrl+Page Down"}},
-        {1602, {"Ctrl+Shift+Tab", "Ctrl+Page Up"}},
+        {opdracht::NieuwVerhaal, {"Ctrl+N"}},
+        {opdracht::VerhaalOpenen, {"Ctrl+O"}},
+        {opdracht::VerhaalOpslaan, {"Ctrl+S"}},
+        {opdracht::VerhaalOpslaanAls, {"Ctrl+Shift+S"}},
+        {opdracht::ExporterenWord, {"Ctrl+Shift+W"}},
+        {opdracht::ExporterenTekst, {"Ctrl+Shift+T"}},
+        {opdracht::Afsluiten, {"Ctrl+Q"}},
+        {opdracht::SchrijfVolgende, {"F5"}},
+        {opdracht::SchrijfAlles, {"Ctrl+F5"}},
+        {opdracht::HerschrijfMetOpmerking, {"F6"}},
+        {opdracht::HerschrijfInStijl, {"F9"}},
+        {opdracht::Goedkeuren, {"F7"}},
+        {opdracht::StopSchrijven, {"F8"}},
+        {opdracht::VoortgangMelden, {"F4"}},
+        {opdracht::ConceptKopieren, {"Ctrl+Shift+C"}},
+        {opdracht::HoofdstukWijzigingBewaren, {"Ctrl+Shift+U"}},
+        {opdracht::EersteTabblad, {"Ctrl+1"}},
+        {opdracht::LaatsteTabblad, {"Ctrl+8"}},
+        {opdracht::VolgendTabblad, {"Ctrl+Tab", "Ctrl+Page Down"}},
+        {opdracht::VorigTabblad, {"Ctrl+Shift+Tab", "Ctrl+Page Up"}},
     };
-    for (int zonder : {1007, 1008, 1009, 1010, 1011, 1109, 1110, 1401, 1402, 1403, 1404, 1405, 1406,
-                       1407, 1503, 1504, 1709})
+    for (int zonder :
+         {opdracht::OpVoltooidZetten, opdracht::WeerOpenZetten, opdracht::ReservekopieMaken,
+          opdracht::ReservekopieTerugzetten, opdracht::ReservekopieMapBekijken,
+          opdracht::TerugNaarConcept, opdracht::PlanBekijken, opdracht::EigenSfeer,
+          opdracht::AutoOpslaan, opdracht::MeldingKlaar, opdracht::ModelKiezen,
+          opdracht::StijlGebruiken, opdracht::StijlVermijdAI, opdracht::Woordenlijst,
+          opdracht::Logboek, opdracht::OverInktvonk, opdracht::MijnTekstKopieren})
         verwacht[zonder] = {};
     for (auto& [id, toetsen] : verwacht) {
         SCOPED_TRACE(id);
@@ -75,9 +84,10 @@ TEST(Opdrachten, DeSneltoetsenVanDeTabel) {
         for (const Sneltoets& s : o->sneltoetsen) echt.push_back(sneltoetsTekst(s));
         EXPECT_EQ(echt, toetsen);
     }
-    EXPECT_EQ(zoekOpdracht(1300)->menutekst, "Verhaal\tCtrl+1");
-    EXPECT_EQ(zoekOpdracht(1307)->menutekst, "Controleren\tCtrl+8");
-    EXPECT_EQ(zoekOpdracht(1111)->menu, std::nullopt);  // alleen een knop op het tabblad Lezen
+    EXPECT_EQ(menutekst(*zoekOpdracht(opdracht::EersteTabblad)), "Verhaal\tCtrl+1");
+    EXPECT_EQ(menutekst(*zoekOpdracht(opdracht::LaatsteTabblad)), "Controleren\tCtrl+8");
+    EXPECT_EQ(zoekOpdracht(opdracht::HoofdstukKopieren)->menu,
+              std::nullopt);  // alleen een knop op het tabblad Lezen
 }
 
 // Het menu Verhaal in de volgorde van de menubalk, met een scheidingslijn voor Concept kopiëren.
@@ -85,20 +95,113 @@ TEST(Opdrachten, HetMenuVerhaal) {
     std::vector<std::pair<int, int>> menu;
     for (const Opdracht& o : opdrachten())
         if (o.menu == Menu::Verhaal) menu.emplace_back(o.id, o.groep);
-    EXPECT_EQ(menu, (std::vector<std::pair<int, int>>{{1101, 0},
-                                                      {1112, 0},
-                                                      {1102, 0},
-                                                      {1103, 0},
-                                                      {1104, 0},
-                                                      {1105, 0},
-                                                      {1106, 0},
-                                                      {1107, 1},
-                                                      {1108, 1},
-                                                      {1109, 1},
-                                                      {1110, 1}}));
-    EXPECT_EQ(zoekOpdracht(1112)->menutekst,
+    EXPECT_EQ(menu, (std::vector<std::pair<int, int>>{{opdracht::SchrijfVolgende, 0},
+                                                      {opdracht::SchrijfAlles, 0},
+                                                      {opdracht::HerschrijfMetOpmerking, 0},
+                                                      {opdracht::HerschrijfInStijl, 0},
+                                                      {opdracht::Goedkeuren, 0},
+                                                      {opdracht::StopSchrijven, 0},
+                                                      {opdracht::VoortgangMelden, 0},
+                                                      {opdracht::ConceptKopieren, 1},
+                                                      {opdracht::HoofdstukWijzigingBewaren, 1},
+                                                      {opdracht::TerugNaarConcept, 1},
+                                                      {opdracht::PlanBekijken, 1}}));
+    EXPECT_EQ(menutekst(*zoekOpdracht(opdracht::SchrijfAlles)),
               "Schrijf &alles: plan en alle hoofdstukken achter elkaar\tCtrl+F5");
-    EXPECT_EQ(zoekOpdracht(1110)->menutekst, "&Plan: hoofdstukplan bekijken of aanpassen...");
+    EXPECT_EQ(menutekst(*zoekOpdracht(opdracht::PlanBekijken)),
+              "&Plan: hoofdstukplan bekijken of aanpassen...");
+}
+
+// De hele menubalk zoals de schil hem bouwt, byte voor byte: een scheidingslijn tussen groepen,
+// de sneltoets achter een tab. Alleen opdrachten met gedrag staan erin.
+TEST(Opdrachten, DeMenubalk) {
+    std::vector<std::string> balk;
+    for (std::size_t m = 0; m < MENU_NAMEN.size(); ++m) {
+        balk.push_back("[" + std::string(MENU_NAMEN[m]) + "]");
+        std::optional<int> groep;
+        for (const Opdracht& o : opdrachten()) {
+            if (o.menu != static_cast<Menu>(m)) continue;
+            if (groep && *groep != o.groep) balk.push_back("-");
+            groep = o.groep;
+            balk.push_back(o.recentMenu ? menutekst(o) + " >" : menutekst(o));
+        }
+    }
+    EXPECT_EQ(balk, (std::vector<std::string>{
+                        "[&Bestand]",
+                        "&Nieuw verhaal\tCtrl+N",
+                        "Verhaal &openen...\tCtrl+O",
+                        "Verhaal op&slaan\tCtrl+S",
+                        "Verhaal opslaan &als...\tCtrl+Shift+S",
+                        "&Recente verhalen >",
+                        "-",
+                        "Verhaal exporteren als &Word of Google Docs (.docx)...\tCtrl+Shift+W",
+                        "Verhaal exporteren als &tekstbestand (.txt)...\tCtrl+Shift+T",
+                        "-",
+                        "Verhaal op &voltooid zetten",
+                        "Verhaal weer open zetten om verder te schrijven",
+                        "-",
+                        "Reservekopie &maken nu",
+                        "Reservekopie &terugzetten...",
+                        "Map met reservekopieën bekijken",
+                        "-",
+                        "&Afsluiten\tCtrl+Q",
+                        "[&Verhaal]",
+                        "&Schrijf het volgende hoofdstuk\tF5",
+                        "Schrijf &alles: plan en alle hoofdstukken achter elkaar\tCtrl+F5",
+                        "Hoofdstuk &opnieuw schrijven met mijn opmerking\tF6",
+                        "Hoofdstuk herschrijven in mijn &stijl\tF9",
+                        "Hoofdstuk &goedkeuren\tF7",
+                        "S&toppen met schrijven\tF8",
+                        "&Voortgang melden\tF4",
+                        "-",
+                        "Concept &kopiëren\tCtrl+Shift+C",
+                        "&Wijzigingen in hoofdstuk bewaren\tCtrl+Shift+U",
+                        "Laatste hoofdstuk terugzetten naar concept",
+                        "&Plan: hoofdstukplan bekijken of aanpassen...",
+                        "[&Personages]",
+                        "&Nieuw personage\tCtrl+Shift+N",
+                        "Personage uit de &bibliotheek kiezen...\tCtrl+Shift+L",
+                        "&Voorbeeldpersonage kiezen...\tCtrl+Shift+V",
+                        "Personage in bibliotheek b&ewaren\tCtrl+Shift+B",
+                        "Personage &verwijderen",
+                        "-",
+                        "&Hoe beschrijf ik een personage goed?",
+                        "[&Nakijken]",
+                        "Mijn tekst &kopiëren",
+                        "&Hoe werkt nakijken?",
+                        "[&Controleren]",
+                        "Hoe &werkt controleren?",
+                        "[&Ga naar]",
+                        "Verhaal\tCtrl+1",
+                        "Personages\tCtrl+2",
+                        "Aantekeningen\tCtrl+3",
+                        "Schrijfstijl\tCtrl+4",
+                        "Schrijven\tCtrl+5",
+                        "Lezen\tCtrl+6",
+                        "Nakijken\tCtrl+7",
+                        "Controleren\tCtrl+8",
+                        "-",
+                        "Volgend tabblad\tCtrl+Tab",
+                        "Vorig tabblad\tCtrl+Shift+Tab",
+                        "[&Opties]",
+                        "Eigen &sfeer kiezen",
+                        "&Automatisch opslaan na elk hoofdstuk",
+                        "&Melding geven als een hoofdstuk klaar is",
+                        "&Instellingen (schrijfmodel)...",
+                        "-",
+                        "Mijn &eigen stijl gebruiken",
+                        "&Taalmodel-trucs vermijden",
+                        "&Woordenlijst met eigen namen bewerken...",
+                        "Mijn stijl &uit teksten halen...",
+                        "Eigen tekst voor schrijfstijl uit een &bestand halen...",
+                        "Schrijfstijl &controleren",
+                        "[&Help]",
+                        "&Handleiding\tF1",
+                        "Hoe beschrijf ik mijn &schrijfstijl?",
+                        "S&neltoetsen",
+                        "&Logboek bekijken of mailen aan Dorvan...",
+                        "&Over Inktvonk",
+                    }));
 }
 
 using Verdeler = testhulp::VensterOpzet;
@@ -111,12 +214,12 @@ TEST_F(Verdeler, OnbekendeNummersDoenNiets) {
 }
 
 TEST_F(Verdeler, TabbladenKiezenEnRondgaan) {
-    voerOpdrachtUit(v, 1305);
+    voerOpdrachtUit(v, opdracht::EersteTabblad + 5);
     EXPECT_EQ(scherm.tabbladen.back(), std::make_pair(5, true));
-    voerOpdrachtUit(v, 1307);
-    voerOpdrachtUit(v, 1601);
+    voerOpdrachtUit(v, opdracht::LaatsteTabblad);
+    voerOpdrachtUit(v, opdracht::VolgendTabblad);
     EXPECT_EQ(scherm.tabbladen.back(), std::make_pair(0, true));
-    voerOpdrachtUit(v, 1602);
+    voerOpdrachtUit(v, opdracht::VorigTabblad);
     EXPECT_EQ(scherm.tabbladen.back(), std::make_pair(7, true));
     bijTabWissel(v, 2);
     EXPECT_EQ(scherm.tabbladen.back(), std::make_pair(2, false));

@@ -1,9 +1,11 @@
 #include "venster/opstart.h"
+#include "venster/opdrachtnummers.h"
 
-#include "main/start.h"
 #include "vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using venster::Antwoord;
@@ -13,11 +15,11 @@ using Opstart = testhulp::VensterOpzet;
 TEST_F(Opstart, HetEersteBestaandeBestandVanDeOpdrachtregel) {
     std::string bestand = schrijfVerhaal("a.verhaal", "{}");
     systeem::maakMappen(map / "map.verhaal").value();
-    EXPECT_EQ(hoofd::startbestand({"Inktvonk.exe", map / "weg.verhaal", map / "map.verhaal",
-                                   bestand, map / "ander"}),
+    EXPECT_EQ(venster::startbestand({"Inktvonk.exe", map / "weg.verhaal", map / "map.verhaal",
+                                     bestand, map / "ander"}),
               bestand);
-    EXPECT_EQ(hoofd::startbestand({bestand}), std::nullopt);  // het programmapad telt niet
-    EXPECT_EQ(hoofd::startbestand({"x", map / "map.verhaal"}), std::nullopt);
+    EXPECT_EQ(venster::startbestand({bestand}), std::nullopt);  // het programmapad telt niet
+    EXPECT_EQ(venster::startbestand({"x", map / "map.verhaal"}), std::nullopt);
 }
 
 TEST_F(Opstart, BeginstandVultHetVenster) {
@@ -27,7 +29,7 @@ TEST_F(Opstart, BeginstandVultHetVenster) {
     EXPECT_EQ(scherm.teksten[venster::Bediening::WoordenPerHoofdstuk], "900");
     EXPECT_EQ(scherm.venstertitel, "Inktvonk");
     EXPECT_EQ(scherm.recentMenu.size(), 1u);
-    EXPECT_TRUE(scherm.menuVinkjes[1402]);
+    EXPECT_TRUE(scherm.menuVinkjes[opdracht::AutoOpslaan]);
 }
 
 TEST_F(Opstart, BestandVanDeOpdrachtregelOpentZonderVraag) {
@@ -80,11 +82,11 @@ TEST_F(Opstart, RestenVanEenUpdateWordenOpgeruimd) {
     testhulp::schrijfBestand(map / "tmp/Inktvonk update/a/b.exe", "x");
     testhulp::schrijfBestand(map / "prog/Inktvonk.exe.oud", "oud");
     testhulp::schrijfBestand(map / "prog/Inktvonk.exe", "nieuw");
-    hoofd::ruimUpdateRestenOp(map / "prog/Inktvonk.exe");
+    venster::ruimUpdateRestenOp(map / "prog/Inktvonk.exe");
     EXPECT_FALSE(systeem::bestaat(map / "tmp/Inktvonk update"));
     EXPECT_FALSE(systeem::bestaat(map / "prog/Inktvonk.exe.oud"));
     EXPECT_TRUE(systeem::bestaat(map / "prog/Inktvonk.exe"));
-    hoofd::ruimUpdateRestenOp(map / "prog/Inktvonk.exe");  // niets meer op te ruimen: geen fout
+    venster::ruimUpdateRestenOp(map / "prog/Inktvonk.exe");  // niets meer op te ruimen: geen fout
 }
 
 }  // namespace

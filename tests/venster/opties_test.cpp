@@ -1,4 +1,5 @@
 #include "venster/opties.h"
+#include "venster/opdrachtnummers.h"
 
 #include "venster/gebeurtenissen.h"
 #include "venster/opdrachten.h"
@@ -6,6 +7,8 @@
 #include "vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using venster::Bediening;
@@ -17,19 +20,19 @@ class Opties : public testhulp::VensterOpzet {
 };
 
 TEST_F(Opties, EigenSfeerWisseltVinkjeLijstEnVerhaal) {
-    EXPECT_FALSE(scherm.menuVinkjes[1401]);
-    venster::voerOpdrachtUit(v, 1401);
+    EXPECT_FALSE(scherm.menuVinkjes[opdracht::EigenSfeer]);
+    venster::voerOpdrachtUit(v, opdracht::EigenSfeer);
     EXPECT_TRUE(scherm.vinkjes[Bediening::EigenSfeer]);
     EXPECT_TRUE(scherm.ingeschakeld(Bediening::Sfeer));
     EXPECT_EQ(v.verhaal["EigenSfeer"], true);
-    EXPECT_TRUE(scherm.menuVinkjes[1401]);
+    EXPECT_TRUE(scherm.menuVinkjes[opdracht::EigenSfeer]);
 
     // Het vinkje op het tabblad zelf.
     scherm.vinkjes[Bediening::EigenSfeer] = false;
     venster::bijGebeurtenis(v, Bediening::EigenSfeer, Gebeurtenis::Klik);
     EXPECT_FALSE(scherm.ingeschakeld(Bediening::Sfeer));
     EXPECT_EQ(v.verhaal["EigenSfeer"], false);
-    EXPECT_FALSE(scherm.menuVinkjes[1401]);
+    EXPECT_FALSE(scherm.menuVinkjes[opdracht::EigenSfeer]);
 }
 
 TEST_F(Opties, InstellingenWisselenEnWordenBewaard) {
@@ -38,10 +41,10 @@ TEST_F(Opties, InstellingenWisselenEnWordenBewaard) {
         std::string_view sleutel;
         Bediening vinkje;  // Geen als het tabblad Schrijfstijl er geen heeft
     } gevallen[] = {
-        {1402, instelling::AutoOpslaan, Bediening::Geen},
-        {1403, instelling::MeldingKlaar, Bediening::Geen},
-        {1405, instelling::StijlGebruiken, Bediening::StijlGebruiken},
-        {1406, instelling::StijlVermijdAI, Bediening::StijlVermijdAI},
+        {opdracht::AutoOpslaan, instelling::AutoOpslaan, Bediening::Geen},
+        {opdracht::MeldingKlaar, instelling::MeldingKlaar, Bediening::Geen},
+        {opdracht::StijlGebruiken, instelling::StijlGebruiken, Bediening::StijlGebruiken},
+        {opdracht::StijlVermijdAI, instelling::StijlVermijdAI, Bediening::StijlVermijdAI},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.opdracht);
@@ -60,7 +63,7 @@ TEST_F(Opties, InstellingenWisselenEnWordenBewaard) {
 
 TEST_F(Opties, WisselenBewaartEerstHetTabbladSchrijfstijl) {
     scherm.teksten[Bediening::StijlBeschrijving] = "kort en droog";
-    venster::voerOpdrachtUit(v, 1403);
+    venster::voerOpdrachtUit(v, opdracht::MeldingKlaar);
     EXPECT_EQ(laadInstellingen()["StijlVerhaalBeschrijving"], "kort en droog");
 }
 
@@ -87,12 +90,12 @@ TEST_F(Opties, StijlVinkjesOpHetTabblad) {
     scherm.vinkjes[Bediening::StijlGebruiken] = false;
     venster::bijGebeurtenis(v, Bediening::StijlGebruiken, Gebeurtenis::Klik);
     EXPECT_EQ(laadInstellingen()["StijlGebruiken"], false);
-    EXPECT_FALSE(scherm.menuVinkjes[1405]);
+    EXPECT_FALSE(scherm.menuVinkjes[opdracht::StijlGebruiken]);
 }
 
 TEST_F(Opties, WoordenlijstBewarenOfAnnuleren) {
     v.instellingen["Woordenlijst"] = "Anna";
-    venster::voerOpdrachtUit(v, 1407);  // Annuleren
+    venster::voerOpdrachtUit(v, opdracht::Woordenlijst);  // Annuleren
     ASSERT_EQ(scherm.tekstvensters.size(), 1u);
     const venster::Tekstvenster& t = scherm.tekstvensters[0];
     EXPECT_EQ(t.titel, "Woordenlijst met eigen namen");
@@ -107,7 +110,7 @@ TEST_F(Opties, WoordenlijstBewarenOfAnnuleren) {
     EXPECT_EQ(v.instellingen["Woordenlijst"], "Anna");
 
     scherm.tekstantwoorden = {{1, "Anna\r\nKees"}};
-    venster::voerOpdrachtUit(v, 1407);
+    venster::voerOpdrachtUit(v, opdracht::Woordenlijst);
     EXPECT_EQ(laadInstellingen()["Woordenlijst"], "Anna\r\nKees");
 }
 

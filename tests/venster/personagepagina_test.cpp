@@ -1,4 +1,5 @@
 #include "venster/personagepagina.h"
+#include "venster/opdrachtnummers.h"
 
 #include "gegevens/bibliotheek.h"
 #include "venster/gebeurtenissen.h"
@@ -9,13 +10,17 @@
 
 namespace {
 
+namespace opdracht = venster::opdracht;
+
 using namespace gegevens;
 using venster::Antwoord;
 using venster::Bediening;
 using venster::voerOpdrachtUit;
 
-constexpr int NIEUW = 1201, UIT_BIBLIOTHEEK = 1202, VOORBEELD = 1203, IN_BIBLIOTHEEK = 1204,
-              VERWIJDEREN = 1205;
+constexpr int NIEUW = opdracht::NieuwPersonage, UIT_BIBLIOTHEEK = opdracht::PersonageUitBibliotheek,
+              VOORBEELD = opdracht::Voorbeeldpersonage,
+              IN_BIBLIOTHEEK = opdracht::PersonageInBibliotheek,
+              VERWIJDEREN = opdracht::PersonageVerwijderen;
 
 Personage personage(std::string naam, std::string rol = "") {
     Personage p;
@@ -328,7 +333,7 @@ TEST(Personageopdrachten, MenuSneltoetsenEnKnoppen) {
     for (const venster::Opdracht& o : venster::opdrachten())
         if (o.menu == venster::Menu::Personages)
             menu.push_back(std::to_string(o.id) + " " + std::to_string(o.groep) + " " +
-                           o.menutekst);
+                           venster::menutekst(o));
     EXPECT_EQ(menu, (std::vector<std::string>{
                         "1201 0 &Nieuw personage\tCtrl+Shift+N",
                         "1202 0 Personage uit de &bibliotheek kiezen...\tCtrl+Shift+L",
@@ -347,7 +352,7 @@ TEST(Personageopdrachten, MenuSneltoetsenEnKnoppen) {
     // De knoppen staan tussen de lijst en de velden.
     const auto& rijen = venster::besturingen();
     auto lijst = venster::zoekBesturing(Bediening::PersonageLijst) - rijen.data();
-    EXPECT_EQ(rijen[static_cast<std::size_t>(lijst) + 1].id, 1201);
+    EXPECT_EQ(rijen[static_cast<std::size_t>(lijst) + 1].id, opdracht::NieuwPersonage);
     EXPECT_EQ(rijen[static_cast<std::size_t>(lijst) + 7].tekst, "Naam van het personage");
 }
 

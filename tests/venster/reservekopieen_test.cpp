@@ -1,10 +1,13 @@
 #include "venster/reservekopieen.h"
+#include "venster/opdrachtnummers.h"
 
 #include "gegevens/verhaalbestand.h"
 #include "venster/opdrachten.h"
 #include "vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using testhulp::VensterOpzet;
@@ -17,7 +20,7 @@ TEST_F(Reservekopieen, LeegVerhaalKrijgtGeenKopie) {
     venster::maakReservekopie(v, "voltooid", true);
     EXPECT_TRUE(kopieen().empty());
     EXPECT_FALSE(v.laatsteReservekopie);
-    venster::voerOpdrachtUit(v, 1009);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieMaken);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Niets om te bewaren");
     EXPECT_EQ(scherm.meldingen[0].tekst, "Je verhaal is nog leeg.");
@@ -27,9 +30,9 @@ TEST_F(Reservekopieen, NuMakenNeemtDeVeldenMeeZonderTienMinutenRegel) {
     scherm.teksten[Bediening::Titel] = "Reis";
     venster::maakReservekopie(v, "opgeslagen", false);  // leeg: niets
     EXPECT_TRUE(kopieen().empty());
-    venster::voerOpdrachtUit(v, 1009);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieMaken);
     verstrijk(std::chrono::seconds(1));
-    venster::voerOpdrachtUit(v, 1009);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieMaken);
     EXPECT_EQ(scherm.meldingtitels(),
               (std::vector<std::string>{"Reservekopie gemaakt", "Reservekopie gemaakt"}));
     EXPECT_EQ(scherm.meldingen[0].tekst, "Er is een reservekopie van je verhaal gemaakt.");
@@ -41,7 +44,7 @@ TEST_F(Reservekopieen, NuMakenNeemtDeVeldenMeeZonderTienMinutenRegel) {
 TEST_F(Reservekopieen, MisluktNuMakenToontDeFout) {
     scherm.teksten[Bediening::Titel] = "Reis";
     testhulp::schrijfBestand(reservekopieMap(), "geen map");
-    venster::voerOpdrachtUit(v, 1009);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieMaken);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Fout);
     EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with("De reservekopie kon niet worden gemaakt. "));
@@ -77,7 +80,7 @@ class Terugzetten : public VensterOpzet {
     void SetUp() override {
         for (const char* titel : {"Oud", "Nieuwer"}) {
             scherm.teksten[Bediening::Titel] = titel;
-            venster::voerOpdrachtUit(v, 1009);
+            venster::voerOpdrachtUit(v, opdracht::ReservekopieMaken);
             verstrijk(std::chrono::minutes(1));
         }
         scherm.teksten[Bediening::Titel] = "Nu";
@@ -87,7 +90,7 @@ class Terugzetten : public VensterOpzet {
 
 TEST_F(Terugzetten, ZonderKopieenEenMelding) {
     v.verhaal["Pad"] = verhalen("Zonder.verhaal");
-    venster::voerOpdrachtUit(v, 1010);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieTerugzetten);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Geen reservekopieën");
     EXPECT_EQ(scherm.meldingen[0].tekst, "Er zijn nog geen reservekopieën van dit verhaal.");
@@ -97,7 +100,7 @@ TEST_F(Terugzetten, ZonderKopieenEenMelding) {
 TEST_F(Terugzetten, DeLijstDeVraagEnHetTerugzetten) {
     scherm.lijstkeuzes = {1};
     scherm.antwoorden = {Antwoord::Ja};
-    venster::voerOpdrachtUit(v, 1010);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieTerugzetten);
     ASSERT_EQ(scherm.lijstvragen.size(), 1u);
     EXPECT_EQ(scherm.lijstvragen[0].titel, "Reservekopie terugzetten");
     EXPECT_EQ(scherm.lijstvragen[0].label, "Kies een reservekopie, de nieuwste staat bovenaan");
@@ -127,16 +130,16 @@ TEST_F(Terugzetten, SchrijftTerugNaarHetHuidigePad) {
     EXPECT_NE(testhulp::leesBestand(kopieen()[0]).find(oud), std::string::npos);
     scherm.lijstkeuzes = {0};
     scherm.antwoorden = {Antwoord::Ja};
-    venster::voerOpdrachtUit(v, 1010);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieTerugzetten);
     EXPECT_EQ(verhaalPad(v), elders);
     EXPECT_EQ(tekstVan(*leesVerhaal(elders), sleutel::Titel), "Nieuwer");
     EXPECT_FALSE(systeem::bestaat(oud));
 }
 
 TEST_F(Terugzetten, AnnulerenOfNeeVerandertNiets) {
-    venster::voerOpdrachtUit(v, 1010);  // lijst geannuleerd
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieTerugzetten);  // lijst geannuleerd
     scherm.lijstkeuzes = {0};
-    venster::voerOpdrachtUit(v, 1010);  // vraag met Nee
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieTerugzetten);  // vraag met Nee
     EXPECT_EQ(scherm.meldingtitels(), std::vector<std::string>{"Reservekopie terugzetten?"});
     EXPECT_EQ(kopieen().size(), 2u);
     EXPECT_EQ(scherm.teksten[Bediening::Titel], "Nu");
@@ -146,7 +149,7 @@ TEST_F(Terugzetten, OnleesbareKopieLaatHetVerhaalStaan) {
     testhulp::schrijfBestand(kopieen()[0], "[]");
     scherm.lijstkeuzes = {0};
     scherm.antwoorden = {Antwoord::Ja};
-    venster::voerOpdrachtUit(v, 1010);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieTerugzetten);
     EXPECT_EQ(scherm.meldingen.back().tekst,
               "De reservekopie kon niet worden geopend. dit is geen verhaalbestand");
     EXPECT_EQ(scherm.teksten[Bediening::Titel], "Nu");
@@ -154,7 +157,7 @@ TEST_F(Terugzetten, OnleesbareKopieLaatHetVerhaalStaan) {
 }
 
 TEST_F(Reservekopieen, MapBekijkenMaaktDeMapEnOpentHem) {
-    venster::voerOpdrachtUit(v, 1011);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieMapBekijken);
     ASSERT_EQ(scherm.geopend.size(), 1u);
     EXPECT_EQ(scherm.geopend[0], reservekopieMap());
     EXPECT_TRUE(systeem::isMap(reservekopieMap()));

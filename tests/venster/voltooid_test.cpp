@@ -1,4 +1,5 @@
 #include "venster/voltooid.h"
+#include "venster/opdrachtnummers.h"
 
 #include "gegevens/verhaalbestand.h"
 #include "venster/gebeurtenissen.h"
@@ -6,6 +7,8 @@
 #include "vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using testhulp::VensterOpzet;
@@ -19,7 +22,7 @@ TEST_F(Voltooid, OpVoltooidZettenVergrendeltEnBewaart) {
     venster::vulVensterUitVerhaal(v);
     scherm.teksten[Bediening::Titel] = "Reis";
     scherm.ingeschakeldeElementen[Bediening::Sfeer] = true;
-    venster::voerOpdrachtUit(v, 1007);
+    venster::voerOpdrachtUit(v, opdracht::OpVoltooidZetten);
 
     EXPECT_EQ(v.verhaal["Voltooid"], true);
     EXPECT_EQ(v.verhaal["VoltooidOp"], "2026-12-12 14:05:09");
@@ -59,15 +62,15 @@ TEST_F(Voltooid, OpVoltooidZettenVergrendeltEnBewaart) {
 
 TEST_F(Voltooid, NogmaalsVoltooidEnHeropenen) {
     scherm.teksten[Bediening::Titel] = "Reis";
-    venster::voerOpdrachtUit(v, 1008);
+    venster::voerOpdrachtUit(v, opdracht::WeerOpenZetten);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Niet voltooid"});
     EXPECT_EQ(scherm.meldingen.size(), 0u);
 
-    venster::voerOpdrachtUit(v, 1007);
-    venster::voerOpdrachtUit(v, 1007);
+    venster::voerOpdrachtUit(v, opdracht::OpVoltooidZetten);
+    venster::voerOpdrachtUit(v, opdracht::OpVoltooidZetten);
     EXPECT_EQ(nieuweMeldingen(), (std::vector<std::string>{"Verhaal voltooid", "Al voltooid"}));
 
-    venster::voerOpdrachtUit(v, 1008);
+    venster::voerOpdrachtUit(v, opdracht::WeerOpenZetten);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Verhaal weer open"});
     EXPECT_EQ(v.verhaal["Voltooid"], false);
     EXPECT_EQ(v.verhaal["VoltooidOp"], "");
@@ -81,7 +84,7 @@ TEST_F(Voltooid, NogmaalsVoltooidEnHeropenen) {
 
 TEST_F(Voltooid, TijdensSchrijvenDoetDeOpdrachtNiets) {
     startNepTaak(v.schrijfTaak);
-    venster::voerOpdrachtUit(v, 1007);
+    venster::voerOpdrachtUit(v, opdracht::OpVoltooidZetten);
     venster::bijGebeurtenis(v, Bediening::VoltooidKnop, venster::Gebeurtenis::Klik);
     EXPECT_TRUE(scherm.meldingen.empty());
     EXPECT_FALSE(v.verhaal["Voltooid"].get<bool>());
@@ -106,7 +109,7 @@ TEST_F(Voltooid, GeopendVoltooidVerhaalIsMeteenVergrendeld) {
     EXPECT_TRUE(scherm.alleenLezen[Bediening::Titel]);
     EXPECT_EQ(scherm.venstertitel, "Inktvonk - Af (voltooid)");
     // Wijzigingen aan een hoofdstuk bewaren weigert met de melding van een voltooid verhaal.
-    venster::voerOpdrachtUit(v, 1108);
+    venster::voerOpdrachtUit(v, opdracht::HoofdstukWijzigingBewaren);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Verhaal voltooid");
     EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with("Dit verhaal is voltooid. Je kunt geen"));

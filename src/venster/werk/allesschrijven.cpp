@@ -3,7 +3,6 @@
 #include "gegevens/logboek.h"
 #include "tekst/utf8.h"
 #include "venster/modelkeuze.h"
-#include "venster/wachters.h"
 #include "venster/werk/goedkeuren.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/plan.h"
@@ -46,9 +45,6 @@ Bewaard stopEnBewaar(Venster& v) {
 }  // namespace
 
 void schrijfAlles(Venster& v) {
-    if (!schrijfWachter(v, "Er wordt al geschreven. Wacht even, of stop het met F8 of Escape."))
-        return;
-    if (!nakijkOfControleWachter(v) || weigerBijVoltooid(v)) return;
     kopieerVeldenNaarVerhaal(v);
     if (!eisBeschrijving(v)) return;
     boekVoorstel(v);

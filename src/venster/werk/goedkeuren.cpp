@@ -1,7 +1,9 @@
 #include "venster/werk/goedkeuren.h"
 
+#include "gegevens/hoofdstukken.h"
 #include "gegevens/logboek.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "stijl/stijlgebruik.h"
 #include "tekst/utf8.h"
 #include "venster/lezen.h"
 #include "venster/paginas.h"
@@ -9,7 +11,6 @@
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
 #include "venster/voltooid.h"
-#include "venster/wachters.h"
 #include "venster/werk/hoofdstuk.h"
 
 namespace venster {
@@ -18,38 +19,8 @@ using namespace gegevens;
 
 namespace {
 
-std::string feitenKop(std::int64_t nr) {
-    return "Na hoofdstuk " + std::to_string(nr) + ":";
-}
-
-std::string_view zonderWitAchteraan(std::string_view t) {
-    std::size_t eind = 0;
-    for (std::size_t i = 0; i < t.size();) {
-        char32_t c = tekst::leesTeken(t, i);
-        if (!tekst::isWitruimte(c)) eind = i;
-    }
-    return t.substr(0, eind);
-}
-
-// De eerste n tekens.
-std::string begin(std::string_view t, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < t.size(); ++k) tekst::leesTeken(t, i);
-    return std::string(t.substr(0, i));
-}
-
-bool eigenStijlIngevuld(const Venster& v) {
-    if (!waarheidVan(v.instellingen, instelling::StijlGebruiken).value_or(false)) return false;
-    StijlTeksten s =
-        stijlVoorSoort(v.instellingen, stijlSoortIndex(tekstVan(v.verhaal, sleutel::Soort)));
-    for (const std::string* t : {&s.beschrijving, &s.voorbeeld, &s.vaak, &s.nooit})
-        if (!tekst::bijgesneden(*t).empty()) return true;
-    return false;
-}
-
-// Even geduld bij F6 en F9, en de eis dat er een tekst in het concept staat.
+// F6 en F9 eisen een tekst in het concept.
 bool magHerschrijven(Venster& v, std::string_view titel, std::string_view tekst) {
-    if (!schrijfWachter(v)) return false;
     if (heeftConcept(v)) return true;
     toonMelding(v, titel, tekst);
     return false;
@@ -57,27 +28,7 @@ bool magHerschrijven(Venster& v, std::string_view titel, std::string_view tekst)
 
 }  // namespace
 
-std::string metFeitenblok(std::string_view gegevens, std::int64_t nr, std::string_view feiten) {
-    std::string uit(zonderWitAchteraan(gegevens));
-    if (!uit.empty()) uit += "\r\n\r\n";
-    return uit + feitenKop(nr) + "\r\n" + std::string(feiten);
-}
-
-Feitenblok haalFeitenblokWeg(std::string_view gegevens, std::int64_t nr) {
-    const std::string kop = feitenKop(nr);
-    const std::size_t plek = gegevens.find(kop);
-    if (plek == std::string_view::npos) return {std::string(gegevens), std::nullopt};
-    std::string uit(zonderWitAchteraan(gegevens.substr(0, plek)));
-    const std::size_t begin = plek + kop.size();
-    const std::size_t volgende = gegevens.find("Na hoofdstuk ", begin);
-    if (volgende != std::string_view::npos)
-        uit += "\r\n\r\n" + std::string(gegevens.substr(volgende));
-    return {std::string(tekst::bijgesneden(uit)),
-            std::string(tekst::bijgesneden(gegevens.substr(begin, volgende - begin)))};
-}
-
 void keurGoed(Venster& v) {
-    if (v.schrijfTaak.loopt() || weigerBijVoltooid(v)) return;
     if (!heeftConcept(v)) {
         toonMelding(v, "Nog geen concept",
                     "Er is nog geen concept om goed te keuren. Laat eerst een hoofdstuk schrijven "
@@ -101,28 +52,12 @@ void keurGoed(Venster& v) {
 }
 
 std::pair<std::int64_t, std::int64_t> keurConceptGoed(Venster& v) {
-    const std::string tekst(tekst::bijgesneden(v.scherm.tekst(Bediening::Concept)));
     kopieerVeldenNaarVerhaal(v);
-    auto hoofdstukken = leesHoofdstukken(v.verhaal);
-    const auto nr = static_cast<std::int64_t>(hoofdstukken.size()) + 1;
-    std::string titel = tekstVan(v.verhaal, sleutel::ConceptTitel);
-    std::string samenvatting = tekstVan(v.verhaal, sleutel::ConceptSamenvatting);
-    if (titel.empty()) titel = "Hoofdstuk " + std::to_string(nr);
-    if (samenvatting.empty()) samenvatting = begin(tekst, 600);
-    hoofdstukken.push_back({static_cast<std::uint64_t>(nr), titel, tekst, samenvatting});
-    zetHoofdstukken(v.verhaal, hoofdstukken);
-
-    const std::string feiten =
-        metCrLf(tekst::bijgesneden(tekstVan(v.verhaal, sleutel::ConceptFeiten)));
-    for (auto sleutel : {sleutel::ConceptFeiten, sleutel::Concept, sleutel::ConceptTitel,
-                         sleutel::ConceptSamenvatting})
-        zetTekstWaarde(v.verhaal, sleutel, "");
-    if (!feiten.empty()) {
-        std::string gegevens =
-            metFeitenblok(v.scherm.tekst(Bediening::Verhaalgegevens), nr, feiten);
-        zetVeldtekst(v, Bediening::Verhaalgegevens, gegevens);
-        zetTekstWaarde(v.verhaal, sleutel::Verhaalgegevens, std::move(gegevens));
-    }
+    const std::string gegevens = tekstVan(v.verhaal, sleutel::Verhaalgegevens);
+    const std::int64_t nr = keurConceptGoedInVerhaal(v.verhaal);
+    // Het vak verandert alleen als er feiten bij kwamen.
+    if (const std::string nu = tekstVan(v.verhaal, sleutel::Verhaalgegevens); nu != gegevens)
+        zetVeldtekst(v, Bediening::Verhaalgegevens, nu);
     zetVeldtekst(v, Bediening::Concept, "");
     zetVeldtekst(v, Bediening::Opmerking, "");
     // Wie op het tabblad Lezen iets aanpaste en het nog niet bewaarde, houdt dat hoofdstuk in
@@ -160,7 +95,7 @@ void herschrijfInStijl(Venster& v) {
         return;
     kopieerVeldenNaarVerhaal(v);
     bewaarStijlpagina(v);
-    if (eigenStijlIngevuld(v)) {
+    if (stijl::stijlVoorSchrijven(v.instellingen, tekstVan(v.verhaal, sleutel::Soort))) {
         startHoofdstuk(v, true, schrijver::STIJL_HERSCHRIJF_OPMERKING);
         return;
     }
@@ -172,9 +107,6 @@ void herschrijfInStijl(Venster& v) {
 }
 
 void zetTerugNaarConcept(Venster& v) {
-    if (weigerBijVoltooid(v)) return;
-    if (!schrijfWachter(v, "Er wordt nu geschreven. Wacht tot het klaar is, of stop het met F8."))
-        return;
     if (heeftConcept(v)) {
         toonMelding(v, "Er staat al een concept",
                     "Er staat al een concept klaar. Keur dat eerst goed of maak het vak leeg.");
@@ -196,23 +128,11 @@ void zetTerugNaarConcept(Venster& v) {
     kopieerVeldenNaarVerhaal(v);
     maakReservekopie(v, "voor terugzetten hoofdstuk " + std::to_string(nr), true);
 
-    hoofdstukken = leesHoofdstukken(v.verhaal);
-    const Hoofdstuk laatste = hoofdstukken.back();
-    hoofdstukken.pop_back();
-    zetHoofdstukken(v.verhaal, hoofdstukken);
-    const std::string tekst = metCrLf(laatste.tekst);
-    zetTekstWaarde(v.verhaal, sleutel::Concept, tekst);
-    zetTekstWaarde(v.verhaal, sleutel::ConceptTitel, laatste.titel);
-    zetTekstWaarde(v.verhaal, sleutel::ConceptSamenvatting, laatste.samenvatting);
-    Feitenblok blok = haalFeitenblokWeg(tekstVan(v.verhaal, sleutel::Verhaalgegevens), nr);
-    const std::string gegevens = std::move(blok.zonder);
-    zetTekstWaarde(v.verhaal, sleutel::Verhaalgegevens, gegevens);
-    // De feiten gaan mee terug naar het concept: wie het opnieuw goedkeurt, krijgt ze terug.
-    if (blok.feiten) zetTekstWaarde(v.verhaal, sleutel::ConceptFeiten, std::move(*blok.feiten));
+    zetLaatsteHoofdstukTerug(v.verhaal);
 
     v.getoondHoofdstuk.reset();
-    zetVeldtekst(v, Bediening::Verhaalgegevens, gegevens);
-    zetVeldtekst(v, Bediening::Concept, tekst);
+    zetVeldtekst(v, Bediening::Verhaalgegevens, tekstVan(v.verhaal, sleutel::Verhaalgegevens));
+    zetVeldtekst(v, Bediening::Concept, tekstVan(v.verhaal, sleutel::Concept));
     vulHoofdstukkeuze(v);
     werkSchrijfknoppenBij(v);
     autoOpslaan(v);

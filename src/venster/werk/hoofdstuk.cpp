@@ -5,17 +5,19 @@
 #include <algorithm>
 
 #include "gegevens/logboek.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/delen.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 #include "venster/gebeurtenissen.h"
 #include "venster/modelkeuze.h"
 #include "venster/paginas.h"
+#include "venster/reservekopieen.h"
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
 #include "venster/wachters.h"
+#include "venster/werk/verzoek.h"
 
 namespace venster {
 
@@ -23,7 +25,7 @@ using namespace gegevens;
 
 namespace {
 
-constexpr std::string_view BOEK_SOORT = "Manuscript voor een boek";
+constexpr std::string_view BOEK_SOORT = SOORT_BOEK.naam;
 
 std::string waar(bool b) {
     return b ? "true" : "false";
@@ -58,18 +60,6 @@ void toonStart(Venster& v, std::int64_t hoofdstuk) {
 
 }  // namespace
 
-std::int64_t geplandeHoofdstukken(const Verhaal& verhaal) {
-    return std::max<std::int64_t>(getalVan(verhaal, sleutel::AantalHoofdstukken).value_or(2), 1);
-}
-
-std::int64_t woordenPerHoofdstuk(const Verhaal& verhaal) {
-    return getalVan(verhaal, sleutel::WoordenPerHoofdstuk).value_or(900);
-}
-
-std::int64_t goedgekeurdeHoofdstukken(const Verhaal& verhaal) {
-    return static_cast<std::int64_t>(lijstVan(verhaal, sleutel::Hoofdstukken).size());
-}
-
 void meldSchrijven(Venster& v, std::string_view tekst) {
     zetStatus(v, Bediening::SchrijfStatus, tekst);
     kondigAan(v, tekst);
@@ -86,7 +76,6 @@ void meldAllesGeschreven(Venster& v) {
 }
 
 void schrijfVolgende(Venster& v) {
-    if (!schrijfWachter(v)) return;
     if (heeftConcept(v)) {
         toonMelding(v, "Er staat al een concept",
                     "Er staat al een concept. Keur het goed met F7, of laat het opnieuw schrijven "
@@ -106,15 +95,15 @@ void schrijfVolgende(Venster& v) {
 void boekVoorstel(Venster& v) {
     const std::string soort = tekstVan(v.verhaal, sleutel::Soort);
     if (goedgekeurdeHoofdstukken(v.verhaal) != 0 || v.boekGevraagd) return;
-    if (soort != "Sprookje" && soort != "Kort verhaal") return;
+    if (soort != SOORT_SPROOKJE.naam && soort != SOORT_KORT_VERHAAL.naam) return;
     if (!schrijver::noemtBoek(tekstVan(v.verhaal, sleutel::Titel) + " " +
                               tekstVan(v.verhaal, sleutel::Beschrijving)))
         return;
     v.boekGevraagd = true;
     const std::int64_t hoofdstukken = geplandeHoofdstukken(v.verhaal);
     const std::int64_t woorden = woordenPerHoofdstuk(v.verhaal);
-    const std::int64_t nieuwH = std::max<std::int64_t>(hoofdstukken, 20);
-    const std::int64_t nieuwW = std::max<std::int64_t>(woorden, 2500);
+    const std::int64_t nieuwH = std::max<std::int64_t>(hoofdstukken, SOORT_BOEK.hoofdstukken);
+    const std::int64_t nieuwW = std::max<std::int64_t>(woorden, SOORT_BOEK.woordenPerHoofdstuk);
     if (!vraag(
             v, "Een boek schrijven?",
             "In je beschrijving staat dat je een boek wilt schrijven. Maar het soort tekst staat "
@@ -142,6 +131,31 @@ void boekVoorstel(Venster& v) {
     meldSchrijven(v, melding);
 }
 
+void nietVerstuurd(Venster& v, std::string_view melding) {
+    zetStatus(v, Bediening::SchrijfStatus, ollama::FOUT_SCHRIJVEN_MISLUKT);
+    toonFout(v, melding);
+}
+
+void deelNietVerstuurd(Venster& v, const SchrijfTaak& t, const schrijver::HoofdstukAntwoord& a,
+                       std::string_view melding) {
+    v.schrijfAllesActief = false;
+    std::string uit(melding);
+    // Zoals bij een fout: een herschrijving laat het concept staan zoals het was.
+    if (!t.herschrijven) {
+        zetConcept(v, t.hoofdstuk, a);
+        autoOpslaan(v);
+        const std::string woorden = std::to_string(tekst::telWoorden(a.tekst));
+        schrijfLog("Hoofdstuk " + std::to_string(t.hoofdstuk) + ": wat al geschreven was (" +
+                   woorden + " woorden) staat als concept klaar.");
+        uit += "\r\n\r\nWat er al van hoofdstuk " + std::to_string(t.hoofdstuk) +
+               " geschreven was (" + woorden + " woorden), staat als concept klaar.";
+    }
+    werkSchrijfknoppenBij(v);
+    werkTitelBij(v);
+    nietVerstuurd(v, uit);
+    zetFocusNaSchrijven(v);
+}
+
 bool eisBeschrijving(Venster& v) {
     if (!alleenWitruimte(tekstVan(v.verhaal, sleutel::Beschrijving))) return true;
     toonMelding(v, "Eerst je verhaal beschrijven",
@@ -152,8 +166,7 @@ bool eisBeschrijving(Venster& v) {
 }
 
 bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerking) {
-    if (v.schrijfTaak.loopt()) return false;
-    if (!nakijkOfControleWachter(v) || weigerBijVoltooid(v)) return false;
+    if (!bewaak(v, bewaking::HOOFDSTUK_STARTEN)) return false;
     kopieerVeldenNaarVerhaal(v);
     if (!eisBeschrijving(v)) return false;
     auto model = kiesSchrijfmodel(v, v.server);
@@ -185,16 +198,20 @@ bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerki
         gegevens->inDelen = inDelen;
     }
 
-    const std::string prompt = schrijver::hoofdstukOpdracht(
-        v.verhaal, v.instellingen, {hoofdstuk, herschrijven, opmerking, huidig, inDelen},
-        v.klok.lokaal());
-    ollama::ChatTaak taak = ollama::startGesprek(
-        *model, ollama::SCHRIJVER_SYSTEEM, prompt,
-        schrijver::eersteAntwoordGrens(woorden, inDelen, zonderPlan), 0.8, false, v.server.adres);
+    auto taak = verstuurVerzoek(
+        v, {"hoofdstuk " + std::to_string(hoofdstuk), *model, schrijver::SCHRIJVER_SYSTEEM,
+            schrijver::hoofdstukPrompt(v.verhaal, v.instellingen,
+                                       {hoofdstuk, herschrijven, opmerking, huidig, inDelen},
+                                       v.klok.lokaal()),
+            schrijver::eersteAntwoordGrens(woorden, inDelen, zonderPlan), 0.8});
+    if (!taak) {
+        nietVerstuurd(v, taak.error());
+        return false;
+    }
     schrijfLog("Schrijven: hoofdstuk " + std::to_string(hoofdstuk) + " met " + *model +
                " (herschrijven: " + waar(herschrijven) +
                ", in delen: " + waar(gegevens && inDelen) + ").");
-    startSchrijfTaak(v, {std::move(taak), *model, hoofdstuk, verwacht, Fase::Hoofdstuk,
+    startSchrijfTaak(v, {std::move(*taak), *model, hoofdstuk, verwacht, Fase::Hoofdstuk,
                          herschrijven, 0, std::move(gegevens)});
     toonStart(v, hoofdstuk);
     return true;

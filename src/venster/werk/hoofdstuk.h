@@ -7,17 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "gegevens/hoofdstukken.h"
 #include "schrijver/antwoord.h"
 #include "venster/venster.h"
 #include "venster/werk/taken.h"
 
 namespace venster {
 
-// AantalHoofdstukken: 2 als het ontbreekt, minstens 1.
-std::int64_t geplandeHoofdstukken(const gegevens::Verhaal& verhaal);
-// WoordenPerHoofdstuk: 900 als het ontbreekt.
-std::int64_t woordenPerHoofdstuk(const gegevens::Verhaal& verhaal);
-std::int64_t goedgekeurdeHoofdstukken(const gegevens::Verhaal& verhaal);
+// De hoofdstukaantallen zijn bewerkingen op het verhaal; ze staan in de kern.
+using gegevens::geplandeHoofdstukken;
+using gegevens::goedgekeurdeHoofdstukken;
+using gegevens::woordenPerHoofdstuk;
+
 // Het tekstvak van het concept bevat meer dan witruimte.
 bool heeftConcept(Venster& v);
 
@@ -30,6 +31,13 @@ bool eisBeschrijving(Venster& v);
 // De start van elk hoofdstukverzoek; true als er een verzoek loopt. Een vaste opmerking maakt
 // er een herschrijving van in één antwoord.
 bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerking);
+
+// Een prompt die niet in de context past: er is niets verstuurd; de statusregel en de melding.
+void nietVerstuurd(Venster& v, std::string_view melding);
+// Het vervolg van een hoofdstuk past niet: Schrijf alles stopt, en wat er al is wordt het
+// concept (behalve bij een herschrijving).
+void deelNietVerstuurd(Venster& v, const SchrijfTaak& t, const schrijver::HoofdstukAntwoord& a,
+                       std::string_view melding);
 
 // De tik van timer 1.
 void hoofdstukTick(Venster& v);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "gegevens/logboek.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/antwoord.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 #include "venster/paginas.h"
@@ -13,6 +13,7 @@
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
 #include "venster/werk/hoofdstuk.h"
+#include "venster/werk/verzoek.h"
 
 namespace venster {
 
@@ -31,14 +32,20 @@ std::int64_t planGrens(std::int64_t hoofdstukken) {
 void startPlan(Venster& v, const std::string& model) {
     bewaarStijlpagina(v);
     const std::int64_t totaal = geplandeHoofdstukken(v.verhaal);
-    ollama::ChatTaak taak =
-        ollama::startGesprek(model, ollama::SCHRIJVER_SYSTEEM,
-                             schrijver::planOpdracht(v.verhaal, v.instellingen, v.klok.lokaal()),
-                             planGrens(totaal), 0.7, false, v.server.adres);
+    auto taak =
+        verstuurVerzoek(v, {"het hoofdstukplan", model, schrijver::SCHRIJVER_SYSTEEM,
+                            schrijver::planPrompt(v.verhaal, v.instellingen, v.klok.lokaal()),
+                            planGrens(totaal), 0.7});
+    if (!taak) {
+        v.schrijfAllesActief = false;
+        werkSchrijfknoppenBij(v);
+        nietVerstuurd(v, taak.error());
+        return;
+    }
     schrijfLog("Schrijf alles: hoofdstukplan voor " + std::to_string(totaal) +
                " hoofdstukken met " + model + ".");
     startSchrijfTaak(
-        v, {std::move(taak), model, goedgekeurdeHoofdstukken(v.verhaal) + 1,
+        v, {std::move(*taak), model, goedgekeurdeHoofdstukken(v.verhaal) + 1,
             std::max<std::int64_t>(25 * totaal, 100), Fase::Plan, false, 0, std::nullopt});
     toonTabblad(v, pagina::Schrijven, false);
     werkSchrijfknoppenBij(v);

@@ -1,8 +1,6 @@
 #pragma once
-// De taken die het venster het model laat doen: elk antwoord is één chatverzoek op een eigen
-// draad, en een timer van het venster kijkt elke halve seconde hoe ver het is. Hier de stap van
-// een taak, het tikprotocol dat elke taak met een timer volgt, en het vak van de schrijftaak met
-// zijn record.
+// De schrijftaak: het record in het schrijfvak (timer 1) dat een hoofdstuk, zijn delen, het plan
+// en de samenvatting van verzoek naar verzoek meeneemt. Het vak volgt het taakprotocol.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,34 +10,9 @@
 #include "ollama/chat.h"
 #include "schrijver/antwoord.h"
 #include "venster/venster.h"
+#include "venster/werk/taakprotocol.h"
 
 namespace venster {
-
-// Eén chatverzoek dat in een taakvak loopt, met het moment waarop het begon.
-class ChatStap : public LopendeTaak {
-  public:
-    ChatStap(ollama::ChatTaak t, Klok::Moment b) : taak(std::move(t)), begin(b) {}
-    void seinStop() override { ollama::stopVerzoek(taak); }
-
-    ollama::ChatTaak taak;
-    Klok::Moment begin;
-};
-
-// Wat een tik ziet: een kopie van de gedeelde toestand en de hele seconden sinds het begin.
-struct TikBlik {
-    ollama::ChatToestand toestand;
-    std::int64_t seconden = 0;
-};
-// Kopieert de toestand onder zijn slot en laat het slot meteen weer los.
-TikBlik kijk(const ChatStap& stap, Klok::Moment nu);
-
-enum class TikBesluit { Klaar, Bezig, Fout, TeLang };
-// Een fout gaat voor, dan de tijdslimiet, dan een compleet antwoord.
-TikBesluit besluit(const TikBlik& blik, std::int64_t limietSeconden);
-
-// Haalt de taak uit het vak en stopt de timer: een tik die nog in de rij staat, vindt het vak
-// leeg. Geeft wat er in het vak zat.
-std::unique_ptr<LopendeTaak> neemUitVak(Venster& v, Taakvak& vak, int timer);
 
 inline constexpr std::int64_t SCHRIJF_LIMIET = 7200;
 
@@ -82,7 +55,8 @@ struct SchrijfVerzoek {
     std::optional<HoofdstukGegevens> gegevens;
 };
 
-// Zet een nieuw record in het schrijfvak (wat er zat vervalt zonder stopsein) en start timer 1.
+// Zet een nieuw record in het schrijfvak (wat er zat vervalt zonder stopsein), start timer 1 en
+// de wekker.
 void startSchrijfTaak(Venster& v, SchrijfVerzoek verzoek);
 // Timer 1 uit, het vak leeg, de schrijfknoppen en de venstertitel bijgewerkt.
 void eindigSchrijfTaak(Venster& v);

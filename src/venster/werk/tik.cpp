@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "gegevens/logboek.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/delen.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/plan.h"
+#include "venster/werk/verzoek.h"
 #include "venster/werk/voortgang.h"
 
 namespace venster {
@@ -22,7 +23,7 @@ std::int64_t woordenIn(std::string_view t) {
     return static_cast<std::int64_t>(tekst::telWoorden(t));
 }
 
-constexpr std::string_view NIET_GELUKT = "Het schrijven is niet gelukt.";
+constexpr std::string_view NIET_GELUKT = ollama::FOUT_SCHRIJVEN_MISLUKT;
 
 void schrijfStatus(Venster& v, std::string_view tekst) {
     zetStatus(v, Bediening::SchrijfStatus, tekst);
@@ -57,12 +58,17 @@ void volgendDeel(Venster& v, const SchrijfTaak& t, HoofdstukGegevens g, std::int
     ++g.deel;
     const std::int64_t ontbrekend = schrijver::ontbrekendeWoorden(g.doel, woorden);
     const std::string samenvatting = g.eersteAntwoord ? g.eersteAntwoord->samenvatting : "";
-    const std::string prompt = schrijver::vervolgOpdracht(
-        v.verhaal, v.instellingen, {t.hoofdstuk, g.tekst, samenvatting, ontbrekend},
-        v.klok.lokaal());
-    ollama::ChatTaak taak = ollama::startGesprek(t.model, ollama::SCHRIJVER_SYSTEEM, prompt,
-                                                 schrijver::vervolgAntwoordGrens(ontbrekend), 0.8,
-                                                 false, v.server.adres);
+    auto taak = verstuurVerzoek(
+        v, {"hoofdstuk " + std::to_string(t.hoofdstuk) + ", deel " + std::to_string(g.deel),
+            t.model, schrijver::SCHRIJVER_SYSTEEM,
+            schrijver::vervolgPrompt(v.verhaal, v.instellingen,
+                                     {t.hoofdstuk, g.tekst, samenvatting, ontbrekend},
+                                     v.klok.lokaal()),
+            schrijver::vervolgAntwoordGrens(ontbrekend), 0.8});
+    if (!taak) {
+        deelNietVerstuurd(v, t, hoofdstukAntwoord(g), taak.error());
+        return;
+    }
     const bool afgekaptGemeld = g.afgekapt && (!g.inDelen || woorden * 10 >= g.doel * 9);
     schrijfLog("Hoofdstuk " + std::to_string(t.hoofdstuk) + ": deel " + std::to_string(g.deel) +
                ", nu " + std::to_string(woorden) + " van " + std::to_string(g.doel) + " woorden" +
@@ -72,7 +78,7 @@ void volgendDeel(Venster& v, const SchrijfTaak& t, HoofdstukGegevens g, std::int
                                 std::to_string(g.doel) + " woorden. Ik schrijf verder: deel " +
                                 std::to_string(g.deel) + ".";
     const std::int64_t verwacht = std::max(g.doel, woorden + 100);
-    startSchrijfTaak(v, {std::move(taak), t.model, t.hoofdstuk, verwacht, Fase::Deel,
+    startSchrijfTaak(v, {std::move(*taak), t.model, t.hoofdstuk, verwacht, Fase::Deel,
                          t.herschrijven, woorden, std::move(g)});
     meldSchrijven(v, melding);
 }
@@ -86,10 +92,15 @@ void hoofdstukGeschreven(Venster& v, const SchrijfTaak& t, HoofdstukGegevens g,
         rondHoofdstukAf(v, t.hoofdstuk, hoofdstukAntwoord(g), g.afgekapt, g.doel);
         return;
     }
-    ollama::ChatTaak taak = ollama::startGesprek(
-        t.model, ollama::REDACTEUR_SYSTEEM, schrijver::samenvattingOpdracht(t.hoofdstuk, g.tekst),
-        900, 0.3, false, v.server.adres);
-    startSchrijfTaak(v, {std::move(taak), t.model, t.hoofdstuk, 250, Fase::Samenvatting,
+    auto taak = verstuurVerzoek(v, {"samenvatting van hoofdstuk " + std::to_string(t.hoofdstuk),
+                                    t.model, schrijver::REDACTEUR_SYSTEEM,
+                                    schrijver::samenvattingPrompt(t.hoofdstuk, g.tekst), 900, 0.3});
+    // Zonder eigen samenvatting (het logboek zegt waarom) houdt het hoofdstuk die van het begin.
+    if (!taak) {
+        rondHoofdstukAf(v, t.hoofdstuk, hoofdstukAntwoord(g), g.afgekapt, g.doel);
+        return;
+    }
+    startSchrijfTaak(v, {std::move(*taak), t.model, t.hoofdstuk, 250, Fase::Samenvatting,
                          t.herschrijven, 0, std::move(g)});
     schrijfStatus(
         v, "Hoofdstuk " + std::to_string(t.hoofdstuk) + " is geschreven (" +

@@ -1,13 +1,16 @@
 // Schrijf alles (Ctrl+F5) met plan en hoofdstukken tot het verhaal af is, en stoppen (F8,
 // Escape, het venster sluiten) in elke fase: wat blijft er bewaard.
 #include "venster/werk/allesschrijven.h"
+#include "venster/opdrachtnummers.h"
 
 #include "gegevens/verhaalbestand.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/antwoord.h"
+#include "schrijver/systeemprompts.h"
 #include "venster/werk/werkopzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using testhulp::Hoofdstukantwoord;
@@ -16,7 +19,8 @@ using venster::Antwoord;
 using venster::Bediening;
 using venster::Fase;
 
-constexpr int F5 = 1101, F6 = 1102, STOP = 1105, ALLES = 1112;
+constexpr int F5 = opdracht::SchrijfVolgende, F6 = opdracht::HerschrijfMetOpmerking,
+              STOP = opdracht::StopSchrijven, ALLES = opdracht::SchrijfAlles;
 
 using SchrijfAlles = testhulp::WerkOpzet;
 
@@ -64,7 +68,7 @@ TEST_F(SchrijfAlles, PlanEnDrieHoofdstukkenTotHetVerhaalAfIs) {
     ASSERT_EQ(vragen.size(), 4u);
     EXPECT_EQ(vragen[0].numPredict, 800);
     EXPECT_EQ(vragen[0].temperatuur, 0.7);
-    EXPECT_EQ(vragen[0].systeem, ollama::SCHRIJVER_SYSTEEM);
+    EXPECT_EQ(vragen[0].systeem, schrijver::SCHRIJVER_SYSTEEM);
     for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(vragen[i].numPredict, 2250) << i;  // met plan
 
     auto h = leesHoofdstukken(v.verhaal);

@@ -1,48 +1,25 @@
 // Goedkeuren (F7), herschrijven (F6, F9), terugzetten naar het concept en het plan bekijken.
 #include "venster/werk/goedkeuren.h"
+#include "venster/opdrachtnummers.h"
 
 #include "gegevens/verhaalbestand.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
 #include "venster/lezen.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/werkopzet.h"
 
 namespace {
 
+namespace opdracht = venster::opdracht;
+
 using namespace gegevens;
 using testhulp::woorden;
 using venster::Antwoord;
 using venster::Bediening;
 
-constexpr int F6 = 1102, F9 = 1103, F7 = 1104, TERUGZETTEN = 1109, PLAN = 1110;
-
-TEST(Feitenblok, ErbijEnEraf) {
-    using venster::metFeitenblok;
-    EXPECT_EQ(metFeitenblok("", 1, "Rik is een vos."), "Na hoofdstuk 1:\r\nRik is een vos.");
-    EXPECT_EQ(metFeitenblok("Al bekend. \r\n\r\n", 2, "Nieuw."),
-              "Al bekend.\r\n\r\nNa hoofdstuk 2:\r\nNieuw.");
-
-    const std::string drie =
-        "Na hoofdstuk 1:\r\nEen.\r\n\r\nNa hoofdstuk 2:\r\nTwee.\r\n\r\nNa hoofdstuk 3:\r\nDrie.";
-    struct Geval {
-        std::string voor, na;
-        std::optional<std::string> feiten;
-    };
-    const Geval gevallen[] = {
-        {drie, "Na hoofdstuk 1:\r\nEen.\r\n\r\nNa hoofdstuk 3:\r\nDrie.", "Twee."},
-        {"Begin.\r\n\r\nNa hoofdstuk 2:\r\nTwee.\r\nMeer.\r\n", "Begin.", "Twee.\r\nMeer."},
-        {"Na hoofdstuk 2:\r\n", "", ""},
-        {"Na hoofdstuk 12:\r\nTwaalf.", "Na hoofdstuk 12:\r\nTwaalf.",
-         std::nullopt},                                                // ander nummer
-        {"Na hfst 2:\r\nTwee.", "Na hfst 2:\r\nTwee.", std::nullopt},  // kop aangepast
-    };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.voor);
-        venster::Feitenblok blok = venster::haalFeitenblokWeg(g.voor, 2);
-        EXPECT_EQ(blok.zonder, g.na);
-        EXPECT_EQ(blok.feiten, g.feiten);
-    }
-}
+constexpr int F6 = opdracht::HerschrijfMetOpmerking, F9 = opdracht::HerschrijfInStijl,
+              F7 = opdracht::Goedkeuren, TERUGZETTEN = opdracht::TerugNaarConcept,
+              PLAN = opdracht::PlanBekijken;
 
 class Goedkeuren : public testhulp::WerkOpzet {
   protected:

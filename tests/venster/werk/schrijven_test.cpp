@@ -2,13 +2,16 @@
 // timer 1, de delen, de samenvatting, fouten, de tijdslimiet en wat er op het scherm staat.
 #include "gegevens/logboek.h"
 #include "gegevens/verhaalbestand.h"
-#include "ollama/systeemprompts.h"
 #include "schrijver/antwoord.h"
-#include "schrijver/opdrachten.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/werkopzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using testhulp::Hoofdstukantwoord;
@@ -16,7 +19,8 @@ using testhulp::woorden;
 using venster::Bediening;
 using venster::Fase;
 
-constexpr int F5 = 1101, F6 = 1102, F4 = 1106;
+constexpr int F5 = opdracht::SchrijfVolgende, F6 = opdracht::HerschrijfMetOpmerking,
+              F4 = opdracht::VoortgangMelden;
 
 using Schrijven = testhulp::WerkOpzet;
 
@@ -48,7 +52,7 @@ TEST_F(Schrijven, KortVerhaalInEenAntwoord) {
     EXPECT_TRUE(scherm.timers.empty());
     auto vragen = chatvragen();
     ASSERT_EQ(vragen.size(), 1u);
-    EXPECT_EQ(vragen[0].systeem, ollama::SCHRIJVER_SYSTEEM);
+    EXPECT_EQ(vragen[0].systeem, schrijver::SCHRIJVER_SYSTEEM);
     EXPECT_EQ(vragen[0].numPredict, 3850);  // 900 × 2,5 + 1000, en 600 voor het plan erbij
     EXPECT_EQ(vragen[0].temperatuur, 0.8);
     EXPECT_NE(vragen[0].gebruiker.find("Een vos zoekt een nieuw hol."), std::string::npos);
@@ -137,10 +141,10 @@ TEST_F(Schrijven, HoofdstukInDelenMetSamenvatting) {
         std::int64_t numPredict;
         double temperatuur;
     };
-    const Verwacht verwacht[] = {{ollama::SCHRIJVER_SYSTEEM, 3250, 0.8},
-                                 {ollama::SCHRIJVER_SYSTEEM, 3250, 0.8},  // 900 ontbreken
-                                 {ollama::SCHRIJVER_SYSTEEM, 1500, 0.8},  // 200 ontbreken
-                                 {ollama::REDACTEUR_SYSTEEM, 900, 0.3}};
+    const Verwacht verwacht[] = {{schrijver::SCHRIJVER_SYSTEEM, 3250, 0.8},
+                                 {schrijver::SCHRIJVER_SYSTEEM, 3250, 0.8},  // 900 ontbreken
+                                 {schrijver::SCHRIJVER_SYSTEEM, 1500, 0.8},  // 200 ontbreken
+                                 {schrijver::REDACTEUR_SYSTEEM, 900, 0.3}};
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(vragen[i].systeem, verwacht[i].systeem);
@@ -362,7 +366,7 @@ TEST_F(Schrijven, EvenGeduldEnEenLateTik) {
     opdracht(F5);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Even geduld"});
     EXPECT_EQ(taak(), lopend);
-    opdracht(1105);
+    opdracht(opdracht::StopSchrijven);
     scherm.meldingen.clear();
     tik();
     EXPECT_TRUE(scherm.meldingen.empty());

@@ -129,38 +129,3 @@ TEST(Plan, Antwoordgrens) {
 }
 
 }  // namespace
-
-namespace {
-
-// Het besluit van een tik: een fout gaat voor de tijdslimiet, de limiet voor een klaar antwoord.
-TEST(Tikprotocol, Besluit) {
-    struct Geval {
-        bool fout, klaar;
-        std::int64_t seconden;
-        venster::TikBesluit besluit;
-    };
-    using B = venster::TikBesluit;
-    const Geval gevallen[] = {
-        {true, true, 9000, B::Fout},   {false, true, 7201, B::TeLang},
-        {false, true, 7200, B::Klaar}, {false, false, 7200, B::Bezig},
-        {false, false, 0, B::Bezig},
-    };
-    for (const Geval& g : gevallen) {
-        venster::TikBlik blik;
-        if (g.fout) blik.toestand.fout = "mis";
-        blik.toestand.klaar = g.klaar;
-        blik.seconden = g.seconden;
-        EXPECT_EQ(venster::besluit(blik, venster::SCHRIJF_LIMIET), g.besluit) << g.seconden;
-    }
-}
-
-TEST(Tikprotocol, EenKlokDieTerugloopt) {
-    const venster::Klok::Moment begin{std::chrono::hours(2)};
-    venster::ChatStap stap(ollama::startGesprek("m", "s", "g", 1, 0.1, false, "127.0.0.1:1"),
-                           begin);
-    EXPECT_EQ(venster::kijk(stap, begin - std::chrono::seconds(5)).seconden, 0);
-    EXPECT_EQ(venster::kijk(stap, begin + std::chrono::milliseconds(2999)).seconden, 2);
-    ollama::stopVerzoek(stap.taak);
-}
-
-}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// Het protocol dat elke taak van het venster volgt. Een taak is een keten van chatverzoeken; het
+// lopende verzoek staat als stap in een taakvak. De werkdraad wekt het venster zodra het antwoord
+// compleet of mislukt is, en de timer van het vak tikt elke halve seconde voor de voortgang en de
+// tijdslimiet. Beide draaien dezelfde tik: die kijkt (kijk), beslist (besluit) en haalt een
+// afgeronde stap uit het vak voor hij iets anders doet, zodat een tweede tik niets meer vindt.
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "ollama/chat.h"
+#include "venster/venster.h"
+
+namespace venster {
+
+// Eén chatverzoek dat in een taakvak loopt, met het moment waarop het begon.
+class ChatStap : public LopendeTaak {
+  public:
+    ChatStap(ollama::ChatTaak t, Klok::Moment b) : taak(std::move(t)), begin(b) {}
+    void seinStop() override { ollama::stopVerzoek(taak); }
+
+    ollama::ChatTaak taak;
+    Klok::Moment begin;
+};
+
+// Wat een tik ziet: een kopie van de gedeelde toestand en de hele seconden sinds het begin.
+struct TikBlik {
+    ollama::ChatToestand toestand;
+    std::int64_t seconden = 0;
+};
+TikBlik kijk(const ChatStap& stap, Klok::Moment nu);
+
+enum class TikBesluit { Klaar, Bezig, Fout, TeLang };
+TikBesluit besluit(const TikBlik& blik, std::int64_t limietSeconden);
+
+// Laat de tik van deze timer draaien zodra het verzoek compleet of mislukt is.
+void wekBijAntwoord(Venster& v, const ollama::ChatTaak& taak, int timer);
+
+// Zet de stap in het vak (wat er zat vervalt zonder stopsein), met de tik die bij de timer hoort;
+// start de timer en de wekker.
+void zetInVak(Venster& v, Taakvak& vak, int timer, void (*tik)(Venster&),
+              std::unique_ptr<ChatStap> stap);
+
+std::unique_ptr<LopendeTaak> neemUitVak(Venster& v, Taakvak& vak, int timer);
+
+// De stap in het vak als T, of nullptr als het vak leeg is of iets anders houdt.
+template <typename T>
+T* stapIn(Taakvak& vak) {
+    return dynamic_cast<T*>(vak.taak.get());
+}
+
+// Haalt een stap van soort T uit het vak en stopt de timer; nullptr (en het vak onaangeroerd)
+// als er geen T in zat.
+template <typename T>
+std::unique_ptr<T> neemStapUit(Venster& v, Taakvak& vak, int timer) {
+    if (!stapIn<T>(vak)) return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(neemUitVak(v, vak, timer).release()));
+}
+
+}  // namespace venster
