@@ -8,6 +8,7 @@
 #include "gegevens/verhaalbestand.h"
 #include "ollama/chat.h"
 #include "ollama/http.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/werk/werkopzet.h"
 
 namespace {
@@ -17,7 +18,7 @@ using testhulp::Hoofdstukantwoord;
 using testhulp::woorden;
 using venster::Bediening;
 
-constexpr int F5 = 1101;
+constexpr int F5 = venster::opdracht::SchrijfVolgende;
 constexpr std::string_view KOP =
     "HTTP/1.1 200 OK\r\nContent-Type: application/x-ndjson\r\nTransfer-Encoding: chunked\r\n\r\n";
 
