@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "gegevens/verhaalbestand.h"
+#include "systeem/utf16.h"
 #include "venster/bestandsmenu.h"
 #include "venster/vensteropzet.h"
-#include "win/utf16.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ class Greep {
   public:
     Greep(const std::string& pad, int ms) {
         draad_ = std::thread([this, pad, ms] {
-            HANDLE h = CreateFileW(win::breed(pad).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            HANDLE h = CreateFileW(systeem::breed(pad).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             vast_ = h != INVALID_HANDLE_VALUE;
             klaar_ = true;
             Sleep(static_cast<DWORD>(ms));
