@@ -36,6 +36,9 @@ class Foutlaag : public testing::Test {
         ASSERT_TRUE(systeem::bestaat(testhulp::inktvonkExe())) << "eerst tools/bouw.sh win";
         testhulp::zorgVoorWinePrefix();
     }
+    static void TearDownTestSuite() {
+        if (aan("INKTVONK_FOUTLAAG")) testhulp::stopWine();
+    }
     testhulp::TestMap map;
 };
 

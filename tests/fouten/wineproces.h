@@ -33,21 +33,27 @@ inline std::string opZ(const std::string& unixPad) {
     return uit;
 }
 
+// De omgeving van dit proces met de prefix van de tests, zonder debuguitvoer en zonder scherm.
+inline std::vector<std::string> wineOmgeving() {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string s = *e;
+        if (!s.starts_with("WINEPREFIX=") && !s.starts_with("WINEDEBUG=") &&
+            !s.starts_with("DISPLAY="))
+            env.push_back(s);
+    }
+    env.push_back("WINEPREFIX=" + winePrefix());
+    env.push_back("WINEDEBUG=-all");
+    env.push_back("WINEDLLOVERRIDES=mscoree,mshtml=");
+    return env;
+}
+
 class WineProces {
   public:
     explicit WineProces(const std::vector<std::string>& argumenten) {
         std::vector<std::string> opdracht{"wine", inktvonkExe()};
         opdracht.insert(opdracht.end(), argumenten.begin(), argumenten.end());
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            std::string s = *e;
-            if (!s.starts_with("WINEPREFIX=") && !s.starts_with("WINEDEBUG=") &&
-                !s.starts_with("DISPLAY="))
-                env.push_back(s);
-        }
-        env.push_back("WINEPREFIX=" + winePrefix());
-        env.push_back("WINEDEBUG=-all");
-        env.push_back("WINEDLLOVERRIDES=mscoree,mshtml=");
+        std::vector<std::string> env = wineOmgeving();
         std::vector<char*> argv, envp;
         for (auto& a : opdracht) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -96,18 +102,27 @@ class WineProces {
     int code_ = -1;
 };
 
-// De Wine-omgeving klaarzetten als die er nog niet is.
-inline void zorgVoorWinePrefix() {
-    if (systeem::bestaat(winePrefix() + "/system.reg")) return;
+// Start een hulpprogramma van Wine met de prefix van de tests en wacht erop.
+inline void wineHulp(std::vector<std::string> argumenten) {
     pid_t pid;
-    std::vector<std::string> env{"WINEPREFIX=" + winePrefix(), "WINEDEBUG=-all",
-                                 "PATH=/usr/bin:/bin", "HOME=" + winePrefix()};
-    std::vector<char*> envp;
+    std::vector<std::string> env = wineOmgeving();
+    std::vector<char*> argv, envp;
+    for (auto& a : argumenten) argv.push_back(a.data());
+    argv.push_back(nullptr);
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>("wineboot"), const_cast<char*>("-i"), nullptr};
-    if (posix_spawnp(&pid, "wineboot", nullptr, nullptr, argv, envp.data()) == 0)
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0)
         waitpid(pid, nullptr, 0);
+}
+
+// De Wine-omgeving klaarzetten als die er nog niet is.
+inline void zorgVoorWinePrefix() {
+    if (!systeem::bestaat(winePrefix() + "/system.reg")) wineHulp({"wineboot", "-i"});
+}
+
+// De wineserver van de prefix stoppen, zodat er na de tests niets blijft draaien.
+inline void stopWine() {
+    wineHulp({"wineserver", "-k"});
 }
 
 }  // namespace testhulp
