@@ -4,12 +4,14 @@
 // zelf; ze staan niet in de repository.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "fouten/geheugen.h"
 #include "gegevens/bibliotheek.h"
 #include "gegevens/instellingen.h"
 #include "gegevens/jsonbestand.h"
+#include "systeem/paden.h"
 #include "systeem/systeem.h"
 #include "tekst/docx.h"
 #include "tekst/utf8.h"
@@ -29,6 +31,12 @@ std::string herhaal(std::string_view stuk, std::size_t totaal) {
     uit.reserve(totaal + stuk.size());
     while (uit.size() < totaal) uit += stuk;
     return uit;
+}
+
+// Zonder naar de schijf te spoelen: de bestanden zijn groot en de test leest ze meteen terug.
+void schrijf(const std::string& pad, const std::string& inhoud) {
+    (void)systeem::maakMappen(systeem::ouderMap(pad));
+    std::ofstream(pad, std::ios::binary | std::ios::trunc) << inhoud;
 }
 
 struct Vijandig {
@@ -91,7 +99,8 @@ class VijandigeBestanden : public testhulp::VensterOpzet {};
 TEST_F(VijandigeBestanden, VerhaalWordtGeweigerdOfToegeeflijkGelezen) {
     for (const Vijandig& g : vijandigeBestanden()) {
         SCOPED_TRACE(g.naam);
-        const std::string pad = schrijfVerhaal("vijandig.verhaal", g.inhoud());
+        const std::string pad = verhalen("vijandig.verhaal");
+        schrijf(pad, g.inhoud());
         const std::uint64_t grootte = *systeem::bestandsgrootte(pad);
         v.verhaal["Titel"] = "Mijn eigen verhaal";
         scherm.meldingen.clear();
@@ -123,8 +132,8 @@ TEST_F(VijandigeBestanden, InstellingenEnBibliotheekVallenTerugOpStandaard) {
         if (g.alleenVerhaal) continue;
         SCOPED_TRACE(g.naam);
         const std::string inhoud = g.inhoud();
-        testhulp::schrijfBestand(instellingenPad(), inhoud);
-        testhulp::schrijfBestand(bibliotheekPad(), inhoud);
+        schrijf(instellingenPad(), inhoud);
+        schrijf(bibliotheekPad(), inhoud);
 
         Instellingen geladen;
         std::vector<Personage> bibliotheek;
@@ -197,7 +206,7 @@ TEST_F(VijandigeBestanden, DocumentenWordenGeweigerdOfToegeeflijkGelezen) {
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         const std::string pad = map / g.bestand;
-        testhulp::schrijfBestand(pad, g.inhoud);
+        schrijf(pad, g.inhoud);
         scherm.meldingen.clear();
         std::optional<std::string> tekst;
         auto groei = testhulp::piekgroei([&] { tekst = venster::leesBestand(v, pad); });
