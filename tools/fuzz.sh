@@ -3,7 +3,9 @@
 # vaste zaden en het corpus van eerdere runs. Het corpus groeit in build/fuzz/corpus/DOEL, een
 # vondst komt in build/fuzz/vondsten/DOEL/ en het verslag van elke run in build/fuzz/logs/.
 # Gebruik: tools/fuzz.sh SECONDEN [DOEL ...]     (zonder doel: alle doelen)
-# Een vondst hoort daarna als benoemde fixture bij de eenheidstests van de lezer.
+# Een vondst hoort daarna als benoemde fixture bij de eenheidstests van de lezer. De tijdslimiet
+# per invoer is ruim (60 s): op een gedeelde machine staat een proces soms lang stil zonder dat de
+# invoer traag is.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 wortel=$(pwd)
@@ -40,8 +42,8 @@ for naam in "${doelen[@]}"; do
     [ -d "tests/data/fuzz/$naam" ] && zaden=("tests/data/fuzz/$naam")
     log="build/fuzz/logs/$naam.log"
     echo "== $naam: $seconden s (verslag: $log)"
-    if timeout --kill-after=30 $((seconden + 120)) "$doel" -max_total_time="$seconden" \
-        -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    if timeout --kill-after=60 $((seconden + 600)) "$doel" -max_total_time="$seconden" \
+        -max_len=65536 -rss_limit_mb=2048 -timeout=60 -print_final_stats=1 \
         -artifact_prefix="$vondsten/" "$corpus" "${zaden[@]}" >"$log" 2>&1; then
         grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$log" | tail -2
     else

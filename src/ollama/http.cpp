@@ -124,7 +124,9 @@ bool zegtChunked(std::string_view regel) {
     return kleineLetters(regel.substr(dubbelepunt + 1)).find("chunked") != std::string::npos;
 }
 
-// De grootte uit een chunkregel. Geen waarde: leeg, onleesbaar of te groot voor 64 bits.
+// De grootte uit een chunkregel. Geen waarde: leeg of onleesbaar. Een getal dat niet in 64 bits
+// past, is geen onleesbare regel maar een blok dat te groot is: als einde gelezen zou een half
+// antwoord voor een heel doorgaan.
 std::optional<std::uint64_t> leesChunkGrootte(std::string_view regel) {
     std::string_view s = tekst::bijgesneden(regel);
     s = s.substr(0, s.find(';'));
@@ -141,7 +143,7 @@ std::optional<std::uint64_t> leesChunkGrootte(std::string_view regel) {
             cijfer = static_cast<unsigned>(c - 'A' + 10);
         else
             return std::nullopt;
-        if (w > (UINT64_MAX >> 4)) return std::nullopt;
+        if (w > (UINT64_MAX >> 4)) w = UINT64_MAX >> 4;
         w = (w << 4) | cijfer;
     }
     return w;

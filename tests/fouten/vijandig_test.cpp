@@ -4,14 +4,19 @@
 // zelf; ze staan niet in de repository.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "fouten/geheugen.h"
 #include "gegevens/bibliotheek.h"
 #include "gegevens/instellingen.h"
 #include "gegevens/jsonbestand.h"
+#include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "tekst/docx.h"
 #include "tekst/utf8.h"
+#include "tekst/ziphulp.h"
+#include "venster/bestanden.h"
 #include "venster/bestandsmenu.h"
 #include "venster/vensteropzet.h"
 
@@ -26,6 +31,12 @@ std::string herhaal(std::string_view stuk, std::size_t totaal) {
     uit.reserve(totaal + stuk.size());
     while (uit.size() < totaal) uit += stuk;
     return uit;
+}
+
+// Zonder naar de schijf te spoelen: de bestanden zijn groot en de test leest ze meteen terug.
+void schrijf(const std::string& pad, const std::string& inhoud) {
+    (void)systeem::maakMappen(systeem::ouderMap(pad));
+    std::ofstream(pad, std::ios::binary | std::ios::trunc) << inhoud;
 }
 
 struct Vijandig {
@@ -88,7 +99,8 @@ class VijandigeBestanden : public testhulp::VensterOpzet {};
 TEST_F(VijandigeBestanden, VerhaalWordtGeweigerdOfToegeeflijkGelezen) {
     for (const Vijandig& g : vijandigeBestanden()) {
         SCOPED_TRACE(g.naam);
-        const std::string pad = schrijfVerhaal("vijandig.verhaal", g.inhoud());
+        const std::string pad = verhalen("vijandig.verhaal");
+        schrijf(pad, g.inhoud());
         const std::uint64_t grootte = *systeem::bestandsgrootte(pad);
         v.verhaal["Titel"] = "Mijn eigen verhaal";
         scherm.meldingen.clear();
@@ -120,8 +132,8 @@ TEST_F(VijandigeBestanden, InstellingenEnBibliotheekVallenTerugOpStandaard) {
         if (g.alleenVerhaal) continue;
         SCOPED_TRACE(g.naam);
         const std::string inhoud = g.inhoud();
-        testhulp::schrijfBestand(instellingenPad(), inhoud);
-        testhulp::schrijfBestand(bibliotheekPad(), inhoud);
+        schrijf(instellingenPad(), inhoud);
+        schrijf(bibliotheekPad(), inhoud);
 
         Instellingen geladen;
         std::vector<Personage> bibliotheek;
@@ -138,6 +150,79 @@ TEST_F(VijandigeBestanden, InstellingenEnBibliotheekVallenTerugOpStandaard) {
         } else {
             EXPECT_EQ(geladen, standaard);
             EXPECT_TRUE(bibliotheek.empty());
+        }
+    }
+}
+
+// Documenten van de schrijver: een .docx die liegt of ontploft, XML vol entiteiten, kapotte
+// UTF-16. Geweigerd met de melding van het venster of toegeeflijk gelezen, en nooit meer dan een
+// paar MB geheugen, ook niet als het archief gigabytes belooft.
+TEST_F(VijandigeBestanden, DocumentenWordenGeweigerdOfToegeeflijkGelezen) {
+    using testhulp::zet;
+    const testhulp::Archief bom = testhulp::maakArchief(
+        {{std::string(tekst::DOCUMENT_ONDERDEEL), std::string(16 << 20, '<')}});
+    const std::size_t op = bom.opgave(), ei = bom.einde();
+    auto vervalst = [&](std::function<void(std::string&)> vervals) {
+        std::string b = bom.bytes;
+        vervals(b);
+        return b;
+    };
+    const std::string lach =
+        "<!DOCTYPE l [<!ENTITY a \"hahaha\"><!ENTITY b \"&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;\">]><w:document xmlns:w=\"" +
+        std::string(tekst::WORD_NAAMRUIMTE) +
+        "\"><w:body><w:p><w:t>&c;&c;&amp;</w:t></w:p></w:body></w:document>";
+    struct Geval {
+        const char* naam;
+        const char* bestand;
+        std::string inhoud;
+        std::string verwacht;  // een stuk van de melding, of van de gelezen tekst
+        bool gelezen;
+    } gevallen[] = {
+        {"ZIP-bom die eerlijk gigabytes opgeeft", "bom.docx",
+         vervalst([&](std::string& b) { zet(b, op + 24, 0xF0000000u, 4); }), "te groot", false},
+        {"ZIP-bom die liegt over zijn grootte", "bom.docx",
+         vervalst([&](std::string& b) { zet(b, op + 24, 1000, 4); }), "klopt niet", false},
+        {"inhoudsopgave achter het einde", "opgave.docx",
+         vervalst([&](std::string& b) { zet(b, ei + 16, 0x7FFFFFF0, 4); }), "beschadigd", false},
+        {"ZIP64", "zip64.docx", vervalst([&](std::string& b) { zet(b, ei + 10, 0xFFFF, 2); }),
+         "ZIP64", false},
+        {"versleuteld", "geheim.docx", vervalst([&](std::string& b) { zet(b, op + 8, 1, 2); }),
+         "versleuteld", false},
+        {"entiteiten in de XML", "lach.docx",
+         testhulp::maakArchief({{std::string(tekst::DOCUMENT_ONDERDEEL), lach}}).bytes, "&c;&c;&",
+         true},
+        {"UTF-16 met losse helften en een oneven byte", "kapot.txt",
+         std::string("\xFF\xFE"
+                     "a\0\x00\xD8"
+                     "b\0\x00\xDC\x41",
+                     11),
+         "a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD\xEF\xBF\xBD",
+         true},
+        {"alleen een UTF-16-BOM en een byte", "kort.txt", std::string("\xFE\xFF\x00", 3),
+         "\xEF\xBF\xBD", true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string pad = map / g.bestand;
+        schrijf(pad, g.inhoud);
+        scherm.meldingen.clear();
+        std::optional<std::string> tekst;
+        auto groei = testhulp::piekgroei([&] { tekst = venster::leesBestand(v, pad); });
+        if (groei) {
+            EXPECT_LE(*groei, 16u << 20) << "piekgroei " << (*groei >> 20) << " MB";
+        }
+        if (g.gelezen) {
+            ASSERT_TRUE(tekst);
+            EXPECT_EQ(*tekst, g.verwacht);
+            EXPECT_TRUE(scherm.meldingen.empty());
+        } else {
+            EXPECT_FALSE(tekst);
+            ASSERT_EQ(scherm.meldingen.size(), 1u);
+            const std::string& m = scherm.meldingen[0].tekst;
+            EXPECT_EQ(m.rfind(venster::LEESFOUT, 0), 0u) << m;
+            EXPECT_NE(m.find(g.verwacht), std::string::npos) << m;
         }
     }
 }

@@ -146,8 +146,9 @@ TEST(HttpAntwoord, LichaamGechunktOfTotHetEinde) {
          "", std::string(FOUT_BLOK_TE_GROOT)},
         {"net te groot blok", status + "Transfer-Encoding: chunked\r\n\r\n4000001\r\nab", true, "",
          std::string(FOUT_BLOK_TE_GROOT)},
-        {"zeventien f's passen niet in 64 bits en zijn dus onleesbaar",
-         status + "Transfer-Encoding: chunked\r\n\r\nfffffffffffffffff\r\nab", true, "", ""},
+        {"zeventien cijfers passen niet in 64 bits: ook te groot",
+         status + "Transfer-Encoding: chunked\r\n\r\n2\r\nab\r\n10000000000000000\r\ncd", true,
+         "ab", std::string(FOUT_BLOK_TE_GROOT)},
         {"accepteren en sluiten", "", false, "", ""},
     };
     for (const auto& g : gevallen) {
