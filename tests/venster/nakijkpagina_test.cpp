@@ -74,9 +74,10 @@ TEST_F(NakijkTabblad, FilterEnKeuzeWijzenNaarHetJuisteVoorstel) {
                  {"Tip", "", "", "", "", "Lees hardop", 3e9 + 2}});
     EXPECT_EQ(lijst().size(), 3u);
     EXPECT_EQ(scherm.keuzes[Bediening::Voorstellen], 0);
-    EXPECT_EQ(scherm.teksten[Bediening::VoorstelUitleg],
-              "Soort: Spelling\r\n\r\nDit staat er nu:\r\na\r\n\r\nVoorstel:\r\nb\r\n\r\nWaarom:\r\n"
-              "reden");
+    EXPECT_EQ(
+        scherm.teksten[Bediening::VoorstelUitleg],
+        "Soort: Spelling\r\n\r\nDit staat er nu:\r\na\r\n\r\nVoorstel:\r\nb\r\n\r\nWaarom:\r\n"
+        "reden");
     EXPECT_TRUE(scherm.ingeschakeldeElementen[Bediening::AccepteerKnop]);
 
     scherm.keuzes[Bediening::VoorstelFilter] = 3;  // Plot
@@ -145,7 +146,9 @@ TEST_F(NakijkTabblad, VerbeterdVerhaalOpslaan) {
     ASSERT_EQ(scherm.bestandsvragen.size(), 1u);
     EXPECT_EQ(scherm.bestandsvragen[0].voorgesteldeNaam, "Oma nagekeken.docx");
     EXPECT_EQ(scherm.bestandsvragen[0].standaardExtensie, "docx");
-    EXPECT_EQ(testhulp::leesBestand(txt), "\xEF\xBB\xBF" "Eerste regel.\r\nTweede regel.");
+    EXPECT_EQ(testhulp::leesBestand(txt),
+              "\xEF\xBB\xBF"
+              "Eerste regel.\r\nTweede regel.");
     EXPECT_EQ(scherm.meldingen.back().tekst,
               "Je verbeterde verhaal is opgeslagen in: " + txt +
                   "\r\n\r\nJe oorspronkelijke bestand is niet veranderd.");
