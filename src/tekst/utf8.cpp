@@ -1,5 +1,8 @@
 #include "tekst/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tekst {
 
 namespace {
@@ -72,6 +75,13 @@ void voegTekenToe(std::string& uit, char32_t c) {
 
 bool isGeldigUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Acht ASCII-bytes tegelijk: het gewone geval in een Nederlandse tekst.
+        std::uint64_t acht;
+        if (s.size() - i >= 8 &&
+            (std::memcpy(&acht, s.data() + i, 8), !(acht & 0x8080808080808080u))) {
+            i += 8;
+            continue;
+        }
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;
@@ -139,6 +149,17 @@ bool isWitruimte(char32_t c) {
            c == 0x205F || c == 0x3000;
 }
 
+namespace {
+// Het einde van het laatste teken dat geen witruimte is, van voren af gelezen.
+std::size_t eindeVanVoren(std::string_view s, std::size_t begin) {
+    std::size_t eind = begin;
+    for (std::size_t i = begin; i < s.size();) {
+        if (!isWitruimte(leesTeken(s, i))) eind = i;
+    }
+    return eind;
+}
+}  // namespace
+
 std::string_view bijgesneden(std::string_view s) {
     std::size_t begin = 0;
     while (begin < s.size()) {
@@ -146,9 +167,20 @@ std::string_view bijgesneden(std::string_view s) {
         if (!isWitruimte(leesTeken(s, i))) break;
         begin = i;
     }
-    std::size_t eind = begin;
-    for (std::size_t i = begin; i < s.size();) {
-        if (!isWitruimte(leesTeken(s, i))) eind = i;
+    // Van achteren af: een lange tekst hoeft niet helemaal gelezen te worden. Een geldig teken
+    // vlak voor het einde leest van voren af precies zo (een beginbyte hoort nooit bij een
+    // eerder teken); bij ongeldige bytes daar leest de langzame weg van voren af.
+    std::size_t eind = s.size();
+    while (eind > begin) {
+        std::size_t start = eind - 1;
+        while (start > begin && eind - start < 4 && isVervolg(static_cast<unsigned char>(s[start])))
+            --start;
+        std::size_t i = start;
+        const char32_t c = leesTeken(s, i);
+        if (i != eind || (c == VERVANGTEKEN && s.substr(start, eind - start) != "\xEF\xBF\xBD"))
+            return s.substr(begin, eindeVanVoren(s.substr(0, eind), begin) - begin);
+        if (!isWitruimte(c)) break;
+        eind = start;
     }
     return s.substr(begin, eind - begin);
 }

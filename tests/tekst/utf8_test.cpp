@@ -70,4 +70,31 @@ TEST(Witruimte, BijsnijdenEnWoordenTellen) {
     }
 }
 
+// Bijsnijden leest van achteren af; op willekeurige bytes (ook ongeldige reeksen en witruimte van
+// meer bytes aan het eind) moet dat precies hetzelfde geven als alles van voren af lezen.
+TEST(Witruimte, BijsnijdenVanAchterenGelijkAanVanVoren) {
+    const std::string stukken[] = {" ", "\t",   "\r\n", "a",    "\u00A0", "\u3000",       "\u2028",
+                                   "é", "\xE2", "\x80", "\xA8", "\xF0",   "\xEF\xBF\xBD", "\xC3"};
+    std::uint32_t zaad = 12345;
+    auto volgende = [&](std::uint32_t n) {
+        zaad = zaad * 1103515245u + 12345u;
+        return (zaad >> 16) % n;
+    };
+    for (int ronde = 0; ronde < 20000; ++ronde) {
+        std::string in;
+        for (std::uint32_t k = volgende(8); k > 0; --k) in += stukken[volgende(std::size(stukken))];
+        std::size_t begin = 0;
+        while (begin < in.size()) {
+            std::size_t i = begin;
+            if (!tekst::isWitruimte(tekst::leesTeken(in, i))) break;
+            begin = i;
+        }
+        std::size_t eind = begin;
+        for (std::size_t i = begin; i < in.size();)
+            if (!tekst::isWitruimte(tekst::leesTeken(in, i))) eind = i;
+        ASSERT_EQ(tekst::bijgesneden(in), std::string_view(in).substr(begin, eind - begin))
+            << testing::PrintToString(in);
+    }
+}
+
 }  // namespace
