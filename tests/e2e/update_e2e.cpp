@@ -1,0 +1,243 @@
+// "--proef-update" van een testkopie van Inktvonk.exe onder Wine, tegen een HTTPS-server op
+// 127.0.0.1. De test maakt alles zelf in een tijdelijke map: een wegwerpsleutelpaar, een
+// zelfondertekend certificaat, kleine installatieprogramma's met versiegegevens, en de testkopie
+// met het adres en de sleutel van deze run.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "e2e/wine.h"
+#include "hulp/testmap.h"
+#include "systeem/paden.h"
+#include "systeem/systeem.h"
+#include "tekst/zip.h"
+#include "update/updatehulp.h"
+
+namespace {
+
+using testhulp::draai;
+using testhulp::leesBestand;
+
+const std::string BRON = INKTVONK_BRON;
+const std::string PROEFKOPIE = BRON + "/build/win/Inktvonk_updateproef.exe";
+
+int vrijePoort() {
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lengte = sizeof a;
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &lengte);
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+constexpr const char* SERVER = R"(
+import http.server, os, ssl, sys
+class Stil(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *a): pass
+os.chdir(sys.argv[1])
+s = http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[2])), Stil)
+c = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+c.load_cert_chain(sys.argv[3], sys.argv[4])
+s.socket = c.wrap_socket(s.socket, server_side=True)
+s.serve_forever()
+)";
+
+// Alles wat de hele reeks deelt: gemaakt in SetUpTestSuite, weg in TearDownTestSuite.
+struct Opzet {
+    testhulp::TestMap map;
+    std::unique_ptr<testhulp::Sleutelpaar> paar, vreemd;
+    int poort = vrijePoort();
+    pid_t server = -1;
+    std::string fout;
+
+    std::string feedmap() const { return map / "feed"; }
+    std::string programma(const std::string& versie) const {
+        return map / ("installatie-" + versie + ".exe");
+    }
+};
+Opzet* opzet = nullptr;
+
+// Een installatieprogramma met bestandsversie a,b,c,d.
+void bouwProgramma(const Opzet& o, const std::string& versie) {
+    std::string komma = versie;
+    for (char& c : komma)
+        if (c == '.') c = ',';
+    std::string rc = o.map / ("v" + versie + ".rc"), obj = o.map / ("v" + versie + ".o");
+    testhulp::schrijfBestand(
+        rc, "1 VERSIONINFO\nFILEVERSION " + komma + "\nPRODUCTVERSION " + komma + "\nBEGIN\nEND\n");
+    draai("x86_64-w64-mingw32-windres '" + rc + "' -o '" + obj + "'");
+    draai("x86_64-w64-mingw32-gcc -O2 -municode -mwindows -o '" + o.programma(versie) + "' '" +
+          BRON + "/tests/e2e/update_proefinstaller.c' '" + obj + "'");
+}
+
+void bouwProefkopie(const Opzet& o) {
+    std::string feed = "https://127.0.0.1:" + std::to_string(o.poort) + "/map.zip";
+    draai("cmake -DINKTVONK_UPDATE_FEED='" + feed +
+          "' -DINKTVONK_UPDATE_SLEUTEL=" + o.paar->publiek() + " -DUIT='" + BRON +
+          "/build/win/updateproef/updateinstelling.h' -P '" + BRON +
+          "/cmake/updateinstelling.cmake'");
+    draai("ninja -C '" + BRON + "/build/win' Inktvonk_updateproef >/dev/null");
+}
+
+void startServer(Opzet& o) {
+    std::string sleutel = o.map / "tls.key", cert = o.map / "tls.crt";
+    draai("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -keyout '" +
+          sleutel + "' -out '" + cert + "' 2>/dev/null");
+    (void)systeem::maakMappen(o.feedmap());
+    std::string poort = std::to_string(o.poort), map = o.feedmap();
+    o.server = fork();
+    if (o.server == 0) {
+        execlp("python3", "python3", "-c", SERVER, map.c_str(), poort.c_str(), cert.c_str(),
+               sleutel.c_str(), nullptr);
+        _exit(127);
+    }
+}
+
+class UpdateOnderWine : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        opzet = new Opzet;
+        try {
+            opzet->paar = std::make_unique<testhulp::Sleutelpaar>(opzet->map, "update");
+            opzet->vreemd = std::make_unique<testhulp::Sleutelpaar>(opzet->map, "vreemd");
+            for (const char* v : {"0.2.1.0", "0.2.0.9", "0.3.0.0"}) bouwProgramma(*opzet, v);
+            bouwProefkopie(*opzet);
+            startServer(*opzet);
+        } catch (const std::exception& e) {
+            opzet->fout = e.what();
+        }
+    }
+    static void TearDownTestSuite() {
+        if (opzet->server > 0) {
+            kill(opzet->server, SIGTERM);
+            waitpid(opzet->server, nullptr, 0);
+        }
+        delete opzet;
+        opzet = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_EQ(opzet->fout, "");
+        (void)systeem::verwijderBestand(opzet->feedmap() + "/map.zip");
+    }
+
+    struct Onderdeel {
+        std::string naam, versie;
+        enum { Ondertekend, Zonder, AndereSleutel, Afgekapt } handtekening = Ondertekend;
+    };
+    void zetFeed(const std::vector<Onderdeel>& onderdelen) {
+        tekst::ZipSchrijver zip;
+        for (const Onderdeel& o : onderdelen) {
+            std::string bytes = leesBestand(opzet->programma(o.versie));
+            ASSERT_FALSE(bytes.empty());
+            ASSERT_TRUE(zip.voegToe(o.naam, bytes));
+            std::string sig = o.handtekening == Onderdeel::AndereSleutel
+                                  ? opzet->vreemd->onderteken(bytes)
+                                  : opzet->paar->onderteken(bytes);
+            if (o.handtekening == Onderdeel::Afgekapt) sig.resize(63);
+            if (o.handtekening != Onderdeel::Zonder) ASSERT_TRUE(zip.voegToe(o.naam + ".sig", sig));
+        }
+        testhulp::schrijfBestand(opzet->feedmap() + "/map.zip", *zip.sluit());
+    }
+
+    std::string draai(const std::string& exe, std::vector<std::string> extra = {}) {
+        std::string rapport = opzet->map / "update.txt";
+        (void)systeem::verwijderBestand(rapport);
+        std::vector<std::string> args{"--proef-update", e2e::winePad(rapport)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto run = e2e::draaiOnderWine(exe, args, 120);
+        EXPECT_FALSE(run.teLang);
+        EXPECT_EQ(run.afsluitcode, 0);
+        return leesBestand(rapport);
+    }
+
+    // Het pad uit het rapport, op de C:-schijf van de Wine-omgeving.
+    static std::string unixPad(std::string windows) {
+        EXPECT_TRUE(windows.starts_with("C:\\")) << windows;
+        std::string uit = BRON + "/build/wine/drive_c/";
+        for (char c : windows.substr(3)) uit += c == '\\' ? '/' : c;
+        return uit;
+    }
+
+    // Het gestarte programma loopt los van Inktvonk; wacht tot zijn merk er staat.
+    static std::string wachtOpMerk(const std::string& merk) {
+        for (int i = 0; i < 300 && !systeem::bestaat(merk); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return leesBestand(merk);
+    }
+
+    std::string werkmapVanRapport(const std::string& rapport) {
+        auto spatie = rapport.find(' ', 6);
+        return systeem::ouderMap(unixPad(rapport.substr(spatie + 1)));
+    }
+};
+
+TEST_F(UpdateOnderWine, NieuweVersieGevonden) {
+    zetFeed({{"Inktvonk-Installatie-0.2.1.0.exe", "0.2.1.0"},
+             {"inktvonk-installatie-0.2.0.9.exe", "0.2.0.9"}});
+    std::string rapport = draai(PROEFKOPIE);
+    ASSERT_TRUE(rapport.starts_with("NIEUW 0.2.1.0 C:\\")) << rapport;
+    EXPECT_TRUE(rapport.ends_with("\\Inktvonk update\\Inktvonk-Installatie-0.2.1.0.exe"))
+        << rapport;
+    EXPECT_TRUE(systeem::bestaat(unixPad(rapport.substr(14))));
+    EXPECT_FALSE(systeem::bestaat(unixPad(rapport.substr(14)) + ".merk"));
+}
+
+TEST_F(UpdateOnderWine, InstallerenStartHetOndertekendeProgramma) {
+    zetFeed({{"inktvonk-installatie.exe", "0.2.1.0"}});
+    std::string rapport = draai(PROEFKOPIE, {"--installeer"});
+    auto regel = rapport.find("\r\n");
+    ASSERT_NE(regel, std::string::npos) << rapport;
+    EXPECT_EQ(rapport.substr(regel), "\r\nINSTALLEREN: GESTART");
+    std::string merk = unixPad(rapport.substr(14, regel - 14)) + ".merk";
+    EXPECT_EQ(wachtOpMerk(merk), "/SILENT /SUPPRESSMSGBOXES /NORESTART /CLOSEAPPLICATIONS");
+}
+
+TEST_F(UpdateOnderWine, ZonderGeldigeHandtekeningNooitAangebodenOfGestart) {
+    using O = Onderdeel;
+    for (auto soort : {O::Zonder, O::AndereSleutel, O::Afgekapt}) {
+        SCOPED_TRACE(static_cast<int>(soort));
+        zetFeed({{"inktvonk-installatie-0.3.0.0.exe", "0.3.0.0", soort}});
+        EXPECT_EQ(draai(PROEFKOPIE, {"--installeer"}), "ACTUEEL (deze versie 0.2.0.6)");
+    }
+    // Het programma komt niet eens in de werkmap, dus er is ook niets gestart.
+    zetFeed({{"inktvonk-installatie-0.2.1.0.exe", "0.2.1.0"},
+             {"inktvonk-installatie-0.3.0.0.exe", "0.3.0.0", O::Zonder}});
+    std::string rapport = draai(PROEFKOPIE);
+    ASSERT_TRUE(rapport.starts_with("NIEUW 0.2.1.0 ")) << rapport;
+    std::string werk = werkmapVanRapport(rapport);
+    EXPECT_FALSE(systeem::bestaat(werk + "/inktvonk-installatie-0.3.0.0.exe"));
+    EXPECT_FALSE(systeem::bestaat(werk + "/inktvonk-installatie-0.3.0.0.exe.merk"));
+}
+
+TEST_F(UpdateOnderWine, VijandigeNaamBlijftInDeWerkmap) {
+    zetFeed({{"../../inktvonk-installatie-omhoog.exe", "0.2.1.0"},
+             {"..\\..\\..\\inktvonk-installatie-terug.exe", "0.2.0.9"}});
+    std::string rapport = draai(PROEFKOPIE);
+    ASSERT_TRUE(rapport.starts_with("NIEUW 0.2.1.0 ")) << rapport;
+    std::string werk = werkmapVanRapport(rapport);
+    EXPECT_TRUE(rapport.ends_with("\\Inktvonk update\\inktvonk-installatie-omhoog.exe")) << rapport;
+    EXPECT_TRUE(systeem::bestaat(werk + "/inktvonk-installatie-terug.exe"));
+    for (std::string map = systeem::ouderMap(werk); map.size() > BRON.size();
+         map = systeem::ouderMap(map)) {
+        EXPECT_FALSE(systeem::bestaat(map + "/inktvonk-installatie-omhoog.exe")) << map;
+        EXPECT_FALSE(systeem::bestaat(map + "/inktvonk-installatie-terug.exe")) << map;
+    }
+}
+
+TEST_F(UpdateOnderWine, ServerfoutEnStandaardbouw) {
+    EXPECT_EQ(draai(PROEFKOPIE), "FOUT de server antwoordde 404");
+    zetFeed({{"inktvonk-installatie.exe", "0.2.1.0"}});
+    EXPECT_EQ(draai(e2e::inktvonkExe()), "GEEN LINK");
+}
+
+}  // namespace
