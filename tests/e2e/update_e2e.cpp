@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -238,6 +239,41 @@ TEST_F(UpdateOnderWine, ServerfoutEnStandaardbouw) {
     EXPECT_EQ(draai(PROEFKOPIE), "FOUT de server antwoordde 404");
     zetFeed({{"inktvonk-installatie.exe", "0.2.1.0"}});
     EXPECT_EQ(draai(e2e::inktvonkExe()), "GEEN LINK");
+}
+
+// Help, Controleren op updates in het echte venster: de venstertests met de testkopie als
+// Inktvonk.exe ernaast, eerst met een nieuwe versie op de server, dan zonder server.
+class UpdateVensterOnderWine : public UpdateOnderWine {
+  protected:
+    // Draait één venstertest; true als hij echt draaide en slaagde.
+    bool venstertest(const std::string& map, const std::string& proef, const std::string& naam) {
+        std::string uitvoer = opzet->map / ("venster-" + proef + ".txt");
+        std::string opdracht = "INKTVONK_VENSTERTESTS_EXE='" + map +
+                               "/inktvonk_guitests.exe' INKTVONK_UPDATEPROEF=" + proef + " '" +
+                               BRON + "/tools/venstertests.sh' 96 --gtest_filter=UpdateVenster." +
+                               naam + " >'" + uitvoer + "' 2>&1";
+        int status = std::system(opdracht.c_str());
+        std::string tekst = leesBestand(uitvoer);
+        EXPECT_EQ(status, 0) << tekst;
+        return status == 0 && tekst.find("[  PASSED  ] 1 test") != std::string::npos &&
+               tekst.find("SKIPPED") == std::string::npos;
+    }
+};
+
+TEST_F(UpdateVensterOnderWine, HelpCommandoToontDeUitslag) {
+    const std::string tests = BRON + "/build/win/inktvonk_guitests.exe";
+    ASSERT_TRUE(systeem::bestaat(tests)) << "eerst bouwen: tools/bouw.sh win";
+    const std::string map = opzet->map / "venster";
+    ASSERT_TRUE(systeem::maakMappen(map));
+    testhulp::schrijfBestand(map + "/inktvonk_guitests.exe", leesBestand(tests));
+    testhulp::schrijfBestand(map + "/Inktvonk.exe", leesBestand(PROEFKOPIE));
+    zetFeed({{"inktvonk-installatie-0.2.1.0.exe", "0.2.1.0"}});
+    EXPECT_TRUE(venstertest(map, "nieuw", "NieuweVersie"));
+    // Zonder server is er geen verbinding: de laatste test van de reeks zet hem stil.
+    kill(opzet->server, SIGTERM);
+    waitpid(opzet->server, nullptr, 0);
+    opzet->server = -1;
+    EXPECT_TRUE(venstertest(map, "geen-internet", "GeenInternet"));
 }
 
 }  // namespace
