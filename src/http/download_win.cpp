@@ -55,14 +55,16 @@ Uitkomst<void> downloadNaar(const std::string& adres, const std::string& doel) {
     if (auto b = begin(doel); !b) return b;
     auto delen = splitsAdres(adres);
     if (!delen) return fout(delen.error());
-    Handvat sessie(WinHttpOpen(breed(gebruikersAgent()).c_str(), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
-                               WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
+    Handvat sessie(WinHttpOpen(systeem::breed(gebruikersAgent()).c_str(),
+                               WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                               WINHTTP_NO_PROXY_BYPASS, 0));
     if (!sessie) return stap("WinHttpOpen");
     WinHttpSetTimeouts(sessie.h, TIJD_NAAM, TIJD_VERBINDEN, TIJD_VERSTUREN, TIJD_ONTVANGEN);
-    Handvat verbinding(WinHttpConnect(sessie.h, breed(delen->host).c_str(), delen->poort, 0));
+    Handvat verbinding(
+        WinHttpConnect(sessie.h, systeem::breed(delen->host).c_str(), delen->poort, 0));
     if (!verbinding) return stap("verbinden");
-    Handvat verzoek(WinHttpOpenRequest(verbinding.h, L"GET", breed(delen->pad).c_str(), nullptr,
-                                       WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
+    Handvat verzoek(WinHttpOpenRequest(verbinding.h, L"GET", systeem::breed(delen->pad).c_str(),
+                                       nullptr, WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
                                        WINHTTP_FLAG_SECURE));
     if (!verzoek) return stap("verzoek");
     if (isLokaleHost(delen->host)) zonderCertificaatcontrole(verzoek.h);

@@ -3,17 +3,12 @@
 // zelfondertekend certificaat, kleine installatieprogramma's met versiegegevens, en de testkopie
 // met het adres en de sleutel van deze run.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <thread>
 
+#include "e2e/updateopzet.h"
 #include "e2e/wine.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
@@ -23,111 +18,35 @@
 
 namespace {
 
-using testhulp::draai;
 using testhulp::leesBestand;
 
 const std::string BRON = INKTVONK_BRON;
 const std::string PROEFKOPIE = BRON + "/build/win/Inktvonk_updateproef.exe";
 
-int vrijePoort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t lengte = sizeof a;
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &lengte);
-    close(s);
-    return ntohs(a.sin_port);
-}
-
-constexpr const char* SERVER = R"(
-import http.server, os, ssl, sys
-class Stil(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *a): pass
-os.chdir(sys.argv[1])
-s = http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[2])), Stil)
-c = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-c.load_cert_chain(sys.argv[3], sys.argv[4])
-s.socket = c.wrap_socket(s.socket, server_side=True)
-s.serve_forever()
-)";
-
 // Alles wat de hele reeks deelt: gemaakt in SetUpTestSuite, weg in TearDownTestSuite.
-struct Opzet {
-    testhulp::TestMap map;
-    std::unique_ptr<testhulp::Sleutelpaar> paar, vreemd;
-    int poort = vrijePoort();
-    pid_t server = -1;
-    std::string fout;
-
-    std::string feedmap() const { return map / "feed"; }
-    std::string programma(const std::string& versie) const {
-        return map / ("installatie-" + versie + ".exe");
-    }
-};
-Opzet* opzet = nullptr;
-
-// Een installatieprogramma met bestandsversie a,b,c,d.
-void bouwProgramma(const Opzet& o, const std::string& versie) {
-    std::string komma = versie;
-    for (char& c : komma)
-        if (c == '.') c = ',';
-    std::string rc = o.map / ("v" + versie + ".rc"), obj = o.map / ("v" + versie + ".o");
-    testhulp::schrijfBestand(
-        rc, "1 VERSIONINFO\nFILEVERSION " + komma + "\nPRODUCTVERSION " + komma + "\nBEGIN\nEND\n");
-    draai("x86_64-w64-mingw32-windres '" + rc + "' -o '" + obj + "'");
-    draai("x86_64-w64-mingw32-gcc -O2 -municode -mwindows -o '" + o.programma(versie) + "' '" +
-          BRON + "/tests/e2e/update_proefinstaller.c' '" + obj + "'");
-}
-
-void bouwProefkopie(const Opzet& o) {
-    std::string feed = "https://127.0.0.1:" + std::to_string(o.poort) + "/map.zip";
-    draai("cmake -DINKTVONK_UPDATE_FEED='" + feed +
-          "' -DINKTVONK_UPDATE_SLEUTEL=" + o.paar->publiek() + " -DUIT='" + BRON +
-          "/build/win/updateproef/updateinstelling.h' -P '" + BRON +
-          "/cmake/updateinstelling.cmake'");
-    draai("ninja -C '" + BRON + "/build/win' Inktvonk_updateproef >/dev/null");
-}
-
-void startServer(Opzet& o) {
-    std::string sleutel = o.map / "tls.key", cert = o.map / "tls.crt";
-    draai("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -keyout '" +
-          sleutel + "' -out '" + cert + "' 2>/dev/null");
-    (void)systeem::maakMappen(o.feedmap());
-    std::string poort = std::to_string(o.poort), map = o.feedmap();
-    o.server = fork();
-    if (o.server == 0) {
-        execlp("python3", "python3", "-c", SERVER, map.c_str(), poort.c_str(), cert.c_str(),
-               sleutel.c_str(), nullptr);
-        _exit(127);
-    }
-}
+e2e::UpdateOpzet* opzet = nullptr;
+std::string opzetFout;
 
 class UpdateOnderWine : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        opzet = new Opzet;
+        opzet = new e2e::UpdateOpzet(BRON);
+        opzetFout.clear();
         try {
-            opzet->paar = std::make_unique<testhulp::Sleutelpaar>(opzet->map, "update");
-            opzet->vreemd = std::make_unique<testhulp::Sleutelpaar>(opzet->map, "vreemd");
-            for (const char* v : {"0.2.1.0", "0.2.0.9", "0.3.0.0"}) bouwProgramma(*opzet, v);
-            bouwProefkopie(*opzet);
-            startServer(*opzet);
+            opzet->maakSleutels();
+            for (const char* v : {"0.2.1.0", "0.2.0.9", "0.3.0.0"}) opzet->bouwProgramma(v);
+            opzet->bouwProefkopie();
+            opzet->startServer();
         } catch (const std::exception& e) {
-            opzet->fout = e.what();
+            opzetFout = e.what();
         }
     }
     static void TearDownTestSuite() {
-        if (opzet->server > 0) {
-            kill(opzet->server, SIGTERM);
-            waitpid(opzet->server, nullptr, 0);
-        }
         delete opzet;
         opzet = nullptr;
     }
     void SetUp() override {
-        ASSERT_EQ(opzet->fout, "");
+        ASSERT_EQ(opzetFout, "");
         (void)systeem::verwijderBestand(opzet->feedmap() + "/map.zip");
     }
 
@@ -270,9 +189,7 @@ TEST_F(UpdateVensterOnderWine, HelpCommandoToontDeUitslag) {
     zetFeed({{"inktvonk-installatie-0.2.1.0.exe", "0.2.1.0"}});
     EXPECT_TRUE(venstertest(map, "nieuw", "NieuweVersie"));
     // Zonder server is er geen verbinding: de laatste test van de reeks zet hem stil.
-    kill(opzet->server, SIGTERM);
-    waitpid(opzet->server, nullptr, 0);
-    opzet->server = -1;
+    opzet->stopServer();
     EXPECT_TRUE(venstertest(map, "geen-internet", "GeenInternet"));
 }
 

@@ -116,6 +116,13 @@ TEST_F(Ontvangen, EenHeelAntwoordVervangtHetDoel) {
     }
 }
 
+// 416 (bereik niet te geven) telt als klaar: het deelbestand, hier leeg, wordt het doel.
+TEST_F(Ontvangen, Status416RondtAfZonderInhoud) {
+    ASSERT_TRUE(ontvang(416, stukken({"genegeerd"}), doel));
+    EXPECT_EQ(testhulp::leesBestand(doel), "");
+    EXPECT_FALSE(systeem::bestaat(deel));
+}
+
 TEST_F(Ontvangen, EenAndereStatusLaatNietsAchter) {
     auto r = ontvang(404, stukken({"niet gevonden"}), doel);
     ASSERT_FALSE(r);
