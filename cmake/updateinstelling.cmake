@@ -1,6 +1,10 @@
 # Het adres en de sleutel van de updates als kop voor src/update/sleutel.cpp, met de controle op
 # hun vorm. Gebruikt door de bouw zelf en, als script, door de updatetests onder Wine voor hun
 # testkopie:  cmake -DINKTVONK_UPDATE_FEED=... -DINKTVONK_UPDATE_SLEUTEL=... -DUIT=pad -P dit
+if(CMAKE_SCRIPT_MODE_FILE)
+    cmake_minimum_required(VERSION 3.25)
+endif()
+
 function(schrijf_updateinstelling uit INKTVONK_UPDATE_FEED INKTVONK_UPDATE_SLEUTEL)
     string(LENGTH "${INKTVONK_UPDATE_SLEUTEL}" lengte)
     if(NOT lengte EQUAL 0 AND NOT INKTVONK_UPDATE_SLEUTEL MATCHES "^[0-9a-fA-F]+$"
