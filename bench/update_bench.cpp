@@ -80,11 +80,12 @@ int main() {
     zetProgramma(o, "0.2.0.9", "inktvonk-installatie-0.2.0.9.exe");
     o.startServer();
     // Opgeslagen, niet ingepakt: willekeurige bytes worden toch niet kleiner.
-    testhulp::draai("cd '" + o.map.pad() +
-                    "' && python3 -c \"import zipfile,sys; z=zipfile.ZipFile('feed/map.zip','w');"
-                    " [z.write(n) for n in sys.argv[1:]]\" inktvonk-installatie-0.2.1.0.exe "
-                    "inktvonk-installatie-0.2.1.0.exe.sig inktvonk-installatie-0.2.0.9.exe "
-                    "inktvonk-installatie-0.2.0.9.exe.sig");
+    testhulp::draai(
+        "cd '" + o.map.pad() +
+        "' && python3 -c \"import zipfile,sys; z=zipfile.ZipFile('feed/map.zip','w');"
+        " [z.write(n) for n in sys.argv[1:]]; z.close()\" inktvonk-installatie-0.2.1.0.exe "
+        "inktvonk-installatie-0.2.1.0.exe.sig inktvonk-installatie-0.2.0.9.exe "
+        "inktvonk-installatie-0.2.0.9.exe.sig");
     o.bouwProefkopie();
     const std::string feed = "https://127.0.0.1:" + std::to_string(o.poort) + "/map.zip";
     const auto grootte = *systeem::bestandsgrootte(o.feedmap() + "/map.zip");
