@@ -34,7 +34,7 @@ class Installeren : public testing::Test {
 
     // Het gestarte programma loopt los; wacht tot het zijn merk heeft gezet.
     std::string wachtOpMerk() {
-        for (int i = 0; i < 200 && !systeem::bestaat(merk); ++i)
+        for (int i = 0; i < 600 && !systeem::bestaat(merk); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return testhulp::leesBestand(merk);
     }

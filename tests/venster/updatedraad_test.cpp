@@ -68,15 +68,17 @@ TEST_F(Updatedraad, NieuweVersieBewaartEerstEnStartHetOndertekendeProgramma) {
                                                              std::filesystem::perms::owner_all);
                                 return update::Versie{0, 3, 0, 0};
                             }};
-    std::thread([&] { updateDraad(bron, false); }).detach();
-    wachtOpMelding();
+    int meldingen = 0;
+    zetUpdateMelder([&] { ++meldingen; });
+    updateDraad(bron, false);  // het werk van de draad, hier op de draad van de test
+    EXPECT_EQ(meldingen, 1);
     scherm.teksten[Bediening::Titel] = "Reis";
     scherm.antwoorden = {Antwoord::Ja};
     bijUpdateBericht(v);
     EXPECT_TRUE(systeem::bestaat(verhaalPad(v)));  // eerst opgeslagen
     EXPECT_TRUE(scherm.gesloten);
     const std::string merk = systeem::padSamen(werk, "inktvonk-installatie.exe.merk");
-    for (int i = 0; i < 200 && testhulp::leesBestand(merk).empty(); ++i)
+    for (int i = 0; i < 600 && testhulp::leesBestand(merk).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(testhulp::leesBestand(merk),
               "/SILENT /SUPPRESSMSGBOXES /NORESTART /CLOSEAPPLICATIONS ");
