@@ -4,6 +4,7 @@
 # zoals op Windows. Het scherm van Xvfb staat als bestand in build/xvfb-DPI; de tests lezen het
 # voor hun schermafdrukken. De map Documenten is per test de map in INKTVONK_DOCUMENTEN.
 # Gebruik: tools/venstertests.sh DPI [argumenten voor de tests...]
+# INKTVONK_VENSTERTESTS_EXE kiest een andere kopie van de tests (met een eigen Inktvonk.exe ernaast).
 set -euo pipefail
 wortel=$(cd "$(dirname "$0")/.." && pwd)
 dpi=${1:?DPI ontbreekt}
@@ -34,6 +35,6 @@ mkdir -p "$fb"
 export INKTVONK_FRAMEBUFFER="Z:${fb//\//\\}\\Xvfb_screen0"
 status=0
 xvfb-run -a -s "-screen 0 ${breedte}x${hoogte}x24 -fbdir $fb" \
-    wine "$wortel/build/win/inktvonk_guitests.exe" "$@" || status=$?
+    wine "${INKTVONK_VENSTERTESTS_EXE:-$wortel/build/win/inktvonk_guitests.exe}" "$@" || status=$?
 wineserver -k 2>/dev/null || true
 exit $status

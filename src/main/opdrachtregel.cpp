@@ -1,9 +1,11 @@
 #include "main/opdrachtregel.h"
 
+#include <algorithm>
 #include <array>
 
 #include "main/proefmodel.h"
 #include "main/proefnakijken.h"
+#include "main/proefupdate.h"
 #include "systeem/systeem.h"
 
 namespace hoofd {
@@ -26,6 +28,12 @@ int nietBeschikbaar(const ProefOptie& p, const ProefKeuze& k, const Argumenten&)
     return 1;
 }
 
+int voerUpdateUit(const ProefOptie& p, const ProefKeuze& k, const Argumenten& argumenten) {
+    bool installeren = std::find(argumenten.begin() + (argumenten.empty() ? 0 : 1),
+                                 argumenten.end(), "--installeer") != argumenten.end();
+    return proefUpdate(parameter(k, 0, p.standaardRapport), installeren, update::standaardBron());
+}
+
 int voerOpenUit(const ProefOptie&, const ProefKeuze& k, const Argumenten&) {
     return proefOpen(parameter(k, 0, ""), parameter(k, 1, ""));
 }
@@ -43,7 +51,7 @@ int voerOllamaUit(const ProefOptie& p, const ProefKeuze& k, const Argumenten&) {
 }
 
 constexpr std::array<ProefOptie, 5> PROEVEN{{
-    {"--proef-update", "update.txt", nietBeschikbaar},
+    {"--proef-update", "update.txt", voerUpdateUit},
     {"--proef-open", "", voerOpenUit},
     {"--proef-nakijken", "nakijken.txt", voerNakijkenUit},
     {"--proef-delen", "delen.txt", voerDelenUit},

@@ -15,6 +15,7 @@
 #include "venster/stijlopdrachten.h"
 #include "venster/tabbladen.h"
 #include "venster/vergelijken.h"
+#include "venster/updatedraad.h"
 #include "venster/voltooid.h"
 #include "venster/werk/allesschrijven.h"
 #include "venster/werk/goedkeuren.h"
@@ -231,6 +232,8 @@ void help(std::vector<Opdracht>& t) {
     r.item(opdracht::Sneltoetsen, "S&neltoetsen", 0, {}, toonHulptekst);
     r.item(opdracht::Logboek, "&Logboek bekijken of mailen aan Dorvan...", 0, {},
            zonderNummer<toonLogboek>);
+    r.item(opdracht::UpdatesZoeken, "Controleren op &updates", 0, {},
+           zonderNummer<zoekUpdatesOpdracht>);
     r.item(opdracht::OverInktvonk, "&Over Inktvonk", 0, {}, zonderNummer<toonOver>);
 }
 

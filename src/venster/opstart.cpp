@@ -4,6 +4,7 @@
 #include "gegevens/verhaalbestand.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "venster/updatedraad.h"
 
 namespace venster {
 
@@ -49,6 +50,7 @@ void ruimUpdateRestenOp(const std::string& programmaPad) {
 void beginNaHetTonen(Venster& v, const std::vector<std::string>& argumenten) {
     auto bestand = startbestand(argumenten);
     ruimUpdateRestenOp(systeem::programmaPad());
+    startUpdateDraad(false);
     openStartverhaal(v, bestand);
 }
 

@@ -14,6 +14,7 @@
 #include "venster/opstart.h"
 #include "venster/tabbladen.h"
 #include "venster/updatebericht.h"
+#include "venster/updatedraad.h"
 #include "win/besturing.h"
 #include "win/winscherm.h"
 
@@ -204,6 +205,7 @@ int draaiVenster(const std::vector<std::string>& argumenten) {
     ShowWindow(h, SW_SHOWMAXIMIZED);
     venster::toonTabblad(hv.venster, venster::pagina::Verhaal, true);
 
+    venster::zetUpdateMelder([h] { PostMessageW(h, venster::BERICHT_UPDATE, 0, 0); });
     venster::beginNaHetTonen(hv.venster, argumenten);
 
     berichtenlus(hv);

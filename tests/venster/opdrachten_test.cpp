@@ -215,6 +215,7 @@ TEST(Opdrachten, DeMenubalk) {
                         "Hoe beschrijf ik mijn &schrijfstijl?",
                         "S&neltoetsen",
                         "&Logboek bekijken of mailen aan Dorvan...",
+                        "Controleren op &updates",
                         "&Over Inktvonk",
                     }));
 }

@@ -1,0 +1,13 @@
+#pragma once
+// Handtekeningen nagaan met de cryptografie van het systeem: ECDSA op P-256 over SHA-256.
+// Windows gebruikt CNG (bcrypt), de eigen bouw OpenSSL.
+#include <string_view>
+
+namespace systeem {
+
+// Klopt de handtekening (64 bytes: r en dan s, big-endian) over de bytes voor de publieke
+// sleutel (64 bytes: X en dan Y)? Een verkeerde lengte of een ongeldig punt is nooit geldig.
+bool handtekeningKlopt(std::string_view bytes, std::string_view handtekening,
+                       std::string_view publiekeSleutel);
+
+}  // namespace systeem
