@@ -35,10 +35,11 @@ std::string woorden(int n, std::string_view stam) {
 }
 
 // Een brief van twee delen (het eerste deel tot en met de lange tweede alinea) met in elk deel
-// één fout, en tekens buiten ASCII, zodat terugzetten byte voor byte iets zegt.
+// één fout, en tekens buiten ASCII vóór de eerste fout: de selectie na het aannemen telt in
+// UTF-16, en terugzetten byte voor byte zegt dan iets.
 const std::string BRIEF =
-    "Lieve oma,\r\n\r\nGisteren was ik bij de buurman. Hij word altijd boos als het regent, zei "
-    "hij. Ik mis je één beetje – nou ja, heel erg.\r\n\r\n" +
+    "Lieve oma,\r\n\r\nIk mis je één beetje – nou ja, heel erg. Gisteren was ik bij de buurman. "
+    "Hij word altijd boos als het regent, zei hij.\r\n\r\n" +
     woorden(400, "zon") + "\r\n\r\n" + woorden(300, "zee") +
     " Mijn nieuwe fiets is rood en hij rijd heel fijn.\r\n\r\nDikke kus van Daan";
 
@@ -194,6 +195,12 @@ TEST_F(Nakijken, AannemenOngedaanMakenEnDoorgaanNaSluiten) {
         std::string aangepast = BRIEF;
         aangepast.replace(aangepast.find("Hij word "), 9, "Hij wordt ");
         EXPECT_EQ(tekst(p, Bediening::NakijkTekst), aangepast);
+        // Het vervangen stuk is geselecteerd, in UTF-16 geteld zoals het invoervak telt.
+        const auto begin = systeem::breed(aangepast.substr(0, aangepast.find("Hij wordt"))).size();
+        const DWORD selectie =
+            static_cast<DWORD>(SendMessageW(p.element(Bediening::NakijkTekst), EM_GETSEL, 0, 0));
+        EXPECT_EQ(LOWORD(selectie), begin);
+        EXPECT_EQ(HIWORD(selectie), begin + std::string_view("Hij wordt altijd boos").size());
         EXPECT_EQ(lijstregels(p), std::vector<std::string>{
                                       "1 van 1. Spelling. Nu: hij rijd heel fijn Voorstel: hij "
                                       "rijdt heel fijn"});
