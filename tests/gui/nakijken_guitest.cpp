@@ -117,9 +117,11 @@ class Nakijken : public gui::VensterTest {
         HWND lijst = p.element(Bediening::Voorstellen);
         std::vector<std::string> regels;
         for (int i = 0; i < SendMessageW(lijst, LB_GETCOUNT, 0, 0); ++i) {
-            auto lengte = std::max<LRESULT>(SendMessageW(lijst, LB_GETTEXTLEN, i, 0), 0);
+            auto lengte =
+                std::max<LRESULT>(SendMessageW(lijst, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0), 0);
             std::wstring regel(static_cast<std::size_t>(lengte) + 1, L'\0');
-            SendMessageW(lijst, LB_GETTEXT, i, reinterpret_cast<LPARAM>(regel.data()));
+            SendMessageW(lijst, LB_GETTEXT, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(regel.data()));
             regel.resize(static_cast<std::size_t>(lengte));
             regels.push_back(systeem::smal(regel));
         }
@@ -142,6 +144,12 @@ class Nakijken : public gui::VensterTest {
         int dpi = static_cast<int>(GetDpiForWindow(p.venster()));
         EXPECT_TRUE(
             p.schermafdruk(systeem::padSamen(systeem::padSamen(map, std::to_string(dpi)), naam)));
+    }
+
+    // De tekst van het tabblad Nakijken zoals hij automatisch in het verhaal bewaard is.
+    static std::string bewaardeTekst(const std::string& verhaal) {
+        auto j = gegevens::leesJsonBestand(verhaal);
+        return j ? j->value("NakijkTekst", "") : "";
     }
 
     // Haalt de brief op met opdracht 1701 en de echte open-dialoog.
@@ -201,6 +209,9 @@ TEST_F(Nakijken, AannemenOngedaanMakenEnDoorgaanNaSluiten) {
             static_cast<DWORD>(SendMessageW(p.element(Bediening::NakijkTekst), EM_GETSEL, 0, 0));
         EXPECT_EQ(LOWORD(selectie), begin);
         EXPECT_EQ(HIWORD(selectie), begin + std::string_view("Hij wordt altijd boos").size());
+        p.wachtStil();
+        EXPECT_EQ(p.focus(), p.element(Bediening::Voorstellen));
+        EXPECT_EQ(bewaardeTekst(verhaal), aangepast);
         EXPECT_EQ(lijstregels(p), std::vector<std::string>{
                                       "1 van 1. Spelling. Nu: hij rijd heel fijn Voorstel: hij "
                                       "rijdt heel fijn"});
@@ -211,6 +222,7 @@ TEST_F(Nakijken, AannemenOngedaanMakenEnDoorgaanNaSluiten) {
         p.wachtStil();
         EXPECT_EQ(tekst(p, Bediening::NakijkTekst), BRIEF);
         EXPECT_EQ(lijstregels(p), TWEE_REGELS);
+        EXPECT_EQ(bewaardeTekst(verhaal), BRIEF);
 
         // Een tweede ronde: het eerste deel komt terug, het tweede blijft hangen.
         antwoord(FOUT_EEN);
