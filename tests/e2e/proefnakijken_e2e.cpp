@@ -77,11 +77,16 @@ TEST_F(ProefNakijkenOnderWine, RapportEnVerzoek) {
     EXPECT_EQ(vragen[0].systeem, nakijken::NAKIJK_SYSTEEM_VERHAAL);
     EXPECT_EQ(vragen[0].numPredict, 1800);
     EXPECT_EQ(vragen[0].temperatuur, 0.2);
-    // De voorbeeldtekst als één deel, met LF in plaats van CR LF, zonder stijlblok ervoor.
+    // De voorbeeldtekst als één deel, met LF in plaats van CR LF, na het stijlblok met de
+    // woordenlijst van de standaardinstellingen.
     std::string deel(hoofd::PROEF_NAKIJKTEKST);
     deel = std::regex_replace(deel, std::regex("\r\n"), "\n");
-    EXPECT_EQ(vragen[0].gebruiker, "TEKSTDEEL 1 VAN 1\n<<<\n" + deel +
-                                       "\n>>>\nKijk dit tekstdeel na en antwoord alleen met JSON.");
+    EXPECT_TRUE(vragen[0].gebruiker.starts_with("DIT IS DE SCHRIJFSTIJL VAN DE SCHRIJVER."))
+        << vragen[0].gebruiker;
+    EXPECT_TRUE(
+        vragen[0].gebruiker.ends_with("\n\nTEKSTDEEL 1 VAN 1\n<<<\n" + deel +
+                                      "\n>>>\nKijk dit tekstdeel na en antwoord alleen met JSON."))
+        << vragen[0].gebruiker;
     const auto lichaam = gegevens::Json::parse(server.verzoeken().back().lichaam);
     EXPECT_EQ(lichaam["format"], "json");
     EXPECT_EQ(lichaam["stream"], false);
