@@ -267,10 +267,11 @@ TEST_F(Nakijken, AannemenOngedaanMakenEnDoorgaanNaSluiten) {
     // Vijf verzoeken: twee rondes van twee delen, en na het openen alleen deel 2 nog eens.
     auto gevraagd = prompts();
     ASSERT_EQ(gevraagd.size(), 5u);
-    const char* begin[] = {"TEKSTDEEL 1 VAN 2\n", "TEKSTDEEL 2 VAN 2\n", "TEKSTDEEL 1 VAN 2\n",
-                           "TEKSTDEEL 2 VAN 2\n", "TEKSTDEEL 2 VAN 2\n"};
+    const char* deel[] = {"TEKSTDEEL 1 VAN 2\n<<<\n", "TEKSTDEEL 2 VAN 2\n<<<\n",
+                          "TEKSTDEEL 1 VAN 2\n<<<\n", "TEKSTDEEL 2 VAN 2\n<<<\n",
+                          "TEKSTDEEL 2 VAN 2\n<<<\n"};
     for (std::size_t i = 0; i < gevraagd.size(); ++i)
-        EXPECT_TRUE(gevraagd[i].starts_with(begin[i])) << i << ": " << gevraagd[i].substr(0, 40);
+        EXPECT_NE(gevraagd[i].find(deel[i]), std::string::npos) << i << ": " << gevraagd[i];
 }
 
 }  // namespace
