@@ -87,21 +87,25 @@ class Nakijken : public gui::VensterTest {
         }
         return ollama::leesAlles(*a).value_or("");
     }
-    // Een antwoord voor het volgende deel van een brief; een ander systeembericht krijgt het niet.
-    void antwoord(const std::string& tekst, int vertragingMs = 0) {
-        besturing("/nep/gedrag",
-                  Json{{"systeem", std::string(nakijken::NAKIJK_SYSTEEM_COLUMN_BRIEF)},
-                       {"tekst", tekst},
-                       {"startVertragingMs", vertragingMs}}
-                      .dump());
+    // Een antwoord op het volgende verzoek met dit systeembericht; een ander krijgt het niet.
+    void antwoord(const std::string& tekst, int vertragingMs = 0,
+                  std::string_view systeem = nakijken::NAKIJK_SYSTEEM_COLUMN_BRIEF) {
+        besturing("/nep/gedrag", Json{{"systeem", std::string(systeem)},
+                                      {"tekst", tekst},
+                                      {"startVertragingMs", vertragingMs}}
+                                     .dump());
     }
-    // De gebruikersprompts van de nakijkverzoeken, in volgorde.
-    std::vector<std::string> prompts() {
-        std::vector<std::string> uit;
+    // De chatverzoeken zoals de server ze kreeg, in volgorde.
+    std::vector<Json> chatvragen() {
+        std::vector<Json> uit;
         for (const Json& v : Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false))
             if (v["pad"] == "/api/chat")
-                uit.push_back(
-                    Json::parse(v["lichaam"].get<std::string>())["messages"][1]["content"]);
+                uit.push_back(Json::parse(v["lichaam"].get<std::string>()));
+        return uit;
+    }
+    std::vector<std::string> prompts() {
+        std::vector<std::string> uit;
+        for (const Json& j : chatvragen()) uit.push_back(j["messages"][1]["content"]);
         return uit;
     }
 
@@ -152,8 +156,8 @@ class Nakijken : public gui::VensterTest {
         return j ? j->value("NakijkTekst", "") : "";
     }
 
-    // Haalt de brief op met opdracht 1701 en de echte open-dialoog.
-    void laadBrief(const Programma& p, const std::string& pad) {
+    // Haalt een tekst op met opdracht 1701 en de echte open-dialoog.
+    static void kiesBestand(const Programma& p, const std::string& pad) {
         p.opdracht(venster::opdracht::EigenVerhaalUitBestand);
         HWND dialoog = p.wachtOpVenster(L"#32770", "Kies je eigen verhaal (Word of tekstbestand)");
         ASSERT_NE(dialoog, nullptr);
@@ -162,6 +166,9 @@ class Nakijken : public gui::VensterTest {
         ASSERT_NE(invoer, nullptr);
         SendMessageW(invoer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(systeem::breed(pad).c_str()));
         Programma::klik(dialoog, IDOK);
+    }
+    void laadBrief(const Programma& p, const std::string& pad) {
+        kiesBestand(p, pad);
         EXPECT_EQ(melding(p, "Tekst geladen"),
                   "Tekst geladen\r\n\r\nJe tekst is geladen. Het zijn 741 woorden. Je "
                   "oorspronkelijke bestand blijft ongewijzigd. Ik zie dit als een brief. Klopt dat "
@@ -272,6 +279,78 @@ TEST_F(Nakijken, AannemenOngedaanMakenEnDoorgaanNaSluiten) {
                           "TEKSTDEEL 2 VAN 2\n<<<\n"};
     for (std::size_t i = 0; i < gevraagd.size(); ++i)
         EXPECT_NE(gevraagd[i].find(deel[i]), std::string::npos) << i << ": " << gevraagd[i];
+}
+
+// Een verhaal: na het laden haalt het programma meteen de personages eruit; daarna loopt een
+// ronde door alle vier de stappen en opent aan het eind de analyse.
+TEST_F(Nakijken, EenVerhaalDoorAlleStappen) {
+    const std::string pad = systeem::padSamen(gegevens::documentenMap(), "De vuurtoren.txt");
+    ASSERT_TRUE(systeem::maakMappen(gegevens::documentenMap()).has_value());
+    testhulp::schrijfBestand(pad,
+                             "Mila woont met haar opa in de vuurtoren. Elke ochtend Mila word "
+                             "wakker van de meeuwen. Op een nacht ziet ze een licht op "
+                             "zee.\r\n");
+    const std::string gegevens =
+        R"({"soort":"kort verhaal","sfeer":"spannend","vertelwijze":"hij- en zij-vorm",)"
+        R"("tijd":"verleden tijd","plaats":"een vuurtoren","samenvatting":"Mila ziet een licht.",)"
+        R"("feiten":["Mila woont in de vuurtoren."],"open_draden":["Wat is het licht?"],)"
+        R"("personages":[{"naam":"Mila","rol":"hoofdpersoon","leeftijd":"12"}]})";
+    antwoord(gegevens, 0, nakijken::VERHAALGEGEVENS_SYSTEEM);
+    antwoord(R"({"samenvatting":"Mila ziet een licht.","fouten":[{"soort":"grammatica",)"
+             R"("origineel":"Mila word wakker","voorstel":"Mila wordt wakker","uitleg":"t"}],)"
+             R"("show":[]})",
+             0, nakijken::NAKIJK_SYSTEEM_VERHAAL);
+    antwoord(R"({"plot":[{"punt":"Het licht komt plots","tip":"Kondig het aan"}],)"
+             R"("personages":[],"tips":[{"tip":"Lees het hardop"}]})",
+             0, nakijken::PLOT_SYSTEEM);
+    antwoord(gegevens, 0, nakijken::VERHAALGEGEVENS_SYSTEEM);
+    antwoord(R"({"samenvatting":"Een meisje in een vuurtoren.","sterk":["Het begin"],)"
+             R"("stijl":["Korte zinnen"],"ideeen":[{"titel":"De boot","uitleg":"Er komt een )"
+             R"(boot."}],"begin":"De volgende ochtend liep Mila naar het strand."})",
+             0, nakijken::ANALYSE_SYSTEEM);
+
+    Programma p;
+    ASSERT_NE(p.venster(), nullptr);
+    kiesBestand(p, pad);
+    EXPECT_NE(melding(p, "Tekst geladen").find(" Ik haal nu de personages"), std::string::npos);
+    EXPECT_NE(melding(p, "Personages gehaald").find("Nieuw op het tabblad Personages: Mila."),
+              std::string::npos);
+    p.wachtStil();
+    EXPECT_EQ(Programma::tekstVan(p.element(Bediening::NakijkSoort)), "Verhaal");
+
+    p.toets('K', true, true);
+    const std::string klaar = melding(p, "Nakijken klaar");
+    EXPECT_TRUE(klaar.starts_with(
+        "Nakijken klaar\r\n\r\nHet nakijken is klaar. Ik heb 3 voorstellen: 1 voor grammatica, "
+        "spelling en interpunctie, 0 voor show, don't tell, 1 over het plot, 0 over personages en "
+        "1 algemene tips."))
+        << klaar;
+    EXPECT_NE(klaar.find(" De analyse en de ideeën om verder te schrijven staan klaar."),
+              std::string::npos)
+        << klaar;
+    HWND analyse = p.wachtOpVenster(L"InktvonkVenster", "Analyse van je verhaal");
+    ASSERT_NE(analyse, nullptr);
+    const std::string rapport = Programma::tekstVan(GetDlgItem(analyse, 100));
+    EXPECT_NE(rapport.find("Een meisje in een vuurtoren."), std::string::npos) << rapport;
+    EXPECT_NE(rapport.find("De volgende ochtend liep Mila naar het strand."), std::string::npos);
+    Programma::klik(analyse, venster::KNOP_SLUITEN);
+    p.wachtStil();
+    EXPECT_EQ(lijstregels(p).size(), 3u);
+
+    // Het personage halen, en dan de ronde: taal, plot, verhaalgegevens, analyse.
+    auto vragen = chatvragen();
+    ASSERT_EQ(vragen.size(), 5u);
+    const std::string_view systemen[] = {
+        nakijken::VERHAALGEGEVENS_SYSTEEM, nakijken::NAKIJK_SYSTEEM_VERHAAL, nakijken::PLOT_SYSTEEM,
+        nakijken::VERHAALGEGEVENS_SYSTEEM, nakijken::ANALYSE_SYSTEEM};
+    const int grenzen[] = {2400, 1800, 1800, 2400, 2000};
+    for (std::size_t i = 0; i < vragen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(vragen[i]["messages"][0]["content"], std::string(systemen[i]));
+        EXPECT_EQ(vragen[i]["options"]["num_predict"], grenzen[i]);
+        EXPECT_EQ(vragen[i]["options"]["temperature"], 0.2);
+        EXPECT_EQ(vragen[i]["format"], "json");
+    }
 }
 
 }  // namespace
