@@ -77,7 +77,9 @@ TEST_F(ControleContext, DelenUitHoofdstukkenConceptOfEigenTekst) {
     ASSERT_EQ(delen.size(), 1u);
     EXPECT_EQ(delen[0].label, "Het concept");
 
-    delen = maakDelen(ControleBron::EigenTekst, verhaal, "concept", woorden(2500));
+    std::string eigen;
+    for (int i = 0; i < 250; ++i) eigen += woorden(9) + " tien. ";
+    delen = maakDelen(ControleBron::EigenTekst, verhaal, "concept", eigen);
     ASSERT_EQ(delen.size(), 3u);
     EXPECT_EQ(delen[1].label, "Deel 2");
     EXPECT_TRUE(delen[1].samenvatting.empty());

@@ -228,12 +228,14 @@ TEST_F(Tegenstrijdigheden, WeigeringenVooraf) {
 // De eigen tekst van Nakijken als bron: delen van 1200 woorden, zonder samenvatting.
 TEST_F(Controle, EigenTekstInDelen) {
     scherm.keuzes[Bediening::ControleBron] = 1;
-    scherm.teksten[Bediening::NakijkTekst] = testhulp::woorden(1500);
+    std::string eigen;
+    for (int i = 0; i < 150; ++i) eigen += testhulp::woorden(10) + " ";
+    scherm.teksten[Bediening::NakijkTekst] = eigen;
     opdracht(opdracht::Tegenstrijdigheden);
     totKlaar();
     const auto vr = vragen();
     ASSERT_EQ(vr.size(), 2u);
-    EXPECT_NE(vr[1].gebruiker.find("EERDERE DELEN (samenvatting)\r\nDeel 1: woord1 "),
+    EXPECT_NE(vr[1].gebruiker.find("EERDERE DELEN (samenvatting)\r\nDeel 1: woord1 woord2 "),
               std::string::npos);
     EXPECT_NE(vr[1].gebruiker.find("TEKSTDEEL: Deel 2\n<<<\n"), std::string::npos);
 }
