@@ -7,6 +7,8 @@
 #include "venster/beschikbaar.h"
 #include "venster/controlepagina.h"
 #include "venster/modelkeuze.h"
+#include "venster/paginas.h"
+#include "venster/tabbladen.h"
 #include "venster/werk/verzoek.h"
 
 namespace venster {
@@ -95,6 +97,12 @@ void samenvattingKlaar(Venster& v, const ControleTaak& t, std::string_view antwo
     verwerkSamenvatting(v, *t.doel.samenvatting, antwoord);
 }
 
+// Een schermlezer hoort de voortgang op het tabblad waar hij staat, met de focus op Stoppen.
+void toonLopend(Venster& v) {
+    toonTabblad(v, pagina::Controleren, false);
+    v.scherm.focus(Bediening::ControleStopKnop);
+}
+
 std::unique_ptr<ControleTaak> haalUitVak(Venster& v) {
     return neemStapUit<ControleTaak>(v, v.controleTaak, TIMER_CONTROLE);
 }
@@ -132,7 +140,7 @@ void startTegenstrijdigheden(Venster& v) {
     auto stappen = tegenstrijdighedenStappen(v.verhaal, delen);
     if (startControle(v, nieuweRun(SOORT_TEGENSTRIJDIGHEDEN, std::move(stappen), std::move(delen),
                                    gegevens::weergaveTitel(v.verhaal))))
-        v.scherm.focus(Bediening::ControleStopKnop);
+        toonLopend(v);
 }
 
 void startTijdlijn(Venster& v) {
@@ -146,7 +154,7 @@ void startTijdlijn(Venster& v) {
     auto stappen = tijdlijnStappen(delen);
     if (startControle(v, nieuweRun(SOORT_TIJDLIJN, std::move(stappen), std::move(delen),
                                    gegevens::weergaveTitel(v.verhaal))))
-        v.scherm.focus(Bediening::ControleStopKnop);
+        toonLopend(v);
 }
 
 void stopControle(Venster& v) {

@@ -113,6 +113,8 @@ TEST_F(Tegenstrijdigheden, DrieDelenMetEchteBewusteDubbeleEnVerzonnenBevindingen
     opdracht(opdracht::Tegenstrijdigheden);
     ASSERT_TRUE(v.controleTaak.loopt());
     EXPECT_EQ(status(), "De controle begint. Er zijn 3 stappen.");
+    EXPECT_EQ(scherm.tabblad, pagina::Controleren);
+    EXPECT_TRUE(scherm.heeftFocus(Bediening::ControleStopKnop));
     EXPECT_TRUE(scherm.timers.count(TIMER_CONTROLE));
     EXPECT_FALSE(scherm.ingeschakeld(Bediening::ControleStartKnop));
     EXPECT_TRUE(scherm.ingeschakeld(Bediening::ControleStopKnop));
