@@ -1,6 +1,7 @@
 #include "venster/beschikbaar.h"
 
 #include "venster/nakijkpagina.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
 
 namespace venster {
@@ -76,7 +77,14 @@ bool nakijkTekstBewerkbaar(const Stand& s) {
 }
 
 std::vector<Schakeling> controleSchakelingen(const Stand& s) {
-    return {{Bediening::ControleBron, !s.controleren}};
+    const bool vrij = !s.schrijven && !s.nakijken;
+    return {
+        {Bediening::ControleBron, !s.controleren},
+        {Bediening::ControleStartKnop, !s.controleren && vrij},
+        {Bediening::TijdlijnKnop, !s.controleren && vrij},
+        {Bediening::ControleStopKnop, s.controleren},
+        {Bediening::ControleSamenvattingKnop, !s.controleren && vrij && !s.voltooid},
+    };
 }
 
 void werkNakijkKnoppenBij(Venster& v) {
@@ -87,7 +95,10 @@ void werkNakijkKnoppenBij(Venster& v) {
 }
 
 void werkControleKnoppenBij(Venster& v) {
-    pasToe(v, controleSchakelingen(standVan(v)));
+    const Stand s = standVan(v);
+    pasToe(v, controleSchakelingen(s));
+    // Stoppen zonder lopende controle doet niets; het menu-item staat dan uit zoals de knop.
+    v.scherm.schakelMenu(opdracht::ControleStoppen, s.controleren);
 }
 
 }  // namespace venster

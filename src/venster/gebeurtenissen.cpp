@@ -1,6 +1,7 @@
 #include "venster/gebeurtenissen.h"
 
 #include "venster/beschikbaar.h"
+#include "venster/controlepagina.h"
 #include "venster/lezen.h"
 #include "venster/nakijkpagina.h"
 #include "venster/opdrachten.h"
@@ -52,6 +53,7 @@ constexpr Reactie REACTIES[] = {
     {Bediening::NakijkAnalyse, Gebeurtenis::Klik, bewaarNakijkVinkjes},
     {Bediening::VoorstelFilter, Gebeurtenis::Keuze, filterVeranderd},
     {Bediening::Voorstellen, Gebeurtenis::Keuze, toonUitleg},
+    {Bediening::Resultaten, Gebeurtenis::Keuze, toonResultaatUitleg},
 };
 
 void stopTaak(Venster& v, Taakvak& vak, int timer) {

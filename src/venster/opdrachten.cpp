@@ -1,6 +1,7 @@
 #include "venster/opdrachten.h"
 
 #include "venster/bestandsmenu.h"
+#include "venster/controlepagina.h"
 #include "venster/exporteren.h"
 #include "venster/helpmenu.h"
 #include "venster/hulpteksten.h"
@@ -18,6 +19,8 @@
 #include "venster/updatedraad.h"
 #include "venster/voltooid.h"
 #include "venster/werk/allesschrijven.h"
+#include "venster/werk/controle.h"
+#include "venster/werk/controlesamenvatting.h"
 #include "venster/werk/goedkeuren.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/nakijken.h"
@@ -175,11 +178,23 @@ void nakijken(std::vector<Opdracht>& t) {
 
 void controleren(std::vector<Opdracht>& t) {
     Menuregels r(t, Menu::Controleren);
+    r.item(opdracht::Tegenstrijdigheden, "Controle op &tegenstrijdigheden", 0, {ctrlShift('G')},
+           zonderNummer<startTegenstrijdigheden>, bewaking::CONTROLEREN);
+    r.item(opdracht::Tijdlijn, "T&ijdlijn van het verhaal maken", 0, {ctrlShift('J')},
+           zonderNummer<startTijdlijn>, bewaking::CONTROLEREN);
+    r.item(opdracht::ControleStoppen, "&Stoppen met controleren", 0, {},
+           zonderNummer<stopControle>);
     // Zoeken en vergelijken lezen alleen: ze mogen ook terwijl er een taak loopt.
     r.item(opdracht::ZoekenInVerhalen, "&Zoeken in mijn verhalen...", 1, {ctrlShift('F')},
            zonderNummer<zoekInVerhalen>);
     r.item(opdracht::TekstenVergelijken, "Twee teksten &vergelijken...", 1, {ctrlShift('M')},
            zonderNummer<vergelijkTeksten>);
+    r.item(opdracht::HoofdstukSamenvatting, "Samenvatting van een &hoofdstuk maken", 1,
+           {ctrlShift('H')}, zonderNummer<maakHoofdstukSamenvatting>, bewaking::SAMENVATTING);
+    r.item(opdracht::ResultatenKopieren, "Resultaten &kopiëren", 2, {},
+           zonderNummer<kopieerResultaten>);
+    r.item(opdracht::ResultatenOpslaan, "Resultaten &opslaan als tekst...", 2, {},
+           zonderNummer<bewaarResultaten>);
     r.item(opdracht::ControlerenUitleg, "Hoe &werkt controleren?", 2, {}, toonHulptekst);
 }
 

@@ -131,6 +131,8 @@ void lezen(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Knop, "Wijzigingen in dit hoofdstuk opslaan (Ctrl+Shift+U)",
                  opdracht::HoofdstukWijzigingBewaren, 0, B::HoofdstukBewaren});
     r.push_back({p, E::Knop, "Kopieer dit hoofdstuk", opdracht::HoofdstukKopieren});
+    r.push_back({p, E::Knop, "Samenvatting van dit hoofdstuk maken (Ctrl+Shift+H)",
+                 opdracht::HoofdstukSamenvatting});
     r.push_back({p, E::Knop, "Laatste hoofdstuk terugzetten naar concept",
                  opdracht::TerugNaarConcept, 0, B::TerugzetKnop});
 }
@@ -197,10 +199,18 @@ void controleren(std::vector<Besturingsrij>& r) {
                  0,
                  B::ControleBron,
                  {"Hoofdstukken van dit verhaal", "Mijn tekst bij Nakijken"}});
+    r.push_back({p, E::Knop, "Controle op tegenstrijdigheden (Ctrl+Shift+G)",
+                 opdracht::Tegenstrijdigheden, 0, B::ControleStartKnop});
+    r.push_back(
+        {p, E::Knop, "Tijdlijn maken (Ctrl+Shift+J)", opdracht::Tijdlijn, 0, B::TijdlijnKnop});
+    r.push_back(
+        {p, E::Knop, "Stoppen met controleren", opdracht::ControleStoppen, 0, B::ControleStopKnop});
     r.push_back(
         {p, E::Knop, "Zoeken in mijn verhalen... (Ctrl+Shift+F)", opdracht::ZoekenInVerhalen});
     r.push_back(
         {p, E::Knop, "Twee teksten vergelijken... (Ctrl+Shift+M)", opdracht::TekstenVergelijken});
+    r.push_back({p, E::Knop, "Samenvatting van een hoofdstuk maken (Ctrl+Shift+H)",
+                 opdracht::HoofdstukSamenvatting, 0, B::ControleSamenvattingKnop});
     r.push_back({p, E::Label, "Status van de controle"});
     r.push_back({p, E::Status, "", -1, 0, B::ControleStatus});
     r.push_back({p, E::Label, "Voortgang van de controle"});
@@ -209,6 +219,8 @@ void controleren(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::BredeLijst, "", 270, 2, B::Resultaten});
     r.push_back({p, E::Label, "Uitleg bij het gekozen resultaat"});
     r.push_back({p, E::LeesTekstvak, "", -1, 1, B::ResultaatUitleg});
+    r.push_back({p, E::Knop, "Resultaten kopiëren", opdracht::ResultatenKopieren});
+    r.push_back({p, E::Knop, "Resultaten opslaan als tekst...", opdracht::ResultatenOpslaan});
     r.push_back({p, E::Knop, TITEL_CONTROLEREN_UITLEG, opdracht::ControlerenUitleg});
 }
 

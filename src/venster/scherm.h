@@ -91,6 +91,11 @@ enum class Bediening {
     AccepteerKnop,
     AfwijsKnop,
     OngedaanKnop,
+    // Controleren: de knoppen met een eigen aan-uitregel
+    ControleStartKnop,
+    TijdlijnKnop,
+    ControleStopKnop,
+    ControleSamenvattingKnop,
 };
 
 // Het veld van personage-eigenschap i (0 tot 10) en van stijlveld i (0 tot 4).
@@ -171,6 +176,8 @@ class Scherm {
     virtual void schik() = 0;
     virtual void zetVenstertitel(std::string_view titel) = 0;
     virtual void zetMenuVinkje(int opdracht, bool aan) = 0;
+    // Zet een menu-item aan of uit (grijs), zoals de knop met hetzelfde nummer.
+    virtual void schakelMenu(int opdracht, bool aan) = 0;
     virtual void zetRecentMenu(const std::vector<MenuRegel>& regels) = 0;
     // Vraagt het venster zich te sluiten, met alle vragen die daarbij horen.
     virtual void vraagSluiten() = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controleren/run.h"
 #include "gegevens/instellingen.h"
 #include "gegevens/verhaal.h"
 #include "nakijken/staat.h"
@@ -87,6 +88,9 @@ struct Venster {
     // De voorstellen achter de regels van de lijst (posities in nakijkStaat.voorstellen), zoals
     // de lijst er nu staat; opnieuw gemaakt bij elke verversing.
     std::vector<std::size_t> voorstelRegels;
+    // De laatste controle op het tabblad Controleren; haar resultaten blijven staan tot de
+    // volgende controle van een andere soort begint.
+    controleren::ControleRun controleRun;
 };
 
 using tekst::metCrLf;

@@ -175,6 +175,11 @@ void WinScherm::zetMenuVinkje(int opdracht, bool aan) {
                   MF_BYCOMMAND | (aan ? MF_CHECKED : MF_UNCHECKED));
 }
 
+void WinScherm::schakelMenu(int opdracht, bool aan) {
+    EnableMenuItem(b_.menu, static_cast<UINT>(opdracht),
+                   MF_BYCOMMAND | (aan ? MF_ENABLED : MF_GRAYED));
+}
+
 void WinScherm::zetRecentMenu(const std::vector<venster::MenuRegel>& regels) {
     if (!b_.recentMenu) return;
     while (GetMenuItemCount(b_.recentMenu) > 0) DeleteMenu(b_.recentMenu, 0, MF_BYPOSITION);

@@ -38,6 +38,7 @@ class WinScherm : public venster::Scherm {
     void schik() override { schikBesturing(b_); }
     void zetVenstertitel(std::string_view titel) override;
     void zetMenuVinkje(int opdracht, bool aan) override;
+    void schakelMenu(int opdracht, bool aan) override;
     void zetRecentMenu(const std::vector<venster::MenuRegel>& regels) override;
     void vraagSluiten() override { PostMessageW(b_.venster, WM_CLOSE, 0, 0); }
     void sluit() override { DestroyWindow(b_.venster); }

@@ -54,6 +54,7 @@ class NepScherm : public venster::Scherm {
     int geschikt = 0;
     std::string venstertitel;
     std::map<int, bool> menuVinkjes;
+    std::map<int, bool> menuAan;
     std::vector<venster::MenuRegel> recentMenu;
     int sluitVragen = 0;
     bool gesloten = false;
@@ -94,6 +95,7 @@ class NepScherm : public venster::Scherm {
     void schik() override { ++geschikt; }
     void zetVenstertitel(std::string_view t) override { venstertitel = t; }
     void zetMenuVinkje(int opdracht, bool aan) override { menuVinkjes[opdracht] = aan; }
+    void schakelMenu(int opdracht, bool aan) override { menuAan[opdracht] = aan; }
     void zetRecentMenu(const std::vector<venster::MenuRegel>& r) override { recentMenu = r; }
     void vraagSluiten() override { ++sluitVragen; }
     void sluit() override { gesloten = true; }

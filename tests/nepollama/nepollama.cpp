@@ -137,18 +137,20 @@ Gedrag ruwAntwoord(std::string bytes) {
 }
 
 Json naarJson(const Gedrag& g) {
-    return Json{{"pad", g.pad},
-                {"systeem", g.systeem},
-                {"tekst", g.tekst},
-                {"stukken", g.stukken},
-                {"doneReason", g.doneReason},
-                {"status", g.status},
-                {"fout", g.fout},
-                {"scenario", scenarioNaam(g.scenario)},
-                {"na", g.na},
-                {"stukVertragingMs", g.stukVertragingMs},
-                {"startVertragingMs", g.startVertragingMs},
-                {"ruw", g.ruw}};
+    Json j{{"pad", g.pad},
+           {"systeem", g.systeem},
+           {"tekst", g.tekst},
+           {"stukken", g.stukken},
+           {"doneReason", g.doneReason},
+           {"status", g.status},
+           {"fout", g.fout},
+           {"scenario", scenarioNaam(g.scenario)},
+           {"na", g.na},
+           {"stukVertragingMs", g.stukVertragingMs},
+           {"startVertragingMs", g.startVertragingMs},
+           {"ruw", g.ruw}};
+    if (!g.bevat.empty()) j["bevat"] = g.bevat;
+    return j;
 }
 
 Gedrag gedragUitJson(const Json& j) {
@@ -156,6 +158,7 @@ Gedrag gedragUitJson(const Json& j) {
     if (!j.is_object()) return g;
     g.pad = tekstOf(j, "pad", g.pad);
     g.systeem = tekstOf(j, "systeem", g.systeem);
+    g.bevat = tekstOf(j, "bevat", g.bevat);
     g.tekst = tekstOf(j, "tekst", g.tekst);
     if (auto s = j.find("stukken"); s != j.end() && s->is_array())
         for (const Json& stuk : *s)
@@ -363,9 +366,15 @@ Gedrag NepOllama::volgendGedrag(const std::string& pad, const Json* vraag) {
     if (berichten && berichten->is_array() && !berichten->empty() && (*berichten)[0].is_object() &&
         (*berichten)[0].contains("content") && (*berichten)[0]["content"].is_string())
         systeem = (*berichten)[0]["content"].get<std::string>();
+    std::string gebruiker;
+    if (berichten && berichten->is_array() && berichten->size() > 1 &&
+        (*berichten)[1].is_object() && (*berichten)[1].contains("content") &&
+        (*berichten)[1]["content"].is_string())
+        gebruiker = (*berichten)[1]["content"].get<std::string>();
     std::lock_guard<std::mutex> slot(mutex_);
     for (auto it = wachtrij_.begin(); it != wachtrij_.end(); ++it) {
         if (it->pad != pad || !systeem.starts_with(it->systeem)) continue;
+        if (gebruiker.find(it->bevat) == std::string::npos) continue;
         Gedrag g = std::move(*it);
         wachtrij_.erase(it);
         return g;

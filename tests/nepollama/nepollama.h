@@ -39,6 +39,9 @@ struct Gedrag {
     // Alleen voor een chatverzoek waarvan het systeembericht hiermee begint (leeg: elk); zo
     // krijgt elke stap van een keten het antwoord dat voor die stap bedoeld is.
     std::string systeem;
+    // Alleen voor een chatverzoek waarvan het gebruikersbericht dit stuk bevat (leeg: elk); zo
+    // krijgt elke stap met hetzelfde systeembericht zijn eigen antwoord.
+    std::string bevat;
     std::string tekst = "Er was eens een kleine draak die bang was voor vuur.";
     std::vector<std::string> stukken;  // de inhoud per stroomregel; leeg: tekst in woorden
     std::string doneReason = "stop";

@@ -38,7 +38,7 @@ TEST(Beschikbaar, RegelsVanHetTabbladNakijken) {
     EXPECT_FALSE(nakijkTekstBewerkbaar(s));
     s = {};
     s.controleren = true;
-    EXPECT_EQ(controleSchakelingen(s), (std::vector<Schakeling>{{Bediening::ControleBron, false}}));
+    EXPECT_EQ(controleSchakelingen(s)[0], (Schakeling{Bediening::ControleBron, false}));
 }
 
 using NakijkPagina = testhulp::VensterOpzet;

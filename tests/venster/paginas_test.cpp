@@ -42,10 +42,15 @@ TEST(Paginas, ElkVeldHeeftEenLabelErvoor) {
 
 TEST(Paginas, IdsEnNamenZijnUniekEnKnoppenHebbenEenOpdracht) {
     std::set<int> ids;
+    std::set<std::pair<int, int>> knoppen;  // tabblad, id
     std::set<Bediening> namen;
     for (const Besturingsrij& r : besturingen()) {
         SCOPED_TRACE(r.tekst);
-        if (r.id != -1) {
+        // Een knop mag zijn opdracht delen met een knop op een ander tabblad (de samenvatting
+        // op Lezen en Controleren); op één tabblad en voor elk ander element is een id uniek.
+        if (r.id != -1 && r.element == Element::Knop) {
+            EXPECT_TRUE(knoppen.insert({r.pagina, r.id}).second) << r.id;
+        } else if (r.id != -1) {
             EXPECT_TRUE(ids.insert(r.id).second) << r.id;
         }
         if (r.naam != Bediening::Geen) {

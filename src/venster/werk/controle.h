@@ -1,0 +1,54 @@
+#pragma once
+// De controletaak op timer 3: de controle op tegenstrijdigheden en de tijdlijn stap voor stap,
+// stoppen, en de samenvatting van een hoofdstuk als run van één stap.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "controleren/run.h"
+#include "venster/venster.h"
+#include "venster/werk/taakprotocol.h"
+
+namespace venster {
+
+// Het hoofdstuk waarvan een samenvatting gemaakt wordt, vastgelegd bij het begin: het verhaal
+// (zijn bestand) en het nummer van het hoofdstuk, niet zijn plaats in de lijst.
+struct SamenvattingDoel {
+    std::string verhaalPad;
+    std::uint64_t nr = 0;
+    std::string titel;
+    std::string tekst;  // de tekst die het model kreeg
+};
+
+// Wat een stap van zijn run meedraagt naar de volgende.
+struct Stapdoel {
+    std::string model;
+    std::size_t nummer = 1, aantal = 1;  // deze stap (vanaf 1) van zoveel
+    std::optional<SamenvattingDoel> samenvatting;
+};
+
+// Eén stap van een controle in het controlevak.
+struct ControleTaak : ChatStap {
+    using ChatStap::ChatStap;
+    Stapdoel doel;
+    std::string label;
+    std::optional<std::int64_t> getoond;  // seconden in de statusregel
+};
+
+// Opdrachten; hun bewaking staat in de opdrachttabel.
+void startTegenstrijdigheden(Venster& v);
+void startTijdlijn(Venster& v);
+void stopControle(Venster& v);
+
+// Kiest het model en start de eerste stap. Bij een samenvatting blijft de vorige run met haar
+// resultaten staan. False als er niets begon.
+bool startControle(Venster& v, controleren::ControleRun run);
+bool startSamenvattingStap(Venster& v, controleren::ControleStap stap, SamenvattingDoel doel);
+
+// De tik van timer 3.
+void controleTik(Venster& v);
+
+// Roept de taak aan als een samenvatting klaar is (controlesamenvatting.cpp).
+void verwerkSamenvatting(Venster& v, const SamenvattingDoel& doel, std::string_view antwoord);
+
+}  // namespace venster
