@@ -1,5 +1,6 @@
 #include "venster/bestanden.h"
 
+#include "gegevens/mappen.h"
 #include "tekst/docx.h"
 #include "tekst/tekstbestand.h"
 
@@ -23,6 +24,20 @@ std::optional<std::string> leesBestand(Venster& v, const std::string& pad) {
         return std::nullopt;
     }
     return std::move(*gelezen);
+}
+
+BestandsKeuze eigenTekstKeuze(std::string titel) {
+    BestandsKeuze keuze;
+    keuze.titel = std::move(titel);
+    keuze.filter = WORD_OF_TEKST_FILTER;
+    keuze.startMap = gegevens::documentenMap();
+    return keuze;
+}
+
+std::optional<std::string> kiesEnLeesEigenTekst(Venster& v, std::string titel) {
+    const auto pad = v.scherm.kiesBestand(eigenTekstKeuze(std::move(titel)));
+    if (!pad) return std::nullopt;
+    return leesBestand(v, *pad);
 }
 
 }  // namespace venster

@@ -21,4 +21,10 @@ inline constexpr std::string_view LEESFOUT = "Het bestand kon niet worden geleze
 // De tekst van het bestand, of niets nadat de gebruiker heeft gehoord waarom niet.
 std::optional<std::string> leesBestand(Venster& v, const std::string& pad);
 
+// De open-dialoog voor een eigen tekst van de schrijver: Word of tekst, vanaf Documenten.
+BestandsKeuze eigenTekstKeuze(std::string titel);
+// Laat de schrijver een eigen tekst kiezen en leest die; niets als hij annuleert of het bestand
+// niet te lezen is (dan met de melding van leesBestand).
+std::optional<std::string> kiesEnLeesEigenTekst(Venster& v, std::string titel);
+
 }  // namespace venster

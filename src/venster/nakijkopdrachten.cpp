@@ -120,11 +120,8 @@ Uitkomst<void> schrijfVerbeterd(const std::string& pad, std::string_view t,
 }  // namespace
 
 void laadEigenTekst(Venster& v) {
-    BestandsKeuze keuze;
-    keuze.titel = "Kies je eigen verhaal (Word of tekstbestand)";
-    keuze.filter = WORD_OF_TEKST_FILTER;
-    keuze.startMap = gegevens::documentenMap();
-    const auto pad = v.scherm.kiesBestand(keuze);
+    const auto pad =
+        v.scherm.kiesBestand(eigenTekstKeuze("Kies je eigen verhaal (Word of tekstbestand)"));
     if (!pad) return;
     const auto gelezen = leesBestand(v, *pad);
     if (!gelezen) return;

@@ -1,6 +1,5 @@
 #include "venster/stijlopdrachten.h"
 
-#include "gegevens/mappen.h"
 #include "stijl/beschrijving.h"
 #include "stijl/stijlmeting.h"
 #include "tekst/docx.h"
@@ -111,10 +110,8 @@ struct GekozenTeksten {
 };
 
 GekozenTeksten vraagTeksten(Venster& v, int soort) {
-    BestandsKeuze keuze;
-    keuze.titel = "Kies een eigen tekst voor deze stijl: " + std::string(naamInLijst(soort));
-    keuze.filter = WORD_OF_TEKST_FILTER;
-    keuze.startMap = gegevens::documentenMap();
+    const BestandsKeuze keuze =
+        eigenTekstKeuze("Kies een eigen tekst voor deze stijl: " + std::string(naamInLijst(soort)));
     GekozenTeksten g;
     while (auto pad = v.scherm.kiesBestand(keuze)) {
         auto t = leesStil(*pad);
@@ -251,13 +248,8 @@ void haalStijlUitTeksten(Venster& v) {
 }
 
 void haalTekstUitBestand(Venster& v) {
-    BestandsKeuze keuze;
-    keuze.titel = "Kies een tekst van jezelf (Word of tekstbestand)";
-    keuze.filter = WORD_OF_TEKST_FILTER;
-    keuze.startMap = gegevens::documentenMap();
-    const auto pad = v.scherm.kiesBestand(keuze);
-    if (!pad) return;
-    const auto gelezen = leesBestand(v, *pad);
+    const auto gelezen =
+        kiesEnLeesEigenTekst(v, "Kies een tekst van jezelf (Word of tekstbestand)");
     if (!gelezen) return;
     std::string t = hoogstensEenLegeRegel(*gelezen);
     if (t.empty()) {
