@@ -158,7 +158,7 @@ std::optional<Bewaarder> word(const std::string& map, const std::string& a, cons
 
 using Maker = std::optional<Bewaarder> (*)(const std::string&, const std::string&,
                                            const std::string&);
-constexpr std::array<std::pair<std::string_view, Maker>, 5> SOORTEN{{
+constexpr std::array<std::pair<std::string_view, Maker>, 5> BEWAARSOORTEN{{
     {"autoopslaan", autoOpslaan},
     {"reservekopie", reservekopie},
     {"instellingen", instellingen},
@@ -176,7 +176,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::string soort = systeem::smal(argv[1]), map = systeem::smal(argv[2]);
     SetEnvironmentVariableW(L"APPDATA", argv[2]);
     std::optional<Bewaarder> bewaarder;
-    for (const auto& [naam, maak] : SOORTEN)
+    for (const auto& [naam, maak] : BEWAARSOORTEN)
         if (naam == soort) bewaarder = maak(map, systeem::smal(argv[3]), systeem::smal(argv[4]));
     if (!bewaarder) {
         std::fprintf(stderr, "onbekende soort of onleesbare bron: %s\n", soort.c_str());

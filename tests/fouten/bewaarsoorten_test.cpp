@@ -7,6 +7,7 @@
 // eerdere reeks opnieuw af.
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <thread>
 
@@ -34,6 +35,14 @@ struct Soort {
     Uitkomst<std::string> (*titel)(const std::string& pad);
 };
 
+// Een mislukt geval noemt zijn soort, niet de bytes van de tabelregel.
+void PrintTo(const Soort& soort, std::ostream* os) {
+    *os << soort.naam;
+}
+
+// Zo groot dat het bewaren van de bibliotheek ongeveer even lang duurt als dat van een verhaal.
+constexpr int BIBLIOTHEEK_PERSONAGES = 400;
+
 std::string verhaalBron(const std::string& titel) {
     return testhulp::grootVerhaal(titel, 60);
 }
@@ -49,7 +58,7 @@ std::string instellingenBron(const std::string& titel) {
 
 std::string bibliotheekBron(const std::string& titel) {
     Json lijst = Json::array();
-    for (int n = 0; n < 2000; ++n) {
+    for (int n = 0; n < BIBLIOTHEEK_PERSONAGES; ++n) {
         Personage p;
         p.velden[0] = n == 0 ? titel : titel + " " + std::to_string(n);
         for (std::size_t veld = 1; veld < p.velden.size(); ++veld)
@@ -101,7 +110,8 @@ Uitkomst<std::string> bibliotheekTitel(const std::string& pad) {
     auto gelezen = leesJsonBestand(pad);
     if (!gelezen) return fout(gelezen.error());
     auto personages = bibliotheekUitJson(*gelezen);
-    if (personages.size() != 2000) return fout(std::to_string(personages.size()) + " personages");
+    if (personages.size() != BIBLIOTHEEK_PERSONAGES)
+        return fout(std::to_string(personages.size()) + " personages");
     return personages[0].naam();
 }
 
@@ -177,7 +187,8 @@ TEST_P(FoutlaagPerSoort, GedoodTijdensHetBewarenStaatErOudOfNieuw) {
     const auto begin = std::chrono::steady_clock::now();
     const bool zwaar = testhulp::aan("INKTVONK_ZWAAR");
     const int momenten = zwaar ? 200 : 50;
-    std::mt19937_64 kans(testhulp::zaadVanMomenten());
+    const std::uint64_t zaad = testhulp::zaadVanMomenten();
+    std::mt19937_64 kans(zaad);
 
     // Twee keer zonder onderbreking: de versies zoals het programma ze schrijft, en hoe lang
     // twee beurten bewaren duren (vanaf het eerste tijdelijke bestand).
@@ -205,8 +216,9 @@ TEST_P(FoutlaagPerSoort, GedoodTijdensHetBewarenStaatErOudOfNieuw) {
         const bool nuA = leesBestand(doel) == versieA;
         const auto moment = std::chrono::microseconds(
             std::uniform_int_distribution<std::int64_t>(0, venster.count())(kans));
-        SCOPED_TRACE(std::string(soort.naam) + ", ronde " + std::to_string(ronde) + ", moment " +
-                     std::to_string(moment.count()) + " µs na het begin (zaad hierboven)");
+        SCOPED_TRACE(std::string(soort.naam) + ", zaad " + std::to_string(zaad) + ", ronde " +
+                     std::to_string(ronde) + ", moment " + std::to_string(moment.count()) +
+                     " µs na het begin");
 
         // Een tijdelijk bestand van de vorige ronde zou het begin van het bewaren voorwenden.
         fs::remove(tijdelijk);
@@ -234,8 +246,11 @@ TEST_P(FoutlaagPerSoort, GedoodTijdensHetBewarenStaatErOudOfNieuw) {
         }
     }
     const auto duur = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin);
-    std::printf("%s: na %d momenten %d keer de oude versie, %d keer de nieuwe (%.1f s)\n",
-                soort.naam, momenten, oud, nieuw, duur.count());
+    std::printf(
+        "%s: na %d momenten %d keer de oude versie, %d keer de nieuwe (momenten tot %lld "
+        "ms, alles samen %.1f s)\n",
+        soort.naam, momenten, oud, nieuw, static_cast<long long>(venster.count() / 1000),
+        duur.count());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bewaren, FoutlaagPerSoort, testing::ValuesIn(SOORTEN),

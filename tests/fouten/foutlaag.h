@@ -4,11 +4,13 @@
 // van ./test (INKTVONK_FOUTLAAG=1); in de gewone eenheidstests slaan ze zich over.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "fouten/wineproces.h"
 #include "gegevens/jsonbestand.h"
