@@ -205,6 +205,7 @@ TEST_P(FoutlaagPerSoort, GedoodTijdensHetBewarenStaatErOudOfNieuw) {
                                                 std::chrono::steady_clock::now() - bewaarBegin),
                                             std::chrono::milliseconds(20));
     const std::string versieB = leesBestand(doel);
+    ASSERT_EQ(soort.titel(doel), "Boom");
     auto drie = start(true, 1);
     ASSERT_EQ(drie.wacht(), 0);
     const std::string versieA = leesBestand(doel);
