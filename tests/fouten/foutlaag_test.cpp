@@ -10,8 +10,8 @@
 #include <memory>
 #include <random>
 
+#include "fouten/foutlaag.h"
 #include "fouten/tmpfs.h"
-#include "fouten/wineproces.h"
 #include "gegevens/jsonbestand.h"
 #include "gegevens/verhaalbestand.h"
 #include "hulp/testmap.h"
@@ -20,41 +20,12 @@
 namespace {
 
 using namespace gegevens;
+using testhulp::aan;
+using testhulp::Foutlaag;
+using testhulp::grootVerhaal;
 using testhulp::leesBestand;
 using testhulp::opZ;
-
-bool aan(const char* naam) {
-    const char* w = std::getenv(naam);
-    return w && *w && std::string(w) != "0";
-}
-
-class Foutlaag : public testing::Test {
-  protected:
-    void SetUp() override {
-        if (!aan("INKTVONK_FOUTLAAG"))
-            GTEST_SKIP() << "alleen in de foutlaag van ./test (INKTVONK_FOUTLAAG=1)";
-        ASSERT_TRUE(systeem::bestaat(testhulp::inktvonkExe())) << "eerst tools/bouw.sh win";
-        testhulp::zorgVoorWinePrefix();
-    }
-    static void TearDownTestSuite() {
-        if (aan("INKTVONK_FOUTLAAG")) testhulp::stopWine();
-    }
-    testhulp::TestMap map;
-};
-
-// Een verhaal van enkele MB met deze titel: genoeg om het bewaren een merkbaar moment te laten
-// duren.
-std::string grootVerhaal(const std::string& titel, std::size_t hoofdstukken) {
-    Verhaal v = nieuwVerhaal("");
-    v["Titel"] = titel;
-    Json lijst = Json::array();
-    std::string tekst;
-    for (int i = 0; i < 600; ++i) tekst += titel + " schreef zin " + std::to_string(i) + ". ";
-    for (std::size_t i = 1; i <= hoofdstukken; ++i)
-        lijst.push_back({{"Nr", i}, {"Titel", "Hoofdstuk " + std::to_string(i)}, {"Tekst", tekst}});
-    v["Hoofdstukken"] = lijst;
-    return jsonBestandsinhoud(v);
-}
+using testhulp::wachtOpBewaren;
 
 // De bytes die het programma schrijft als het het verhaal op pad onder de naam doel bewaart.
 std::string bewaardeBytes(const std::string& pad, const std::string& doel) {
@@ -64,27 +35,10 @@ std::string bewaardeBytes(const std::string& pad, const std::string& doel) {
     return jsonBestandsinhoud(*v);
 }
 
-std::uint64_t zaad() {
-    if (const char* z = std::getenv("INKTVONK_ZAAD")) return std::stoull(z);
-    return std::random_device{}();
-}
-
-// Wacht tot het tijdelijke bestand er is (het bewaren begint) of het programma klaar is.
-bool wachtOpBewaren(testhulp::WineProces& p, const std::string& tijdelijk) {
-    auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (p.loopt() && std::chrono::steady_clock::now() < einde) {
-        if (systeem::bestaat(tijdelijk)) return true;
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return false;
-}
-
 TEST_F(Foutlaag, GedoodTijdensHetBewarenStaatErOudOfNieuw) {
     const bool zwaar = aan("INKTVONK_ZWAAR");
     const int momenten = zwaar ? 200 : 50;
-    const std::uint64_t z = zaad();
-    std::printf("Zaad van de momenten: %llu (opnieuw: INKTVONK_ZAAD=%llu)\n",
-                static_cast<unsigned long long>(z), static_cast<unsigned long long>(z));
+    const std::uint64_t z = testhulp::zaadVanMomenten();
     std::mt19937_64 kans(z);
 
     const std::string a = map / "a.verhaal", b = map / "b.verhaal", uit = map / "uit";

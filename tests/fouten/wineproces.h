@@ -26,6 +26,12 @@ inline std::string inktvonkExe() {
     return std::string(INKTVONK_BRON) + "/build/win/Inktvonk.exe";
 }
 
+// Het testprogramma dat met de echte bewaarfuncties in een lus bewaart
+// (tests/fouten/bewaarlus_win.cpp).
+inline std::string bewaarlusExe() {
+    return std::string(INKTVONK_BRON) + "/build/win/bewaarlus.exe";
+}
+
 // Een pad op Linux zoals Wine het ziet: de schijf Z: is de wortel.
 inline std::string opZ(const std::string& unixPad) {
     std::string uit = "Z:";
@@ -50,8 +56,9 @@ inline std::vector<std::string> wineOmgeving() {
 
 class WineProces {
   public:
-    explicit WineProces(const std::vector<std::string>& argumenten) {
-        std::vector<std::string> opdracht{"wine", inktvonkExe()};
+    explicit WineProces(const std::vector<std::string>& argumenten,
+                        const std::string& programma = inktvonkExe()) {
+        std::vector<std::string> opdracht{"wine", programma};
         opdracht.insert(opdracht.end(), argumenten.begin(), argumenten.end());
         std::vector<std::string> env = wineOmgeving();
         std::vector<char*> argv, envp;
