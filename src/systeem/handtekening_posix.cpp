@@ -65,16 +65,44 @@ std::string alsDer(std::string_view rs) {
 
 }  // namespace
 
-bool handtekeningKlopt(std::string_view bytes, std::string_view handtekening,
-                       std::string_view publiekeSleutel) {
-    if (handtekening.size() != 64 || publiekeSleutel.size() != 64) return false;
+struct Handtekeningcontrole::Staat {
+    Houder<EVP_MD_CTX, EVP_MD_CTX_free> md{EVP_MD_CTX_new()};
+    bool goed = md && EVP_DigestInit_ex(md.get(), EVP_sha256(), nullptr) == 1;
+    bool af = false;
+    unsigned char hash[32]{};
+};
+
+Handtekeningcontrole::Handtekeningcontrole() : staat_(std::make_unique<Staat>()) {}
+Handtekeningcontrole::~Handtekeningcontrole() = default;
+
+void Handtekeningcontrole::voegToe(std::string_view stuk) {
+    if (staat_->goed && !staat_->af)
+        staat_->goed = EVP_DigestUpdate(staat_->md.get(), stuk.data(), stuk.size()) == 1;
+}
+
+bool Handtekeningcontrole::klopt(std::string_view handtekening, std::string_view publiekeSleutel) {
+    Staat& s = *staat_;
+    if (!s.af) {
+        unsigned int lengte = 0;
+        s.goed = s.goed && EVP_DigestFinal_ex(s.md.get(), s.hash, &lengte) == 1 && lengte == 32;
+        s.af = true;
+    }
+    if (!s.goed || handtekening.size() != 64 || publiekeSleutel.size() != 64) return false;
     Sleutel sleutel = maakSleutel(publiekeSleutel);
     std::string der = alsDer(handtekening);
     if (!sleutel || der.empty()) return false;
-    Houder<EVP_MD_CTX, EVP_MD_CTX_free> md(EVP_MD_CTX_new());
-    if (!md || EVP_DigestVerifyInit(md.get(), nullptr, EVP_sha256(), nullptr, sleutel.get()) != 1)
+    Houder<EVP_PKEY_CTX, EVP_PKEY_CTX_free> ctx(EVP_PKEY_CTX_new(sleutel.get(), nullptr));
+    if (!ctx || EVP_PKEY_verify_init(ctx.get()) != 1 ||
+        EVP_PKEY_CTX_set_signature_md(ctx.get(), EVP_sha256()) != 1)
         return false;
-    return EVP_DigestVerify(md.get(), ruw(der), der.size(), ruw(bytes), bytes.size()) == 1;
+    return EVP_PKEY_verify(ctx.get(), ruw(der), der.size(), s.hash, sizeof s.hash) == 1;
+}
+
+bool handtekeningKlopt(std::string_view bytes, std::string_view handtekening,
+                       std::string_view publiekeSleutel) {
+    Handtekeningcontrole controle;
+    controle.voegToe(bytes);
+    return controle.klopt(handtekening, publiekeSleutel);
 }
 
 }  // namespace systeem

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace tekst {
 
@@ -182,7 +183,55 @@ Uitkomst<std::uint64_t> gegevensPositie(ZipBron& bron, const ZipInhoud& inhoud,
     return begin;
 }
 
-Uitkomst<std::string> ontpak(ZipBron& bron, const ZipItem& item, std::uint64_t begin) {
+// Geeft de uitgepakte bytes in stukken door en telt mee: meer dan de opgave is een fout, zodra
+// het blijkt.
+class Teller {
+  public:
+    Teller(const ZipItem& item, const ZipOntvanger& ontvang) : item_(item), ontvang_(ontvang) {}
+    Uitkomst<void> geef(std::string_view stuk) {
+        if (stuk.size() > item_.grootte - geteld_)
+            return fout(beschadigd("de opgegeven grootte van " + item_.naam + " klopt niet"));
+        geteld_ += stuk.size();
+        for (std::size_t i = 0; i < stuk.size(); i += 1u << 30)
+            crc_ = crc32(crc_, reinterpret_cast<const Bytef*>(stuk.data() + i),
+                         static_cast<uInt>(std::min<std::size_t>(stuk.size() - i, 1u << 30)));
+        return ontvang_(stuk);
+    }
+    Uitkomst<void> klaar() const {
+        if (geteld_ != item_.grootte)
+            return fout(beschadigd("de opgegeven grootte van " + item_.naam + " klopt niet"));
+        if (crc_ != item_.crc)
+            return fout(beschadigd("de controlesom van " + item_.naam + " klopt niet"));
+        return {};
+    }
+
+  private:
+    const ZipItem& item_;
+    const ZipOntvanger& ontvang_;
+    std::uint64_t geteld_ = 0;
+    uLong crc_ = crc32(0, nullptr, 0);
+};
+
+constexpr std::size_t STROOMBLOK = 256 * 1024;
+
+Uitkomst<void> stroomOpgeslagen(ZipBron& bron, const ZipItem& item, std::uint64_t begin,
+                                Teller& teller) {
+    if (item.gecomprimeerd != item.grootte)
+        return fout(beschadigd("de opgegeven grootte van " + item.naam + " klopt niet"));
+    std::vector<char> blok(
+        static_cast<std::size_t>(std::min<std::uint64_t>(STROOMBLOK, item.grootte)));
+    for (std::uint64_t pos = 0; pos < item.grootte;) {
+        const std::size_t deel =
+            static_cast<std::size_t>(std::min<std::uint64_t>(blok.size(), item.grootte - pos));
+        if (auto r = bron.lees(begin + pos, {blok.data(), deel}); !r) return r;
+        if (auto r = teller.geef({blok.data(), deel}); !r) return r;
+        pos += deel;
+    }
+    return {};
+}
+
+Uitkomst<void> stroomOntpakt(ZipBron& bron, const ZipItem& item, std::uint64_t begin,
+                             Teller& teller) {
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return fout("zlib kon niet beginnen met uitpakken.");
     struct Opruimen {
@@ -190,46 +239,36 @@ Uitkomst<std::string> ontpak(ZipBron& bron, const ZipItem& item, std::uint64_t b
         ~Opruimen() { inflateEnd(&z); }
     } opruimen{z};
 
-    std::string uit;
-    uit.reserve(static_cast<std::size_t>(item.gecomprimeerd > item.grootte / MAX_DEFLATE_VERHOUDING
-                                             ? item.grootte
-                                             : item.gecomprimeerd * MAX_DEFLATE_VERHOUDING));
-    char in[65536], blok[65536];
+    std::vector<char> in(65536), blok(STROOMBLOK);
     std::uint64_t gelezen = 0;
     for (;;) {
         if (z.avail_in == 0 && gelezen < item.gecomprimeerd) {
             const std::size_t deel = static_cast<std::size_t>(
-                std::min<std::uint64_t>(sizeof in, item.gecomprimeerd - gelezen));
-            auto r = bron.lees(begin + gelezen, {in, deel});
+                std::min<std::uint64_t>(in.size(), item.gecomprimeerd - gelezen));
+            auto r = bron.lees(begin + gelezen, {in.data(), deel});
             if (!r) return fout(r.error());
             gelezen += deel;
-            z.next_in = reinterpret_cast<Bytef*>(in);
+            z.next_in = reinterpret_cast<Bytef*>(in.data());
             z.avail_in = static_cast<uInt>(deel);
         }
-        z.next_out = reinterpret_cast<Bytef*>(blok);
-        z.avail_out = sizeof blok;
+        z.next_out = reinterpret_cast<Bytef*>(blok.data());
+        z.avail_out = static_cast<uInt>(blok.size());
         const int r = inflate(&z, Z_NO_FLUSH);
         if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
             return fout(beschadigd(item.naam + " is niet uit te pakken (" +
                                    (z.msg ? z.msg : "zlib-fout " + std::to_string(r)) + ")"));
-        const std::size_t kreeg = sizeof blok - z.avail_out;
-        if (kreeg > item.grootte - uit.size())
-            return fout(beschadigd("de opgegeven grootte van " + item.naam + " klopt niet"));
-        uit.append(blok, kreeg);
-        if (r == Z_STREAM_END) break;
+        if (auto g = teller.geef({blok.data(), blok.size() - z.avail_out}); !g) return g;
+        if (r == Z_STREAM_END) return {};
         // Uitvoerruimte over en alle invoer op: de gegevens houden te vroeg op.
         if (z.avail_in == 0 && gelezen == item.gecomprimeerd && z.avail_out > 0)
             return fout(beschadigd("de gegevens van " + item.naam + " houden te vroeg op"));
     }
-    if (uit.size() != item.grootte)
-        return fout(beschadigd("de opgegeven grootte van " + item.naam + " klopt niet"));
-    return uit;
 }
 
 }  // namespace
 
-Uitkomst<std::string> pakUit(ZipBron& bron, const ZipInhoud& inhoud, const ZipItem& item,
-                             std::uint64_t maximum) {
+Uitkomst<void> pakUitNaar(ZipBron& bron, const ZipInhoud& inhoud, const ZipItem& item,
+                          std::uint64_t maximum, const ZipOntvanger& ontvang) {
     if (item.zip64) return fout(std::string(ZIP64));
     if (item.vlaggen & (VLAG_VERSLEUTELD | VLAG_STERK_VERSLEUTELD))
         return fout(item.naam + " is met een wachtwoord versleuteld; dat kan ik niet lezen.");
@@ -242,21 +281,28 @@ Uitkomst<std::string> pakUit(ZipBron& bron, const ZipInhoud& inhoud, const ZipIt
                     " MB, en ik lees hoogstens " + megabytes(maximum) + " MB.");
     auto begin = gegevensPositie(bron, inhoud, item);
     if (!begin) return fout(begin.error());
+    Teller teller(item, ontvang);
+    auto r = item.methode == METHODE_OPGESLAGEN ? stroomOpgeslagen(bron, item, *begin, teller)
+                                                : stroomOntpakt(bron, item, *begin, teller);
+    if (!r) return r;
+    return teller.klaar();
+}
 
-    Uitkomst<std::string> uit;
-    if (item.methode == METHODE_OPGESLAGEN) {
-        if (item.gecomprimeerd != item.grootte)
-            return fout(beschadigd("de opgegeven grootte van " + item.naam + " klopt niet"));
-        uit = leesStuk(bron, *begin, static_cast<std::size_t>(item.grootte));
-    } else {
-        uit = ontpak(bron, item, *begin);
-    }
-    if (!uit) return uit;
-    uLong crc = crc32(0, nullptr, 0);
-    for (std::size_t i = 0; i < uit->size(); i += 1u << 30)
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(uit->data() + i),
-                    static_cast<uInt>(std::min<std::size_t>(uit->size() - i, 1u << 30)));
-    if (crc != item.crc) return fout(beschadigd("de controlesom van " + item.naam + " klopt niet"));
+Uitkomst<std::string> pakUit(ZipBron& bron, const ZipInhoud& inhoud, const ZipItem& item,
+                             std::uint64_t maximum) {
+    std::string uit;
+    // Niet meer ruimte vooraf dan de ingepakte gegevens kunnen opleveren: een liegende opgave
+    // krijgt zo geen groot geheugen cadeau.
+    if (item.grootte <= maximum)
+        uit.reserve(
+            static_cast<std::size_t>(item.gecomprimeerd > item.grootte / MAX_DEFLATE_VERHOUDING
+                                         ? item.grootte
+                                         : item.gecomprimeerd * MAX_DEFLATE_VERHOUDING));
+    auto r = pakUitNaar(bron, inhoud, item, maximum, [&](std::string_view stuk) -> Uitkomst<void> {
+        uit.append(stuk);
+        return {};
+    });
+    if (!r) return fout(r.error());
     return uit;
 }
 

@@ -4,6 +4,7 @@
 // zodat alleen het gevraagde onderdeel in het geheugen komt, en gelooft niets wat het archief
 // over zichzelf zegt zonder het na te gaan.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -65,6 +66,12 @@ const ZipItem* zoekItem(const ZipInhoud& inhoud, std::string_view naam);
 // de opgave het zegt, en anders zodra het blijkt.
 Uitkomst<std::string> pakUit(ZipBron& bron, const ZipInhoud& inhoud, const ZipItem& item,
                              std::uint64_t maximum);
+// Hetzelfde in stukken: ontvang krijgt de uitgepakte bytes op volgorde, zonder dat het hele
+// onderdeel in het geheugen staat. Een fout (ook een controlesom die aan het eind niet klopt)
+// komt pas nadat ontvang al stukken kreeg: de ontvanger gooit dan weg wat hij had.
+using ZipOntvanger = std::function<Uitkomst<void>(std::string_view)>;
+Uitkomst<void> pakUitNaar(ZipBron& bron, const ZipInhoud& inhoud, const ZipItem& item,
+                          std::uint64_t maximum, const ZipOntvanger& ontvang);
 
 // Bouwt een archief in het geheugen: elk onderdeel met DEFLATE op niveau 6, in de volgorde van
 // toevoegen, zonder commentaar of extra velden.

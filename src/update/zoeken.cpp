@@ -7,6 +7,7 @@
 #include "http/download.h"
 #include "systeem/handtekening.h"
 #include "systeem/paden.h"
+#include "systeem/schrijfnaad.h"
 #include "systeem/systeem.h"
 #include "systeem/uitvoerbaar.h"
 #include "tekst/zip.h"
@@ -60,6 +61,32 @@ Uitkomst<void> schrijfVeilig(const std::string& pad, std::string_view bytes) {
     return systeem::vervangBestand(tijdelijk, pad);
 }
 
+// Pakt het onderdeel in stukken uit naar het tijdelijke bestand en gaat intussen de
+// handtekening na: een installatieprogramma van honderden MB staat nooit als geheel in het
+// geheugen. Waar is: uitgepakt en de handtekening klopt; onwaar: ze klopt niet (het tijdelijke
+// bestand is weg).
+Uitkomst<bool> pakUitEnControleer(tekst::ZipBron& zip, const tekst::ZipInhoud& inhoud,
+                                  const tekst::ZipItem& item, const std::string& tijdelijk,
+                                  std::string_view handtekening, std::string_view sleutel) {
+    systeem::Schrijfnaad& naad = systeem::schrijfnaad();
+    auto h = naad.maak(tijdelijk);
+    if (!h) return fout(h.error());
+    systeem::Handtekeningcontrole controle;
+    auto uit = tekst::pakUitNaar(zip, inhoud, item, MAX_KANDIDAAT,
+                                 [&](std::string_view stuk) -> Uitkomst<void> {
+                                     controle.voegToe(stuk);
+                                     return naad.schrijf(*h, stuk);
+                                 });
+    auto gesloten = naad.sluit(*h);
+    if (!uit || !gesloten || !controle.klopt(handtekening, sleutel)) {
+        (void)systeem::verwijderBestand(tijdelijk);
+        if (!uit) return fout(uit.error());
+        if (!gesloten) return fout(gesloten.error());
+        return false;
+    }
+    return true;
+}
+
 struct Zoektocht {
     const UpdateBron& bron;
     std::string sleutel;
@@ -68,7 +95,7 @@ struct Zoektocht {
     std::set<std::string> geschreven;  // klein geschreven: Windows maakt geen verschil
 
     Gevonden bekijk(const tekst::ZipItem& item);
-    Gevonden schrijf(const std::string& naam, const std::string& pad, std::string_view bytes,
+    Gevonden schrijf(const tekst::ZipItem& item, const std::string& naam, const std::string& pad,
                      std::string_view handtekening);
 };
 
@@ -89,20 +116,22 @@ Gevonden Zoektocht::bekijk(const tekst::ZipItem& item) {
         gegevens::schrijfLog("Updates zoeken: " + naam + " overgeslagen (te groot)");
         return {};
     }
-    auto bytes = tekst::pakUit(zip, inhoud, item, MAX_KANDIDAAT);
-    if (!bytes) return {{}, bytes.error()};
-    std::string handtekening = handtekeningVan(zip, inhoud, item);
-    if (!systeem::handtekeningKlopt(*bytes, handtekening, sleutel)) {
+    return schrijf(item, naam, *pad, handtekeningVan(zip, inhoud, item));
+}
+
+Gevonden Zoektocht::schrijf(const tekst::ZipItem& item, const std::string& naam,
+                            const std::string& pad, std::string_view handtekening) {
+    const std::string tijdelijk = pad + ".tijdelijk";
+    auto klopt = handtekening.empty()
+                     ? Uitkomst<bool>(false)
+                     : pakUitEnControleer(zip, inhoud, item, tijdelijk, handtekening, sleutel);
+    if (!klopt) return {{}, klopt.error()};
+    if (!*klopt) {
         gegevens::schrijfLog("Updates zoeken: " + naam + " heeft geen geldige handtekening");
         return {};
     }
-    return schrijf(naam, *pad, *bytes, handtekening);
-}
-
-Gevonden Zoektocht::schrijf(const std::string& naam, const std::string& pad, std::string_view bytes,
-                            std::string_view handtekening) {
     geschreven.insert(klein(naam));
-    if (auto s = schrijfVeilig(pad, bytes); !s) return {{}, s.error()};
+    if (auto s = systeem::vervangBestand(tijdelijk, pad); !s) return {{}, s.error()};
     // De handtekening gaat mee: vlak voor het starten wordt ze opnieuw nagegaan.
     std::string sigPad = pad + std::string(HANDTEKENING_EXTENSIE);
     if (auto s = schrijfVeilig(sigPad, handtekening); !s) return {{}, s.error()};

@@ -17,6 +17,9 @@ inline constexpr std::string_view ONLEESBAAR_TEKST =
 inline constexpr std::string_view WORD_OF_TEKST_FILTER =
     "Word en tekstbestanden (*.docx;*.txt)|*.docx;*.txt|Alle bestanden (*.*)|*.*";
 inline constexpr std::string_view LEESFOUT = "Het bestand kon niet worden gelezen. ";
+// Een eigen tekst die na het inlezen leeg blijkt.
+inline constexpr std::string_view LEEG_TITEL = "Geen tekst";
+inline constexpr std::string_view LEEG_TEKST = "In dit bestand staat geen tekst.";
 
 // De tekst van het bestand, of niets nadat de gebruiker heeft gehoord waarom niet.
 std::optional<std::string> leesBestand(Venster& v, const std::string& pad);

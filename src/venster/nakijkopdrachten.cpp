@@ -127,7 +127,7 @@ void laadEigenTekst(Venster& v) {
     if (!gelezen) return;
     std::string t = alsVaktekst(*gelezen);
     if (t.empty()) {
-        toonMelding(v, "Geen tekst", "In dit bestand staat geen tekst.");
+        toonMelding(v, LEEG_TITEL, LEEG_TEKST);
         return;
     }
     if (!tekst::bijgesneden(v.scherm.tekst(Bediening::NakijkTekst)).empty() &&

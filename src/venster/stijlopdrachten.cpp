@@ -253,7 +253,7 @@ void haalTekstUitBestand(Venster& v) {
     if (!gelezen) return;
     std::string t = hoogstensEenLegeRegel(*gelezen);
     if (t.empty()) {
-        toonMelding(v, "Geen tekst", "In dit bestand staat geen tekst.");
+        toonMelding(v, LEEG_TITEL, LEEG_TEKST);
         return;
     }
     const std::string oud = v.scherm.tekst(Bediening::StijlVoorbeeld);

@@ -328,3 +328,34 @@ bool Programma::schermafdruk(const std::string& pad) const {
 }
 
 }  // namespace gui
+
+namespace gui {
+
+bool Programma::schermafdrukBijDpi(const std::string& naam) const {
+    std::string map = systeem::padSamen(systeem::ouderMap(programmaMap()), "schermafdrukken");
+    int dpi = static_cast<int>(GetDpiForWindow(venster_));
+    return schermafdruk(systeem::padSamen(systeem::padSamen(map, std::to_string(dpi)), naam));
+}
+
+namespace {
+
+BOOL CALLBACK zoekInvoer(HWND h, LPARAM l) {
+    wchar_t klasse[32];
+    GetClassNameW(h, klasse, 32);
+    if (std::wstring_view(klasse) != L"Edit") return TRUE;
+    *reinterpret_cast<HWND*>(l) = h;
+    return FALSE;
+}
+
+}  // namespace
+
+bool Programma::kiesInDialoog(HWND dialoog, const std::string& pad) {
+    HWND invoer = nullptr;
+    EnumChildWindows(GetDlgItem(dialoog, 1148), zoekInvoer, reinterpret_cast<LPARAM>(&invoer));
+    if (!invoer) return false;
+    SendMessageW(invoer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(systeem::breed(pad).c_str()));
+    klik(dialoog, IDOK);
+    return true;
+}
+
+}  // namespace gui

@@ -64,6 +64,11 @@ class Programma {
 
     // Een schermafdruk van het venster als PNG.
     bool schermafdruk(const std::string& pad) const;
+    // Dezelfde onder build/schermafdrukken/{dpi van het venster}/naam.
+    bool schermafdrukBijDpi(const std::string& naam) const;
+    // Zet een pad in het naamvak van een echte open- of opslaandialoog (de Edit in het vak met
+    // id 1148) en kiest OK; false als het naamvak er niet is.
+    static bool kiesInDialoog(HWND dialoog, const std::string& pad);
 
   private:
     PROCESS_INFORMATION proces_{};

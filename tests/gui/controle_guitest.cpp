@@ -8,7 +8,7 @@
 #include "gegevens/json.h"
 #include "gegevens/verhaalbestand.h"
 #include "gui/bestuurder.h"
-#include "gui/venstertest.h"
+#include "gui/nepservertest.h"
 #include "hulp/testmap.h"
 #include "ollama/http.h"
 #include "systeem/paden.h"
@@ -23,22 +23,13 @@ using gegevens::Json;
 using gui::Programma;
 using venster::Bediening;
 
-BOOL CALLBACK zoekInvoer(HWND h, LPARAM l) {
-    wchar_t klasse[32];
-    GetClassNameW(h, klasse, 32);
-    if (std::wstring_view(klasse) != L"Edit") return TRUE;
-    *reinterpret_cast<HWND*>(l) = h;
-    return FALSE;
-}
-
-class Controleren : public gui::VensterTest {
+class Controleren : public gui::NepServerTest {
   protected:
     std::string pad;
 
     void SetUp() override {
-        if (!systeem::omgevingsVariabele("INKTVONK_NEPOLLAMA"))
-            GTEST_SKIP() << "geen nagebootste server (draai via ./test)";
-        besturing("/nep/wis", "{}");
+        NepServerTest::SetUp();
+        if (IsSkipped()) return;
         pad = map / "verhalen/De zee.verhaal";
         Json h = Json::array();
         h.push_back({{"Nr", 1},
@@ -58,20 +49,6 @@ class Controleren : public gui::VensterTest {
                      {"Samenvatting", ""}});
         testhulp::schrijfBestand(pad, Json{{"Titel", "De zee"}, {"Hoofdstukken", h}}.dump());
     }
-    void TearDown() override {
-        if (IsSkipped()) return;
-        for (const Json& v : Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false))
-            for (const Json& a : v["afwijkingen"]) ADD_FAILURE() << a.get<std::string>();
-    }
-
-    std::string besturing(const char* p, const std::string& lichaam) {
-        auto a = ollama::verstuur("POST", p, lichaam, 10);
-        if (!a) {
-            ADD_FAILURE() << a.error();
-            return {};
-        }
-        return ollama::leesAlles(*a).value_or("");
-    }
     void antwoordOp(std::string_view bevat, std::string tekst) {
         besturing("/nep/gedrag", Json{{"bevat", bevat}, {"tekst", tekst}}.dump());
     }
@@ -83,13 +60,6 @@ class Controleren : public gui::VensterTest {
         Programma::klik(m, IDOK);
         p.wachtStil();
         return t;
-    }
-    void schermafdruk(const Programma& p, const std::string& naam) {
-        std::string map =
-            systeem::padSamen(systeem::ouderMap(gui::programmaMap()), "schermafdrukken");
-        int dpi = static_cast<int>(GetDpiForWindow(p.venster()));
-        EXPECT_TRUE(
-            p.schermafdruk(systeem::padSamen(systeem::padSamen(map, std::to_string(dpi)), naam)));
     }
 };
 
@@ -120,17 +90,13 @@ TEST_F(Controleren, TegenstrijdighedenTotHetRapportOpSchijf) {
               "1. Echte tegenstrijdigheid: oogkleur van Mila (Hoofdstuk 2 (Zee))");
     EXPECT_EQ(p.tabblad(), venster::pagina::Controleren);
     EXPECT_FALSE(IsWindowEnabled(p.element(Bediening::ControleStopKnop)));
-    schermafdruk(p, "controleren-resultaten.png");
+    EXPECT_TRUE(p.schermafdrukBijDpi("controleren-resultaten.png"));
 
     const std::string rapport = map / "Rapport.txt";
     p.opdracht(venster::opdracht::ResultatenOpslaan);
     HWND dialoog = p.wachtOpVenster(L"#32770", "Resultaten opslaan");
     ASSERT_NE(dialoog, nullptr);
-    HWND invoer = nullptr;
-    EnumChildWindows(GetDlgItem(dialoog, 1148), zoekInvoer, reinterpret_cast<LPARAM>(&invoer));
-    ASSERT_NE(invoer, nullptr);
-    SendMessageW(invoer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(systeem::breed(rapport).c_str()));
-    Programma::klik(dialoog, IDOK);
+    ASSERT_TRUE(Programma::kiesInDialoog(dialoog, rapport));
     EXPECT_EQ(bevestig(p, "Opgeslagen"),
               "Opgeslagen\r\n\r\nDe resultaten zijn opgeslagen in: " + rapport);
     const std::string inhoud = testhulp::leesBestand(rapport);

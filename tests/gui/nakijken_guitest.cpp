@@ -12,7 +12,7 @@
 #include "gegevens/jsonbestand.h"
 #include "gegevens/mappen.h"
 #include "gui/bestuurder.h"
-#include "gui/venstertest.h"
+#include "gui/nepservertest.h"
 #include "hulp/testmap.h"
 #include "nakijken/prompt.h"
 #include "ollama/http.h"
@@ -58,35 +58,8 @@ const std::vector<std::string> TWEE_REGELS{
     "1 van 2. Grammatica. Nu: Hij word altijd boos Voorstel: Hij wordt altijd boos",
     "2 van 2. Spelling. Nu: hij rijd heel fijn Voorstel: hij rijdt heel fijn"};
 
-BOOL CALLBACK zoekInvoer(HWND h, LPARAM l) {
-    wchar_t klasse[32];
-    GetClassNameW(h, klasse, 32);
-    if (std::wstring_view(klasse) != L"Edit") return TRUE;
-    *reinterpret_cast<HWND*>(l) = h;
-    return FALSE;
-}
-
-class Nakijken : public gui::VensterTest {
+class Nakijken : public gui::NepServerTest {
   protected:
-    void SetUp() override {
-        if (!systeem::omgevingsVariabele("INKTVONK_NEPOLLAMA"))
-            GTEST_SKIP() << "geen nagebootste server (draai via ./test)";
-        besturing("/nep/wis", "{}");
-    }
-    void TearDown() override {
-        if (IsSkipped()) return;
-        for (const Json& v : Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false))
-            for (const Json& a : v["afwijkingen"]) ADD_FAILURE() << a.get<std::string>();
-    }
-
-    std::string besturing(const char* pad, const std::string& lichaam) {
-        auto a = ollama::verstuur("POST", pad, lichaam, 10);
-        if (!a) {
-            ADD_FAILURE() << a.error();
-            return {};
-        }
-        return ollama::leesAlles(*a).value_or("");
-    }
     // Een antwoord op het volgende verzoek met dit systeembericht; een ander krijgt het niet.
     void antwoord(const std::string& tekst, int vertragingMs = 0,
                   std::string_view systeem = nakijken::NAKIJK_SYSTEEM_COLUMN_BRIEF) {
@@ -94,14 +67,6 @@ class Nakijken : public gui::VensterTest {
                                       {"tekst", tekst},
                                       {"startVertragingMs", vertragingMs}}
                                      .dump());
-    }
-    // De chatverzoeken zoals de server ze kreeg, in volgorde.
-    std::vector<Json> chatvragen() {
-        std::vector<Json> uit;
-        for (const Json& v : Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false))
-            if (v["pad"] == "/api/chat")
-                uit.push_back(Json::parse(v["lichaam"].get<std::string>()));
-        return uit;
     }
     std::vector<std::string> prompts() {
         std::vector<std::string> uit;
@@ -142,13 +107,6 @@ class Nakijken : public gui::VensterTest {
         Programma::klik(m, knop);
         return t;
     }
-    void schermafdruk(const Programma& p, const std::string& naam) {
-        std::string map =
-            systeem::padSamen(systeem::ouderMap(gui::programmaMap()), "schermafdrukken");
-        int dpi = static_cast<int>(GetDpiForWindow(p.venster()));
-        EXPECT_TRUE(
-            p.schermafdruk(systeem::padSamen(systeem::padSamen(map, std::to_string(dpi)), naam)));
-    }
 
     // De tekst van het tabblad Nakijken zoals hij automatisch in het verhaal bewaard is.
     static std::string bewaardeTekst(const std::string& verhaal) {
@@ -161,11 +119,7 @@ class Nakijken : public gui::VensterTest {
         p.opdracht(venster::opdracht::EigenVerhaalUitBestand);
         HWND dialoog = p.wachtOpVenster(L"#32770", "Kies je eigen verhaal (Word of tekstbestand)");
         ASSERT_NE(dialoog, nullptr);
-        HWND invoer = nullptr;
-        EnumChildWindows(GetDlgItem(dialoog, 1148), zoekInvoer, reinterpret_cast<LPARAM>(&invoer));
-        ASSERT_NE(invoer, nullptr);
-        SendMessageW(invoer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(systeem::breed(pad).c_str()));
-        Programma::klik(dialoog, IDOK);
+        ASSERT_TRUE(Programma::kiesInDialoog(dialoog, pad));
     }
     void laadBrief(const Programma& p, const std::string& pad) {
         kiesBestand(p, pad);
@@ -201,7 +155,7 @@ TEST_F(Nakijken, AannemenOngedaanMakenEnDoorgaanNaSluiten) {
         EXPECT_EQ(tekst(p, Bediening::VoorstelUitleg),
                   "Soort: Grammatica\r\n\r\nDit staat er nu:\r\nHij word altijd boos\r\n\r\n"
                   "Voorstel:\r\nHij wordt altijd boos\r\n\r\nWaarom:\r\nBij hij hoort wordt.");
-        schermafdruk(p, "nakijken-klaar.png");
+        EXPECT_TRUE(p.schermafdrukBijDpi("nakijken-klaar.png"));
 
         // Aannemen verandert precies het gekozen stukje; ongedaan maken zet alles terug.
         p.toets('A', true, true);
@@ -240,7 +194,7 @@ TEST_F(Nakijken, AannemenOngedaanMakenEnDoorgaanNaSluiten) {
             << tekst(p, Bediening::NakijkStatus);
         EXPECT_FALSE(IsWindowEnabled(p.element(Bediening::NakijkStartKnop)));
         EXPECT_TRUE(IsWindowEnabled(p.element(Bediening::NakijkStopKnop)));
-        schermafdruk(p, "nakijken-bezig.png");
+        EXPECT_TRUE(p.schermafdrukBijDpi("nakijken-bezig.png"));
 
         PostMessageW(p.venster(), WM_CLOSE, 0, 0);
         EXPECT_EQ(melding(p, "Stoppen?", IDYES),
@@ -269,7 +223,7 @@ TEST_F(Nakijken, AannemenOngedaanMakenEnDoorgaanNaSluiten) {
     EXPECT_EQ(melding(p, "Nakijken klaar"), KLAAR);
     p.wachtStil();
     EXPECT_EQ(lijstregels(p), TWEE_REGELS);
-    schermafdruk(p, "nakijken-doorgegaan.png");
+    EXPECT_TRUE(p.schermafdrukBijDpi("nakijken-doorgegaan.png"));
 
     // Vijf verzoeken: twee rondes van twee delen, en na het openen alleen deel 2 nog eens.
     auto gevraagd = prompts();

@@ -6,7 +6,7 @@
 
 #include "gegevens/json.h"
 #include "gui/bestuurder.h"
-#include "gui/venstertest.h"
+#include "gui/nepservertest.h"
 #include "hulp/testmap.h"
 #include "ollama/http.h"
 #include "systeem/paden.h"
@@ -30,36 +30,8 @@ std::string woorden(int n, std::string_view stam) {
     return uit + ".";
 }
 
-class Schrijven : public gui::VensterTest {
+class Schrijven : public gui::NepServerTest {
   protected:
-    void SetUp() override {
-        if (!systeem::omgevingsVariabele("INKTVONK_NEPOLLAMA"))
-            GTEST_SKIP() << "geen nagebootste server (draai via ./test)";
-        besturing("/nep/wis", "{}");
-    }
-    void TearDown() override {
-        if (IsSkipped()) return;
-        for (const Json& v : Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false))
-            for (const Json& a : v["afwijkingen"]) ADD_FAILURE() << a.get<std::string>();
-    }
-
-    std::string besturing(const char* pad, const std::string& lichaam) {
-        auto a = ollama::verstuur("POST", pad, lichaam, 10);
-        if (!a) {
-            ADD_FAILURE() << a.error();
-            return {};
-        }
-        return ollama::leesAlles(*a).value_or("");
-    }
-    void gedrag(const Json& g) { besturing("/nep/gedrag", g.dump()); }
-    std::vector<Json> chatvragen() {
-        std::vector<Json> uit;
-        for (const Json& v : Json::parse(besturing("/nep/verzoeken", "{}"), nullptr, false))
-            if (v["pad"] == "/api/chat")
-                uit.push_back(Json::parse(v["lichaam"].get<std::string>()));
-        return uit;
-    }
-
     static std::string tekst(const Programma& p, Bediening b) {
         return Programma::tekstVan(p.element(b));
     }
@@ -68,13 +40,6 @@ class Schrijven : public gui::VensterTest {
         return gui::wachtTot(
             [&] { return tekst(p, Bediening::SchrijfStatus).find(stuk) != std::string::npos; },
             tijd);
-    }
-    void schermafdruk(const Programma& p, const std::string& naam) {
-        std::string map =
-            systeem::padSamen(systeem::ouderMap(gui::programmaMap()), "schermafdrukken");
-        int dpi = static_cast<int>(GetDpiForWindow(p.venster()));
-        EXPECT_TRUE(
-            p.schermafdruk(systeem::padSamen(systeem::padSamen(map, std::to_string(dpi)), naam)));
     }
 };
 
@@ -96,7 +61,7 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
     EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk (bezig met schrijven)");
     EXPECT_EQ(p.focus(), p.element(Bediening::StopKnop));
     EXPECT_FALSE(IsWindowEnabled(p.element(Bediening::SchrijfKnop)));
-    schermafdruk(p, "schrijven-bezig.png");
+    EXPECT_TRUE(p.schermafdrukBijDpi("schrijven-bezig.png"));
 
     HWND klaar =
         p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
@@ -113,7 +78,7 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
         "woorden. Lees het door. Keur het goed met F7, of vul in wat er anders moet en kies F6.");
     EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk");
     EXPECT_EQ(p.focus(), p.element(Bediening::Concept));
-    schermafdruk(p, "schrijven-klaar.png");
+    EXPECT_TRUE(p.schermafdrukBijDpi("schrijven-klaar.png"));
 
     auto vragen = chatvragen();
     ASSERT_EQ(vragen.size(), 1u);
@@ -132,7 +97,7 @@ TEST_F(Schrijven, F5SchrijftEenConceptEnF7KeurtHetGoed) {
     EXPECT_EQ(SendMessageW(keuze, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(Programma::tekstVan(keuze), "Hoofdstuk 1: Het hol");
     EXPECT_EQ(tekst(p, Bediening::HoofdstukTekst), hoofdstuk);
-    schermafdruk(p, "lezen-na-goedkeuren.png");
+    EXPECT_TRUE(p.schermafdrukBijDpi("lezen-na-goedkeuren.png"));
 }
 
 // Een hoofdstuk in delen stoppen met Escape in het tweede deel: het eerste deel en wat er van het
@@ -162,7 +127,7 @@ TEST_F(Schrijven, EscapeStoptEenLangHoofdstuk) {
     EXPECT_EQ(Programma::tekstVan(p.venster()), "Inktvonk - Lang");
     EXPECT_TRUE(IsWindowEnabled(p.element(Bediening::GoedkeurKnop)));
     EXPECT_FALSE(IsWindowEnabled(p.element(Bediening::StopKnop)));
-    schermafdruk(p, "schrijven-gestopt.png");
+    EXPECT_TRUE(p.schermafdrukBijDpi("schrijven-gestopt.png"));
     // Escape zonder schrijftaak doet niets bijzonders: geen tweede melding.
     p.toets(VK_ESCAPE, false);
     p.wachtStil();

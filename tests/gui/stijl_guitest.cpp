@@ -43,25 +43,6 @@ void klikKnop(const Programma& p, int id) {
     PostMessageW(p.kind(id), BM_CLICK, 0, 0);
 }
 
-BOOL CALLBACK zoekInvoer(HWND h, LPARAM l) {
-    wchar_t klasse[32];
-    GetClassNameW(h, klasse, 32);
-    if (std::wstring_view(klasse) != L"Edit") return TRUE;
-    *reinterpret_cast<HWND*>(l) = h;
-    return FALSE;
-}
-
-// Kiest een bestand in de echte open-dialoog: de naam in het invoerveld (in de keuzelijst met id
-// 1148) en dan Openen.
-bool kiesInDialoog(HWND dialoog, const std::string& pad) {
-    HWND invoer = nullptr;
-    EnumChildWindows(GetDlgItem(dialoog, 1148), zoekInvoer, reinterpret_cast<LPARAM>(&invoer));
-    if (!invoer) return false;
-    SendMessageW(invoer, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(systeem::breed(pad).c_str()));
-    Programma::klik(dialoog, IDOK);
-    return true;
-}
-
 class Stijl : public gui::VensterTest {
   protected:
     // Opent het tabblad Schrijfstijl met Ctrl+4, zoals een schrijver dat doet.
@@ -105,7 +86,7 @@ TEST_F(Stijl, TekstUitEenWordBestand) {
     klikKnop(p, opdracht::StijlTekstUitBestand);
     HWND dialoog = p.wachtOpVenster(L"#32770", "Kies een tekst van jezelf (Word of tekstbestand)");
     ASSERT_NE(dialoog, nullptr);
-    ASSERT_TRUE(kiesInDialoog(dialoog, pad));
+    ASSERT_TRUE(Programma::kiesInDialoog(dialoog, pad));
     HWND klaar = p.wachtOpMelding("Tekst toegevoegd - Inktvonk");
     ASSERT_NE(klaar, nullptr);
     EXPECT_EQ(Programma::meldingTekst(klaar),

@@ -12,6 +12,7 @@
 #include "systeem/handtekening.h"
 #include "systeem/uitvoerbaar.h"
 #include "systeem/utf16.h"
+#include "update/handtekeninggevallen.h"
 #include "update/installeren.h"
 #include "update/sleutel.h"
 
@@ -67,25 +68,7 @@ class CngSleutel {
 
 TEST(UpdateHandtekeningWin, CngKeurtAlleenDeEigenSleutelOverDezelfdeBytes) {
     CngSleutel eigen, ander;
-    const std::string bytes = "MZ een installatieprogramma" + std::string(5000, 'x');
-    const std::string goed = eigen.onderteken(bytes);
-    ASSERT_EQ(goed.size(), 64u);
-    struct Geval {
-        const char* naam;
-        std::string bytes, handtekening;
-        bool geldig;
-    } gevallen[] = {
-        {"geldig", bytes, goed, true},
-        {"ontbrekend", bytes, "", false},
-        {"andere sleutel", bytes, ander.onderteken(bytes), false},
-        {"andere bytes", bytes + "!", goed, false},
-        {"afgekapte handtekening", bytes, goed.substr(0, 63), false},
-    };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        EXPECT_EQ(systeem::handtekeningKlopt(g.bytes, g.handtekening, eigen.publiek()), g.geldig);
-    }
-    EXPECT_FALSE(systeem::handtekeningKlopt(bytes, goed, std::string(64, '\x01')));
+    testhulp::controleerHandtekeningen(eigen, ander, eigen.publiek());
 }
 
 // Tijdens de controle zit het bestand op slot: verwisselen kan pas na het starten.

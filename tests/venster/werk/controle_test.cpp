@@ -18,12 +18,7 @@ using namespace venster;
 using gegevens::Json;
 using Regels = std::vector<std::string>;
 
-struct Controlevraag {
-    std::string systeem, gebruiker;
-    Json opties;
-    bool stroom = true;
-    std::string formaat;
-};
+using Controlevraag = testhulp::Chatvraag;
 
 class Controle : public testhulp::WerkOpzet {
   protected:
@@ -42,25 +37,9 @@ class Controle : public testhulp::WerkOpzet {
         server.voegToe(g);
     }
     ControleTaak* stap() { return stapIn<ControleTaak>(v.controleTaak); }
-    void volgendAntwoord() {
-        ASSERT_NE(stap(), nullptr);
-        ASSERT_TRUE(testhulp::wachtTot([&] { return stap()->taak.afgelopen(); }));
-        bijTimer(v, TIMER_CONTROLE);
-    }
-    void totKlaar() {
-        for (int i = 0; i < 100 && v.controleTaak.loopt(); ++i) volgendAntwoord();
-        EXPECT_FALSE(v.controleTaak.loopt());
-    }
-    std::vector<Controlevraag> vragen() const {
-        std::vector<Controlevraag> uit;
-        for (const nepollama::Verzoek& z : server.verzoeken()) {
-            if (z.pad != "/api/chat") continue;
-            Json j = Json::parse(z.lichaam);
-            uit.push_back({j["messages"][0]["content"], j["messages"][1]["content"], j["options"],
-                           j.value("stream", true), j.value("format", "")});
-        }
-        return uit;
-    }
+    void volgendAntwoord() { antwoordEnTik<ControleTaak>(v.controleTaak, TIMER_CONTROLE); }
+    void totKlaar() { totVakLeeg<ControleTaak>(v.controleTaak, TIMER_CONTROLE, 100); }
+    std::vector<Controlevraag> vragen() const { return chatvragen(); }
     Regels resultaten() { return scherm.lijsten[Bediening::Resultaten]; }
     std::string status() { return scherm.teksten[Bediening::ControleStatus]; }
 };

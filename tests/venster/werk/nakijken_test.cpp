@@ -21,12 +21,7 @@ using gegevens::Json;
 using nakijken::FASE_NAMEN;
 using testhulp::woorden;
 
-struct Nakijkvraag {
-    std::string systeem, gebruiker;
-    Json opties;
-    bool stroom = true;
-    std::string formaat;
-};
+using Nakijkvraag = testhulp::Chatvraag;
 
 class Nakijken : public testhulp::WerkOpzet {
   protected:
@@ -53,25 +48,9 @@ class Nakijken : public testhulp::WerkOpzet {
     NakijkTaak* stap() { return stapIn<NakijkTaak>(v.nakijkTaak); }
     void tik() { bijTimer(v, TIMER_NAKIJKEN); }
     // Eén verzoek: wachten tot het binnen is (de wekker gaat), dan de tik.
-    void volgendAntwoord() {
-        ASSERT_NE(stap(), nullptr);
-        ASSERT_TRUE(testhulp::wachtTot([&] { return stap()->taak.afgelopen(); }));
-        tik();
-    }
-    void totKlaar() {
-        for (int i = 0; i < 20 && v.nakijkTaak.loopt(); ++i) volgendAntwoord();
-        EXPECT_FALSE(v.nakijkTaak.loopt());
-    }
-    std::vector<Nakijkvraag> vragen() const {
-        std::vector<Nakijkvraag> uit;
-        for (const nepollama::Verzoek& z : server.verzoeken()) {
-            if (z.pad != "/api/chat") continue;
-            Json j = Json::parse(z.lichaam);
-            uit.push_back({j["messages"][0]["content"], j["messages"][1]["content"], j["options"],
-                           j.value("stream", true), j.value("format", "")});
-        }
-        return uit;
-    }
+    void volgendAntwoord() { antwoordEnTik<NakijkTaak>(v.nakijkTaak, TIMER_NAKIJKEN); }
+    void totKlaar() { totVakLeeg<NakijkTaak>(v.nakijkTaak, TIMER_NAKIJKEN, 20); }
+    std::vector<Nakijkvraag> vragen() const { return chatvragen(); }
     // Wacht tot de server n chatverzoeken kreeg: een vertraagd antwoord hoort bij het verzoek dat
     // het opeet, niet bij het volgende als het eerste nog onderweg was toen het stopte.
     bool wachtOpVragen(std::size_t n) {

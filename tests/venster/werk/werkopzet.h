@@ -49,6 +49,9 @@ struct Chatvraag {
     std::string systeem, gebruiker;
     std::int64_t numPredict = 0;
     double temperatuur = 0;
+    gegevens::Json opties;
+    bool stroom = true;
+    std::string formaat;
 };
 
 class WerkOpzet : public VensterOpzet {
@@ -122,13 +125,30 @@ class WerkOpzet : public VensterOpzet {
         EXPECT_FALSE(v.schrijfTaak.loopt());
     }
 
+    // Eén verzoek van de taak in dit vak: wachten tot het binnen is (de wekker gaat), dan de tik
+    // van haar timer.
+    template <class Taak>
+    void antwoordEnTik(venster::Taakvak& vak, int timer) {
+        Taak* t = venster::stapIn<Taak>(vak);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(wachtTot([&] { return t->taak.afgelopen(); }));
+        venster::bijTimer(v, timer);
+    }
+    // De keten van die taak tot het vak leeg is, hoogstens zoveel verzoeken.
+    template <class Taak>
+    void totVakLeeg(venster::Taakvak& vak, int timer, int hoogstens) {
+        for (int i = 0; i < hoogstens && vak.loopt(); ++i) antwoordEnTik<Taak>(vak, timer);
+        EXPECT_FALSE(vak.loopt());
+    }
+
     std::vector<Chatvraag> chatvragen() const {
         std::vector<Chatvraag> uit;
         for (const nepollama::Verzoek& z : server.verzoeken()) {
             if (z.pad != "/api/chat") continue;
             gegevens::Json j = gegevens::Json::parse(z.lichaam);
             uit.push_back({j["messages"][0]["content"], j["messages"][1]["content"],
-                           j["options"]["num_predict"], j["options"]["temperature"]});
+                           j["options"]["num_predict"], j["options"]["temperature"], j["options"],
+                           j.value("stream", true), j.value("format", "")});
         }
         return uit;
     }
