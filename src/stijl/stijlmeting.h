@@ -41,5 +41,8 @@ inline constexpr std::size_t MIN_WOORDEN_VOOR_METING = 150;
 // De gekozen voorbeelden met een lege regel ertussen; geen waarde bij te weinig tekst.
 std::optional<std::string> voegVoorbeeldenSamen(const std::vector<std::string>& gekozen);
 Stijlmeting meetStijl(std::string_view tekst);
+struct Teksttelling;
+// De meting uit de tellingen van één doorgang (zie doorgang.h).
+Stijlmeting meetStijl(const Teksttelling& telling);
 
 }  // namespace stijl
