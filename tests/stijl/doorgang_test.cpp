@@ -298,6 +298,46 @@ TEST(Doorgang, TeltPreciesAlsDePatronen) {
     }
 }
 
+// Samengevoegde voorbeelden: de zinnen per voorbeeld uit de ene doorgang moeten gelijk zijn aan
+// die van elk voorbeeld op zich; waar dat niet kan (witruimte voor de patronen die geen
+// woordscheiding is, aan de rand van een voorbeeld) moet de doorgang dat zeggen.
+TEST(Doorgang, ZinnenPerVoorbeeldLangsDeNaden) {
+    std::mt19937 kans(1416);
+    Tekenkennis kennis;
+    for (int i = 0; i < 200; ++i) {
+        std::vector<std::string> voorbeelden;
+        for (int v = 0; v < 1 + i % 4; ++v) {
+            std::string t(tekst::bijgesneden(willekeurigeTekst(kans, 1 + (i * 7 + v) % 40)));
+            voorbeelden.push_back(t.empty() ? "x" : t);
+        }
+        std::string samen;
+        std::vector<std::size_t> naden;
+        for (const std::string& v : voorbeelden) {
+            if (!samen.empty()) {
+                naden.push_back(samen.size());
+                samen += NAAD;
+            }
+            samen += v;
+        }
+        SCOPED_TRACE(::testing::PrintToString(samen));
+        const Teksttelling t = telTekst(samen, kennis, naden);
+        verwachtGelijk(t, rechtstreeks(samen));
+        if (!t.perVoorbeeldKlopt) continue;
+        ASSERT_EQ(t.perVoorbeeld.size(), voorbeelden.size());
+        for (std::size_t v = 0; v < voorbeelden.size(); ++v) {
+            const Zinnentelling los = zinnenRechtstreeks(voorbeelden[v]);
+            EXPECT_EQ(t.perVoorbeeld[v].aantal, los.aantal);
+            EXPECT_EQ(t.perVoorbeeld[v].woorden, los.woorden);
+            EXPECT_EQ(t.perVoorbeeld[v].kort, los.kort);
+            EXPECT_EQ(t.perVoorbeeld[v].lang, los.lang);
+        }
+        if (HasFailure()) break;
+    }
+    const std::string rand = "Een zin\u180E";
+    const std::size_t naad[] = {rand.size()};
+    EXPECT_FALSE(telTekst(rand + std::string(NAAD) + "Nog een.", kennis, naad).perVoorbeeldKlopt);
+}
+
 // Een paar gevallen met de hand, zodat een fout in de maatstaf zelf ook opvalt.
 TEST(Doorgang, Randgevallen) {
     Tekenkennis kennis;
