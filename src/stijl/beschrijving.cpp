@@ -183,8 +183,8 @@ std::string beginVan(std::string_view voorbeeld, std::size_t budget) {
 
 // De voorbeelden waarvan de zinslengte het dichtst bij het gemiddelde ligt, elk met een gelijk
 // deel van de duizend woorden.
-std::string voorbeeldtekstUit(const std::vector<std::string>& gekozen, const Teksttelling& samen,
-                              Tekenkennis& kennis) {
+std::string voorbeeldtekstUit(const std::vector<std::string_view>& gekozen,
+                              const Teksttelling& samen, Tekenkennis& kennis) {
     const bool geteld = samen.perVoorbeeldKlopt && samen.perVoorbeeld.size() == gekozen.size();
     std::vector<double> lengte;
     for (std::size_t i = 0; i < gekozen.size(); ++i) {
@@ -210,7 +210,7 @@ std::string voorbeeldtekstUit(const std::vector<std::string>& gekozen, const Tek
 }
 
 // Waar de voorbeelden in de samengevoegde tekst van elkaar gescheiden worden.
-std::vector<std::size_t> naden(const std::vector<std::string>& gekozen) {
+std::vector<std::size_t> naden(const std::vector<std::string_view>& gekozen) {
     std::vector<std::size_t> uit;
     std::size_t pos = 0;
     for (std::size_t i = 0; i + 1 < gekozen.size(); ++i) {
@@ -243,14 +243,14 @@ std::string metEenDecimaal(std::uint64_t teller, std::uint64_t noemer) {
 
 Stijlbeschrijving beschrijfStijl(const std::vector<std::string>& voorbeelden,
                                  std::string_view soort) {
-    const std::vector<std::string> gekozen = kiesVoorbeelden(voorbeelden, soort);
-    const std::optional<std::string> samen = voegVoorbeeldenSamen(gekozen);
+    const std::optional<Samengevoegd> samen = kiesEnVoegSamen(voorbeelden, soort);
     if (!samen) return {};
+    const std::vector<std::string_view> gekozen = samen->voorbeelden();
     Tekenkennis kennis;
-    const Teksttelling telling = telTekst(*samen, kennis, naden(gekozen));
+    const Teksttelling telling = telTekst(samen->tekst, kennis, naden(gekozen));
     return {beschrijvingVan(telling, gekozen.size(), soort),
             voorbeeldtekstUit(gekozen, telling, kennis),
-            vaakGebruiktIn(*samen, telling.woorden, kennis)};
+            vaakGebruiktIn(samen->tekst, telling.woorden, kennis)};
 }
 
 }  // namespace stijl

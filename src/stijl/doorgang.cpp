@@ -109,18 +109,17 @@ enum Woordsoort : std::uint16_t {
 
 constexpr std::size_t MAX_WOORDLENGTE = 12;
 
+// Een woord van hoogstens twaalf letters als getal: vijf bits per letter (a = 1 ... z = 26, voor
+// hoofd- en kleine letter gelijk), dus elk woord een eigen getal.
 struct Sleutel {
-    std::uint64_t a = 0, b = 0;
-    std::uint8_t lengte = 0;
-    bool bruikbaar = true;
+    std::uint64_t k = 0;
+    std::size_t lengte = 0;
 
     void voegToe(char letter) {
-        if (lengte < 8)
-            a = a << 8 | static_cast<unsigned char>(letter);
-        else
-            b = b << 8 | static_cast<unsigned char>(letter);
+        k = k << 5 | (static_cast<unsigned char>(letter) & 31u);
         ++lengte;
     }
+    bool bruikbaar() const { return lengte <= MAX_WOORDLENGTE; }
     bool operator==(const Sleutel&) const = default;
 };
 
@@ -162,7 +161,7 @@ class Woordtabel {
     }
 
     std::uint16_t soort(const Sleutel& s) const {
-        if (!s.bruikbaar || s.lengte == 0 || s.lengte > MAX_WOORDLENGTE) return 0;
+        if (!s.bruikbaar() || s.lengte == 0) return 0;
         for (std::size_t i = plek(s);; i = (i + 1) % GROOTTE) {
             if (vakken_[i].soort == 0) return 0;
             if (vakken_[i].sleutel == s) return vakken_[i].soort;
@@ -177,9 +176,7 @@ class Woordtabel {
     };
 
     static std::size_t plek(const Sleutel& s) {
-        const std::uint64_t h =
-            (s.a * 0x9E3779B97F4A7C15u) ^ (s.b * 0xC2B2AE3D27D4EB4Fu) ^ s.lengte;
-        return static_cast<std::size_t>((h ^ (h >> 29)) % GROOTTE);
+        return static_cast<std::size_t>((s.k * 0x9E3779B97F4A7C15u) >> 55);  // 2^9 = GROOTTE
     }
 
     void voeg(std::initializer_list<std::string_view> woorden, std::uint16_t soort) {
@@ -282,13 +279,15 @@ class Doorgang {
     std::size_t restVanWoord(std::size_t i) {
         const std::size_t n = t_.size();
         for (;;) {
-            const std::size_t begin = i;
-            while (i < n && isAsciiLetter(static_cast<unsigned char>(t_[i]))) ++i;
-            if constexpr (Volledig) voegLettersToe(begin, i);
+            std::uint64_t k = sleutel_.k;
+            std::size_t lengte = sleutel_.lengte;
+            for (; i < n && isAsciiLetter(static_cast<unsigned char>(t_[i])); ++i, ++lengte)
+                k = k << 5 | (static_cast<unsigned char>(t_[i]) & 31u);
+            if constexpr (Volledig) sleutel_ = {k, lengte};
             if (!(i + 1 < n && t_[i] == ' ' &&
                   isAsciiLetter(static_cast<unsigned char>(t_[i + 1]))))
                 break;
-            if constexpr (Volledig) eenvoudigeWoordgrens(static_cast<char>(t_[i + 1] | 0x20));
+            if constexpr (Volledig) eenvoudigeWoordgrens(t_[i + 1]);
             ++zinnen_.woorden;
             ++perVoorbeeld_.woorden;
             i += 2;
@@ -296,15 +295,6 @@ class Doorgang {
         zinnen_.naEinde = perVoorbeeld_.naEinde = false;
         if constexpr (Volledig) voorvorigeVrij_ = vorigeVrij_ = vorigeStreep_ = false;
         return i;
-    }
-
-    void voegLettersToe(std::size_t begin, std::size_t eind) {
-        if (sleutel_.lengte + (eind - begin) > MAX_WOORDLENGTE) {
-            sleutel_.bruikbaar = false;
-            return;
-        }
-        for (std::size_t j = begin; j < eind; ++j)
-            sleutel_.voegToe(static_cast<char>(t_[j] | 0x20));
     }
 
     // Woord, spatie, woord: alleen de woorden tellen door en het vorige woord wordt gewogen.
@@ -437,10 +427,11 @@ class Doorgang {
     void patroonwoorden(char32_t c, const Soort& s) {
         if (s.woord) {
             if (!woordsoortOpen_) begin();
-            if (s.vouw && sleutel_.lengte < MAX_WOORDLENGTE)
+            // Een letter zonder ASCII-tegenhanger maakt het woord onbruikbaar, net als te lang.
+            if (s.vouw)
                 sleutel_.voegToe(s.vouw);
             else
-                sleutel_.bruikbaar = false;
+                sleutel_.lengte = MAX_WOORDLENGTE + 1;
             return;
         }
         if (woordsoortOpen_) sluitWoord(c);

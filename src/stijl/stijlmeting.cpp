@@ -29,9 +29,8 @@ bool meerDanWoorden(std::string_view t, std::size_t n) {
     return tekst::eersteWoorden(t, n).size() < t.size();
 }
 
-}  // namespace
-
-std::string maakVoorbeeldSchoon(std::string_view t, std::string_view soort) {
+// De regels die na het schoonmaken overblijven: zonder kop, titel en ondertekening.
+std::vector<std::string_view> schoneRegels(std::string_view t, std::string_view soort) {
     std::vector<std::string_view> regels = tekst::tekstRegels(t);
     auto begin = std::find_if_not(regels.begin(), regels.end(), isLeeg);
     regels.erase(regels.begin(), begin);
@@ -48,15 +47,56 @@ std::string maakVoorbeeldSchoon(std::string_view t, std::string_view soort) {
     // Een groet of naam onderaan hoort niet bij de stijl; bij de radio juist wel.
     if (soort != "Radio" && regels.size() > 1 && tekst::telWoorden(regels.back()) <= 3)
         regels.pop_back();
-    std::string samen;
-    samen.reserve(t.size() + regels.size());
+    return regels;
+}
+
+// Voegt de regels met CR LF ertussen achter aan uit toe, bijgesneden.
+void voegRegelsToe(std::string& uit, const std::vector<std::string_view>& regels) {
+    const std::size_t begin = uit.size();
     for (std::size_t i = 0; i < regels.size(); ++i) {
-        if (i > 0) samen += "\r\n";
-        samen += regels[i];
+        if (i > 0) uit += "\r\n";
+        uit += regels[i];
     }
-    const std::string_view kern = tekst::bijgesneden(samen);
-    if (kern.size() == samen.size()) return samen;
-    return std::string(kern);
+    const std::string_view deel = std::string_view(uit).substr(begin);
+    const std::string_view kern = tekst::bijgesneden(deel);
+    const auto voor = static_cast<std::size_t>(kern.data() - deel.data());
+    if (voor > 0) uit.erase(begin, voor);
+    uit.resize(begin + kern.size());
+}
+
+}  // namespace
+
+std::string maakVoorbeeldSchoon(std::string_view t, std::string_view soort) {
+    std::string uit;
+    voegRegelsToe(uit, schoneRegels(t, soort));
+    return uit;
+}
+
+std::optional<Samengevoegd> kiesEnVoegSamen(const std::vector<std::string>& voorbeelden,
+                                            std::string_view soort) {
+    Samengevoegd s;
+    std::size_t lengte = 0;
+    for (const std::string& v : voorbeelden) lengte += v.size() + v.size() / 8 + NAAD.size();
+    s.tekst.reserve(lengte);
+    auto& delen = s.delen;
+    for (const std::string& v : voorbeelden) {
+        const std::size_t voor = s.tekst.size();
+        if (!delen.empty()) s.tekst += NAAD;
+        const std::size_t begin = s.tekst.size();
+        voegRegelsToe(s.tekst, schoneRegels(v, soort));
+        if (meerDanWoorden(std::string_view(s.tekst).substr(begin), 19))
+            delen.emplace_back(begin, s.tekst.size() - begin);
+        else
+            s.tekst.resize(voor);
+    }
+    if (delen.empty() || !meerDanWoorden(s.tekst, MIN_WOORDEN_VOOR_METING - 1)) return std::nullopt;
+    return s;
+}
+
+std::vector<std::string_view> Samengevoegd::voorbeelden() const {
+    std::vector<std::string_view> uit;
+    for (auto [begin, n] : delen) uit.push_back(std::string_view(tekst).substr(begin, n));
+    return uit;
 }
 
 std::vector<std::string> kiesVoorbeelden(const std::vector<std::string>& voorbeelden,
