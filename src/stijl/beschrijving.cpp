@@ -145,10 +145,10 @@ std::vector<Telling> vaakste(const std::array<std::string_view, N>& lijst, const
     return t;
 }
 
-std::string vaakGebruiktIn(std::string_view samen, std::size_t woorden, Tekenkennis& kennis) {
-    const auto keer = telLijstwoorden(samen, kennis);
+std::string vaakGebruiktIn(const Teksttelling& samen) {
+    const auto& keer = samen.lijstwoorden;
     const auto t = static_cast<std::size_t>(
-        std::max<std::int64_t>(3, afgerond(static_cast<double>(woorden) / 1500)));
+        std::max<std::int64_t>(3, afgerond(static_cast<double>(samen.woorden) / 1500)));
     auto a = vaakste(
         STOPWOORDEN, keer.data(), [t](std::string_view) { return t; }, MAX_STOPWOORDEN);
     auto b = vaakste(
@@ -249,8 +249,7 @@ Stijlbeschrijving beschrijfStijl(const std::vector<std::string>& voorbeelden,
     Tekenkennis kennis;
     const Teksttelling telling = telTekst(samen->tekst, kennis, naden(gekozen));
     return {beschrijvingVan(telling, gekozen.size(), soort),
-            voorbeeldtekstUit(gekozen, telling, kennis),
-            vaakGebruiktIn(samen->tekst, telling.woorden, kennis)};
+            voorbeeldtekstUit(gekozen, telling, kennis), vaakGebruiktIn(telling)};
 }
 
 }  // namespace stijl

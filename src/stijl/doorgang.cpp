@@ -234,6 +234,127 @@ struct Zinnenmachine {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// De lijstwoorden
+
+namespace {
+
+// Alle lijstwoorden tegelijk: een automaat over de tekst in kleine letters (Aho-Corasick), met
+// per woord de plek waar een volgende treffer op zijn vroegst mag beginnen.
+class Lijstautomaat {
+  public:
+    // SYMBOLEN is een macht van twee, zodat een rij van de tabel met een verschuiving gevonden
+    // wordt.
+    static constexpr int SPATIE = 26, E_GRAVE = 27, ANDERS = 28, SYMBOLEN = 32;
+
+    Lijstautomaat() {
+        toestanden_.emplace_back();
+        std::size_t nr = 0;
+        for (std::string_view w : STOPWOORDEN) voeg(w, nr++);
+        for (std::string_view w : UITDRUKKINGEN) voeg(w, nr++);
+        verbind();
+        for (const Toestand& t : toestanden_) {
+            naar_.insert(naar_.end(), t.naar.begin(), t.naar.end());
+            raak_.push_back(!t.treffers.empty());
+        }
+    }
+
+    static int symbool(const Soort& s) {
+        if (s.e) return E_GRAVE;
+        if (s.klein >= 'a' && s.klein <= 'z') return s.klein - 'a';
+        return s.klein == ' ' ? SPATIE : ANDERS;
+    }
+
+    struct Telling {
+        std::array<std::size_t, AANTAL_LIJSTWOORDEN> keer{}, vanaf{};
+        std::size_t toestand = 0, pos = 0;
+    };
+
+    // Eén teken verder; telt een treffer alleen als hij niet overlapt met de vorige van hetzelfde
+    // woord (zoals find vanaf het eind van de vorige treffer).
+    void stap(Telling& t, int sym) const {
+        t.toestand = naar_[t.toestand * SYMBOLEN + static_cast<std::size_t>(sym)];
+        ++t.pos;
+        if (raak_[t.toestand]) treffers(t);
+    }
+
+  private:
+    void treffers(Telling& t) const {
+        for (std::size_t w : toestanden_[t.toestand].treffers) {
+            const std::size_t begin = t.pos - lengte_[w];
+            if (begin < t.vanaf[w]) continue;
+            ++t.keer[w];
+            t.vanaf[w] = t.pos;
+        }
+    }
+
+    struct Toestand {
+        std::array<std::uint16_t, SYMBOLEN> naar{};
+        std::uint16_t terug = 0;
+        std::vector<std::size_t> treffers;
+    };
+
+    static std::vector<int> symbolen(std::string_view w) {
+        std::vector<int> uit;
+        for (std::size_t i = 0; i < w.size();) {
+            const auto b = static_cast<unsigned char>(w[i]);
+            uit.push_back(b < 0x80 ? (++i, symbool(ASCII[b]))
+                                   : (tekst::leesTeken(w, i) == U'\u00E8' ? E_GRAVE : ANDERS));
+        }
+        return uit;
+    }
+
+    void voeg(std::string_view w, std::size_t nr) {
+        std::size_t t = 0;
+        const std::vector<int> s = symbolen(w);
+        for (int c : s) {
+            if (toestanden_[t].naar[c] == 0) {
+                toestanden_[t].naar[c] = static_cast<std::uint16_t>(toestanden_.size());
+                toestanden_.emplace_back();
+            }
+            t = toestanden_[t].naar[c];
+        }
+        toestanden_[t].treffers.push_back(nr);
+        lengte_[nr] = s.size();
+    }
+
+    // Maakt van de boom een volledige automaat: elke toestand weet bij elk symbool waarheen.
+    void verbind() {
+        std::deque<std::size_t> rij;
+        for (int c = 0; c < SYMBOLEN; ++c)
+            if (std::size_t k = toestanden_[0].naar[c]) rij.push_back(k);
+        while (!rij.empty()) {
+            const std::size_t t = rij.front();
+            rij.pop_front();
+            const Toestand& terug = toestanden_[toestanden_[t].terug];
+            toestanden_[t].treffers.insert(toestanden_[t].treffers.end(), terug.treffers.begin(),
+                                           terug.treffers.end());
+            for (int c = 0; c < SYMBOLEN; ++c) {
+                std::uint16_t& k = toestanden_[t].naar[c];
+                if (k == 0) {
+                    k = toestanden_[toestanden_[t].terug].naar[c];
+                } else {
+                    toestanden_[k].terug = toestanden_[toestanden_[t].terug].naar[c];
+                    rij.push_back(k);
+                }
+            }
+        }
+    }
+
+    std::vector<Toestand> toestanden_;
+    std::array<std::size_t, AANTAL_LIJSTWOORDEN> lengte_{};
+    // Dezelfde automaat plat, voor de snelheid.
+    std::vector<std::uint16_t> naar_;
+    std::vector<std::uint8_t> raak_;
+};
+
+const Lijstautomaat& lijstautomaat() {
+    static const Lijstautomaat a;
+    return a;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
 // De doorgang
 
 namespace {
@@ -265,6 +386,7 @@ class Doorgang {
     Zinnentelling zinnen() const { return zinnen_.telling; }
     const Teksttelling& telling() {
         uit_.zinnen = zinnen_.telling;
+        uit_.lijstwoorden = lijsttelling_.keer;
         return uit_;
     }
 
@@ -281,8 +403,11 @@ class Doorgang {
         for (;;) {
             std::uint64_t k = sleutel_.k;
             std::size_t lengte = sleutel_.lengte;
-            for (; i < n && isAsciiLetter(static_cast<unsigned char>(t_[i])); ++i, ++lengte)
-                k = k << 5 | (static_cast<unsigned char>(t_[i]) & 31u);
+            for (; i < n && isAsciiLetter(static_cast<unsigned char>(t_[i])); ++i, ++lengte) {
+                const unsigned letter = static_cast<unsigned char>(t_[i]) & 31u;  // a = 1
+                k = k << 5 | letter;
+                if constexpr (Volledig) lijst_.stap(lijsttelling_, static_cast<int>(letter) - 1);
+            }
             if constexpr (Volledig) sleutel_ = {k, lengte};
             if (!(i + 1 < n && t_[i] == ' ' &&
                   isAsciiLetter(static_cast<unsigned char>(t_[i + 1]))))
@@ -299,6 +424,8 @@ class Doorgang {
 
     // Woord, spatie, woord: alleen de woorden tellen door en het vorige woord wordt gewogen.
     void eenvoudigeWoordgrens(char eersteLetter) {
+        lijst_.stap(lijsttelling_, Lijstautomaat::SPATIE);
+        lijst_.stap(lijsttelling_, (eersteLetter & 31) - 1);
         sluitWoord(' ');
         tussen_ = 1;
         tussenEnkel_ = U' ';
@@ -367,6 +494,7 @@ class Doorgang {
     }
 
     void volledigTeken(char32_t c, const Soort& s) {
+        lijst_.stap(lijsttelling_, Lijstautomaat::symbool(s));
         woordenEnRegels(c, s);
         tekens(c);
         patroonwoorden(c, s);
@@ -495,6 +623,8 @@ class Doorgang {
     bool reeksMetRegeleinde_ = false;
 
     Teksttelling uit_;
+    const Lijstautomaat& lijst_ = lijstautomaat();
+    Lijstautomaat::Telling lijsttelling_;
     bool inWoord_ = false;
     bool regelBegonnen_ = false, regelGevuld_ = false, regelAanhaling_ = false;
     std::size_t regelWoorden_ = 0;
@@ -508,123 +638,7 @@ class Doorgang {
     int zegStap_ = 0;
 };
 
-// Alle lijstwoorden tegelijk: een automaat over de tekst in kleine letters (Aho-Corasick), met
-// per woord de plek waar een volgende treffer op zijn vroegst mag beginnen.
-class Lijstautomaat {
-  public:
-    // SYMBOLEN is een macht van twee, zodat een rij van de tabel met een verschuiving gevonden
-    // wordt.
-    static constexpr int SPATIE = 26, E_GRAVE = 27, ANDERS = 28, SYMBOLEN = 32;
-
-    Lijstautomaat() {
-        toestanden_.emplace_back();
-        std::size_t nr = 0;
-        for (std::string_view w : STOPWOORDEN) voeg(w, nr++);
-        for (std::string_view w : UITDRUKKINGEN) voeg(w, nr++);
-        verbind();
-        for (const Toestand& t : toestanden_) {
-            naar_.insert(naar_.end(), t.naar.begin(), t.naar.end());
-            raak_.push_back(!t.treffers.empty());
-        }
-        for (unsigned c = 0; c < 128; ++c)
-            asciiSymbool_[c] = static_cast<std::uint8_t>(symbool(ASCII[c]));
-    }
-
-    static int symbool(const Soort& s) {
-        if (s.e) return E_GRAVE;
-        if (s.klein >= 'a' && s.klein <= 'z') return s.klein - 'a';
-        return s.klein == ' ' ? SPATIE : ANDERS;
-    }
-
-    std::array<std::size_t, AANTAL_LIJSTWOORDEN> tel(std::string_view t,
-                                                     Tekenkennis& kennis) const {
-        std::array<std::size_t, AANTAL_LIJSTWOORDEN> keer{}, vanaf{};
-        std::size_t toestand = 0, pos = 0;
-        for (std::size_t i = 0; i < t.size(); ++pos) {
-            const auto b = static_cast<unsigned char>(t[i]);
-            const int sym =
-                b < 0x80 ? (++i, asciiSymbool_[b]) : symbool(kennis.van(tekst::leesTeken(t, i)));
-            toestand = naar_[toestand * SYMBOLEN + static_cast<std::size_t>(sym)];
-            if (!raak_[toestand]) continue;
-            for (std::size_t w : toestanden_[toestand].treffers) {
-                const std::size_t begin = pos + 1 - lengte_[w];
-                if (begin < vanaf[w]) continue;
-                ++keer[w];
-                vanaf[w] = pos + 1;
-            }
-        }
-        return keer;
-    }
-
-  private:
-    struct Toestand {
-        std::array<std::uint16_t, SYMBOLEN> naar{};
-        std::uint16_t terug = 0;
-        std::vector<std::size_t> treffers;
-    };
-
-    static std::vector<int> symbolen(std::string_view w) {
-        std::vector<int> uit;
-        for (std::size_t i = 0; i < w.size();) {
-            const auto b = static_cast<unsigned char>(w[i]);
-            uit.push_back(b < 0x80 ? (++i, symbool(ASCII[b]))
-                                   : (tekst::leesTeken(w, i) == U'\u00E8' ? E_GRAVE : ANDERS));
-        }
-        return uit;
-    }
-
-    void voeg(std::string_view w, std::size_t nr) {
-        std::size_t t = 0;
-        const std::vector<int> s = symbolen(w);
-        for (int c : s) {
-            if (toestanden_[t].naar[c] == 0) {
-                toestanden_[t].naar[c] = static_cast<std::uint16_t>(toestanden_.size());
-                toestanden_.emplace_back();
-            }
-            t = toestanden_[t].naar[c];
-        }
-        toestanden_[t].treffers.push_back(nr);
-        lengte_[nr] = s.size();
-    }
-
-    // Maakt van de boom een volledige automaat: elke toestand weet bij elk symbool waarheen.
-    void verbind() {
-        std::deque<std::size_t> rij;
-        for (int c = 0; c < SYMBOLEN; ++c)
-            if (std::size_t k = toestanden_[0].naar[c]) rij.push_back(k);
-        while (!rij.empty()) {
-            const std::size_t t = rij.front();
-            rij.pop_front();
-            const Toestand& terug = toestanden_[toestanden_[t].terug];
-            toestanden_[t].treffers.insert(toestanden_[t].treffers.end(), terug.treffers.begin(),
-                                           terug.treffers.end());
-            for (int c = 0; c < SYMBOLEN; ++c) {
-                std::uint16_t& k = toestanden_[t].naar[c];
-                if (k == 0) {
-                    k = toestanden_[toestanden_[t].terug].naar[c];
-                } else {
-                    toestanden_[k].terug = toestanden_[toestanden_[t].terug].naar[c];
-                    rij.push_back(k);
-                }
-            }
-        }
-    }
-
-    std::vector<Toestand> toestanden_;
-    std::array<std::size_t, AANTAL_LIJSTWOORDEN> lengte_{};
-    // Dezelfde automaat plat, voor de snelheid.
-    std::vector<std::uint16_t> naar_;
-    std::vector<std::uint8_t> raak_;
-    std::array<std::uint8_t, 128> asciiSymbool_{};
-};
-
 }  // namespace
-
-std::array<std::size_t, AANTAL_LIJSTWOORDEN> telLijstwoorden(std::string_view t,
-                                                             Tekenkennis& kennis) {
-    static const Lijstautomaat automaat;
-    return automaat.tel(t, kennis);
-}
 
 Teksttelling telTekst(std::string_view t, Tekenkennis& kennis, std::span<const std::size_t> naden) {
     Doorgang<true> d(t, kennis, naden);

@@ -42,6 +42,8 @@ struct Zinnentelling {
     std::size_t aantal = 0, woorden = 0, kort = 0, lang = 0;
 };
 
+inline constexpr std::size_t AANTAL_LIJSTWOORDEN = 24 + 16;
+
 struct Teksttelling {
     std::size_t woorden = 0;  // kan 0 zijn
     std::size_t gevuldeRegels = 0, legeRegels = 0, aanhalingsregels = 0;
@@ -51,6 +53,9 @@ struct Teksttelling {
     std::size_t streepjes = 0, grapjes = 0;
     std::size_t vragen = 0, uitroepen = 0, puntkommas = 0;
     bool gekruld = false;
+    // Hoe vaak elk woord van lijst A en daarna van lijst B letterlijk voorkomt in de tekst in
+    // kleine letters, ook midden in langere woorden, zonder overlap binnen hetzelfde woord.
+    std::array<std::size_t, AANTAL_LIJSTWOORDEN> lijstwoorden{};
     // De zinnen van elk voorbeeld op zich, als de tekst samengevoegde voorbeelden is; alleen
     // bruikbaar als perVoorbeeldKlopt.
     std::vector<Zinnentelling> perVoorbeeld;
@@ -64,11 +69,5 @@ inline constexpr std::string_view NAAD = "\r\n\r\n";
 Teksttelling telTekst(std::string_view t, Tekenkennis& kennis,
                       std::span<const std::size_t> naden = {});
 Zinnentelling telZinnen(std::string_view t, Tekenkennis& kennis);
-
-// Hoe vaak elk woord van lijst A en daarna van lijst B letterlijk voorkomt in de tekst in kleine
-// letters, ook midden in langere woorden, zonder overlap binnen hetzelfde woord.
-inline constexpr std::size_t AANTAL_LIJSTWOORDEN = 24 + 16;
-std::array<std::size_t, AANTAL_LIJSTWOORDEN> telLijstwoorden(std::string_view t,
-                                                             Tekenkennis& kennis);
 
 }  // namespace stijl

@@ -293,7 +293,7 @@ TEST(Doorgang, TeltPreciesAlsDePatronen) {
         EXPECT_EQ(z.woorden, snel.zinnen.woorden);
         EXPECT_EQ(z.kort, snel.zinnen.kort);
         EXPECT_EQ(z.lang, snel.zinnen.lang);
-        EXPECT_EQ(telLijstwoorden(t, kennis), lijstwoordenRechtstreeks(t));
+        EXPECT_EQ(snel.lijstwoorden, lijstwoordenRechtstreeks(t));
         if (HasFailure()) break;
     }
 }
@@ -366,7 +366,7 @@ TEST(Doorgang, Randgevallen) {
         verwachtGelijk(t, rechtstreeks(g.tekst));
     }
     // Een lijstwoord telt ook binnen een langer woord, en na een hoofdletter met accent.
-    const auto keer = telLijstwoorden("Leven, EVEN, evenveel, H\u00C8!", kennis);
+    const auto keer = telTekst("Leven, EVEN, evenveel, H\u00C8!", kennis).lijstwoorden;
     EXPECT_EQ(keer[4], 3u);   // even
     EXPECT_EQ(keer[39], 1u);  // hè
 }
