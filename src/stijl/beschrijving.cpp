@@ -246,7 +246,7 @@ Stijlbeschrijving beschrijfStijl(const std::vector<std::string>& voorbeelden,
     const std::optional<Samengevoegd> samen = kiesEnVoegSamen(voorbeelden, soort);
     if (!samen) return {};
     const std::vector<std::string_view> gekozen = samen->voorbeelden();
-    Tekenkennis kennis;
+    Tekenkennis& kennis = Tekenkennis::vanDezeDraad();
     const Teksttelling telling = telTekst(samen->tekst, kennis, naden(gekozen));
     return {beschrijvingVan(telling, gekozen.size(), soort),
             voorbeeldtekstUit(gekozen, telling, kennis), vaakGebruiktIn(telling)};

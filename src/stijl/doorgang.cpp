@@ -71,6 +71,11 @@ struct Tekenkennis::Tabel {
 Tekenkennis::Tekenkennis() : tabel_(std::make_unique<Tabel>()) {}
 Tekenkennis::~Tekenkennis() = default;
 
+Tekenkennis& Tekenkennis::vanDezeDraad() {
+    thread_local Tekenkennis kennis;
+    return kennis;
+}
+
 const Soort& Tekenkennis::van(char32_t c) {
     if (c < 0x80) return ASCII[c];
     if (c < Tabel::DIRECT) {
@@ -253,7 +258,8 @@ class Lijstautomaat {
         for (std::string_view w : UITDRUKKINGEN) voeg(w, nr++);
         verbind();
         for (const Toestand& t : toestanden_) {
-            naar_.insert(naar_.end(), t.naar.begin(), t.naar.end());
+            for (std::uint16_t n : t.naar)
+                naar_.push_back(static_cast<std::uint16_t>(n * SYMBOLEN));
             raak_.push_back(!t.treffers.empty());
         }
     }
@@ -266,20 +272,21 @@ class Lijstautomaat {
 
     struct Telling {
         std::array<std::size_t, AANTAL_LIJSTWOORDEN> keer{}, vanaf{};
-        std::size_t toestand = 0, pos = 0;
+        std::size_t rij = 0;  // de toestand maal SYMBOLEN: het begin van zijn rij in de tabel
+        std::size_t pos = 0;
     };
 
     // Eén teken verder; telt een treffer alleen als hij niet overlapt met de vorige van hetzelfde
     // woord (zoals find vanaf het eind van de vorige treffer).
     void stap(Telling& t, int sym) const {
-        t.toestand = naar_[t.toestand * SYMBOLEN + static_cast<std::size_t>(sym)];
+        t.rij = naar_[t.rij + static_cast<std::size_t>(sym)];
         ++t.pos;
-        if (raak_[t.toestand]) treffers(t);
+        if (raak_[t.rij / SYMBOLEN]) treffers(t);
     }
 
   private:
     void treffers(Telling& t) const {
-        for (std::size_t w : toestanden_[t.toestand].treffers) {
+        for (std::size_t w : toestanden_[t.rij / SYMBOLEN].treffers) {
             const std::size_t begin = t.pos - lengte_[w];
             if (begin < t.vanaf[w]) continue;
             ++t.keer[w];

@@ -32,6 +32,10 @@ class Tekenkennis {
     };
     const Soort& van(char32_t c);
 
+    // Wat een teken is, hangt alleen van het teken af; elke draad houdt één kennis bij, zodat een
+    // volgende meting niets opnieuw hoeft te vragen.
+    static Tekenkennis& vanDezeDraad();
+
   private:
     struct Tabel;
     std::unique_ptr<Tabel> tabel_;

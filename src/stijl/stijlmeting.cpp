@@ -123,7 +123,7 @@ std::optional<std::string> voegVoorbeeldenSamen(const std::vector<std::string>& 
 }
 
 Stijlmeting meetStijl(std::string_view t) {
-    Tekenkennis kennis;
+    Tekenkennis& kennis = Tekenkennis::vanDezeDraad();
     return meetStijl(telTekst(t, kennis));
 }
 
