@@ -279,12 +279,16 @@ class Lijstautomaat {
     // Eén teken verder; telt een treffer alleen als hij niet overlapt met de vorige van hetzelfde
     // woord (zoals find vanaf het eind van de vorige treffer).
     void stap(Telling& t, int sym) const {
-        t.rij = naar_[t.rij + static_cast<std::size_t>(sym)];
+        t.rij = volgende(t.rij, sym);
         ++t.pos;
-        if (raak_[t.rij / SYMBOLEN]) treffers(t);
+        if (raak(t.rij)) treffers(t);
     }
 
-  private:
+    std::size_t volgende(std::size_t rij, int sym) const {
+        return naar_[rij + static_cast<std::size_t>(sym)];
+    }
+    bool raak(std::size_t rij) const { return raak_[rij / SYMBOLEN] != 0; }
+
     void treffers(Telling& t) const {
         for (std::size_t w : toestanden_[t.rij / SYMBOLEN].treffers) {
             const std::size_t begin = t.pos - lengte_[w];
@@ -294,6 +298,7 @@ class Lijstautomaat {
         }
     }
 
+  private:
     struct Toestand {
         std::array<std::uint16_t, SYMBOLEN> naar{};
         std::uint16_t terug = 0;
@@ -408,14 +413,7 @@ class Doorgang {
     std::size_t restVanWoord(std::size_t i) {
         const std::size_t n = t_.size();
         for (;;) {
-            std::uint64_t k = sleutel_.k;
-            std::size_t lengte = sleutel_.lengte;
-            for (; i < n && isAsciiLetter(static_cast<unsigned char>(t_[i])); ++i, ++lengte) {
-                const unsigned letter = static_cast<unsigned char>(t_[i]) & 31u;  // a = 1
-                k = k << 5 | letter;
-                if constexpr (Volledig) lijst_.stap(lijsttelling_, static_cast<int>(letter) - 1);
-            }
-            if constexpr (Volledig) sleutel_ = {k, lengte};
+            i = letters(i);
             if (!(i + 1 < n && t_[i] == ' ' &&
                   isAsciiLetter(static_cast<unsigned char>(t_[i + 1]))))
                 break;
@@ -426,6 +424,33 @@ class Doorgang {
         }
         zinnen_.naEinde = perVoorbeeld_.naEinde = false;
         if constexpr (Volledig) voorvorigeVrij_ = vorigeVrij_ = vorigeStreep_ = false;
+        return i;
+    }
+
+    // De letters vanaf i; de sleutel van het woord en de automaat van de lijstwoorden lopen mee, in
+    // lokale variabelen zolang er niets gevonden wordt.
+    std::size_t letters(std::size_t i) {
+        const std::size_t n = t_.size();
+        std::uint64_t k = sleutel_.k;
+        std::size_t lengte = sleutel_.lengte, rij = lijsttelling_.rij;
+        const std::size_t basis = lijsttelling_.pos - i;  // een ASCII-letter is één teken
+        for (; i < n && isAsciiLetter(static_cast<unsigned char>(t_[i])); ++i, ++lengte) {
+            const unsigned letter = static_cast<unsigned char>(t_[i]) & 31u;  // a = 1
+            k = k << 5 | letter;
+            if constexpr (Volledig) {
+                rij = lijst_.volgende(rij, static_cast<int>(letter) - 1);
+                if (lijst_.raak(rij)) {
+                    lijsttelling_.rij = rij;
+                    lijsttelling_.pos = basis + i + 1;
+                    lijst_.treffers(lijsttelling_);
+                }
+            }
+        }
+        if constexpr (Volledig) {
+            sleutel_ = {k, lengte};
+            lijsttelling_.rij = rij;
+            lijsttelling_.pos = basis + i;
+        }
         return i;
     }
 
