@@ -29,6 +29,18 @@ bool meerDanWoorden(std::string_view t, std::size_t n) {
     return tekst::eersteWoorden(t, n).size() < t.size();
 }
 
+// Een ASCII-teken is alleen hoofdletterongevoelig gelijk aan zichzelf in een andere grootte, dus
+// een regel die met een ander ASCII-teken begint dan de eerste letter van een soortnaam, hoeft het
+// patroon niet te zien.
+bool isSoortkop(std::string_view regel) {
+    static const std::optional<tekst::Regex> kop = tekst::bewaardeRegex(P_SOORTKOP);
+    const auto b = regel.empty() ? 0 : static_cast<unsigned char>(regel[0]);
+    if (b < 0x80 &&
+        std::string_view("cgvfCGVF").find(static_cast<char>(b)) == std::string_view::npos)
+        return false;
+    return kop && kop->komtVoor(regel);
+}
+
 // De regels die na het schoonmaken overblijven: zonder kop, titel en ondertekening.
 std::vector<std::string_view> schoneRegels(std::string_view t, std::string_view soort) {
     std::vector<std::string_view> regels = tekst::tekstRegels(t);
@@ -37,8 +49,7 @@ std::vector<std::string_view> schoneRegels(std::string_view t, std::string_view 
     if (regels.empty()) return {};
     if (regels.size() > 2) {
         std::string_view eerste = regels[0];
-        auto kop = tekst::bewaardeRegex(P_SOORTKOP);
-        bool isKop = kop && kop->komtVoor(tekst::bijgesneden(eerste));
+        bool isKop = isSoortkop(tekst::bijgesneden(eerste));
         bool isTitel = tekst::telWoorden(eerste) <= 8 &&
                        eerste.find_first_of(",;") == std::string_view::npos && isLeeg(regels[1]);
         if (isKop || isTitel) regels.erase(regels.begin());
