@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "stijl/beschrijving.h"
+
 namespace stijl {
 
 // Wat een teken voor de meting is. Voor tekens buiten ASCII vraagt het dat één keer aan PCRE2
@@ -46,7 +48,7 @@ struct Zinnentelling {
     std::size_t aantal = 0, woorden = 0, kort = 0, lang = 0;
 };
 
-inline constexpr std::size_t AANTAL_LIJSTWOORDEN = 24 + 16;
+inline constexpr std::size_t AANTAL_LIJSTWOORDEN = STOPWOORDEN.size() + UITDRUKKINGEN.size();
 
 struct Teksttelling {
     std::size_t woorden = 0;  // kan 0 zijn
