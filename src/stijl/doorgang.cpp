@@ -607,7 +607,7 @@ class Doorgang {
 
     void sluitWoord(char32_t volgend) {
         woordsoortOpen_ = false;
-        const std::uint16_t w = woordtabel().soort(sleutel_);
+        const std::uint16_t w = woorden_.soort(sleutel_);
         // Het gewone geval: een woord dat in geen patroon voorkomt, na een woord dat dat ook niet
         // deed. Dan verandert alleen dat het vorige woord niets was.
         if (w == 0 && vorige_ == 0) {
@@ -655,6 +655,7 @@ class Doorgang {
     bool reeksMetRegeleinde_ = false;
 
     Teksttelling uit_;
+    const Woordtabel& woorden_ = woordtabel();
     const Lijstautomaat& lijst_ = lijstautomaat();
     Lijstautomaat::Telling lijsttelling_;
     bool inWoord_ = false;
