@@ -1,6 +1,8 @@
 // Benchmark: beschrijfStijl op 25 000, 100 000 en 400 000 woorden eigen teksten, naast het lezen
 // van dezelfde tekst uit een .docx (leesDocx) in dezelfde run. Doel: lineair (vier keer zoveel
 // woorden hoogstens vijf keer zo lang) en sneller dan het lezen van het Word-bestand.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,7 +17,17 @@
 
 namespace {
 
-using Klok = std::chrono::steady_clock;
+// De rekentijd van deze draad, niet de verstreken tijd: op een gedeelde machine zegt die laatste
+// vooral hoeveel anderen er tegelijk rekenden.
+struct Klok {
+    using time_point = std::chrono::duration<double, std::milli>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(static_cast<double>(t.tv_sec) * 1e3 +
+                          static_cast<double>(t.tv_nsec) / 1e6);
+    }
+};
 
 // Columns van ongeveer 500 woorden: alinea's met een lege regel ertussen, verteld in de ik-vorm
 // met af en toe dialoog, vragen, uitroepen en stopwoorden, zodat elk patroon iets te doen heeft.
@@ -70,7 +82,7 @@ class Generator {
 };
 
 double ms(Klok::time_point a, Klok::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
+    return (b - a).count();
 }
 
 double mediaan(std::vector<double> v) {
@@ -115,7 +127,7 @@ Meting meet(std::size_t woorden, const std::string& map) {
         std::fprintf(stderr, "schrijven mislukt: %s\n", docx.c_str());
     std::vector<double> beschrijven, lezen;
     std::size_t controle = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 9; ++i) {
         auto t0 = Klok::now();
         stijl::Stijlbeschrijving b = stijl::beschrijfStijl(teksten, "Column");
         auto t1 = Klok::now();

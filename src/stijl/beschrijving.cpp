@@ -5,6 +5,7 @@
 #include <numeric>
 #include <optional>
 
+#include "stijl/doorgang.h"
 #include "stijl/stijlmeting.h"
 #include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
@@ -27,22 +28,9 @@ std::string getal(double x) {
 }
 
 // Lege regels binnen de voorbeelden zelf. De lege regel die de voorbeelden bij het samenvoegen
-// scheidt, zegt niets over hoe de schrijver schrijft.
-bool heeftEigenLegeRegels(const std::vector<std::string>& gekozen) {
-    return std::any_of(gekozen.begin(), gekozen.end(), [](const std::string& v) {
-        auto regels = tekst::tekstRegels(v);
-        return std::any_of(regels.begin(), regels.end(), isLeeg);
-    });
-}
-
-std::string regellengteGedicht(std::string_view samen) {
-    std::uint64_t regels = 0, woorden = 0;
-    for (std::string_view regel : tekst::tekstRegels(samen)) {
-        if (isLeeg(regel)) continue;
-        ++regels;
-        woorden += tekst::telWoorden(regel);
-    }
-    return metEenDecimaal(woorden, regels);
+// scheidt (één per naad), zegt niets over hoe de schrijver schrijft.
+bool heeftEigenLegeRegels(const Teksttelling& samen, std::size_t voorbeelden) {
+    return samen.legeRegels > voorbeelden - 1;
 }
 
 std::vector<std::string> zinnenRadio(const Stijlmeting& m, bool legeRegels) {
@@ -59,8 +47,10 @@ std::vector<std::string> zinnenRadio(const Stijlmeting& m, bool legeRegels) {
     return z;
 }
 
-std::vector<std::string> zinnenGedicht(std::string_view samen) {
-    return {"Mijn regels zijn kort: gemiddeld " + regellengteGedicht(samen) + " woorden.",
+// Een lege regel heeft geen woorden, dus alle woorden staan op de gevulde regels.
+std::vector<std::string> zinnenGedicht(const Teksttelling& samen) {
+    return {"Mijn regels zijn kort: gemiddeld " +
+                metEenDecimaal(samen.woorden, samen.gevuldeRegels) + " woorden.",
             "Mijn strofen worden door een lege regel van elkaar gescheiden.",
             "Rijm mag, maar hoeft niet."};
 }
@@ -125,25 +115,16 @@ std::vector<std::string> zinnenProza(const Stijlmeting& m, std::string_view soor
     return z;
 }
 
-std::string beschrijvingVan(const std::vector<std::string>& gekozen, std::string_view samen,
+std::string beschrijvingVan(const Teksttelling& telling, std::size_t voorbeelden,
                             std::string_view soort) {
-    const Stijlmeting m = meetStijl(samen);
-    const bool legeRegels = heeftEigenLegeRegels(gekozen);
+    const Stijlmeting m = meetStijl(telling);
+    const bool legeRegels = heeftEigenLegeRegels(telling, voorbeelden);
     std::vector<std::string> z = soort == "Radio"     ? zinnenRadio(m, legeRegels)
-                                 : soort == "Gedicht" ? zinnenGedicht(samen)
+                                 : soort == "Gedicht" ? zinnenGedicht(telling)
                                                       : zinnenProza(m, soort, legeRegels);
     std::string uit;
     for (const std::string& zin : z) uit += (uit.empty() ? "" : " ") + zin;
     return uit;
-}
-
-// Hoe vaak het stuk voorkomt, ook midden in langere woorden; zonder overlap.
-std::size_t telLetterlijk(std::string_view klein, std::string_view stuk) {
-    std::size_t n = 0;
-    for (std::size_t p = klein.find(stuk); p != std::string_view::npos;
-         p = klein.find(stuk, p + stuk.size()))
-        ++n;
-    return n;
 }
 
 struct Telling {
@@ -153,27 +134,25 @@ struct Telling {
 
 // De woorden uit de lijst die de drempel halen, vaakste eerst (gelijke in lijstvolgorde).
 template <std::size_t N, class Drempel>
-std::vector<Telling> vaakste(const std::array<std::string_view, N>& lijst, std::string_view klein,
+std::vector<Telling> vaakste(const std::array<std::string_view, N>& lijst, const std::size_t* keer,
                              Drempel drempel, std::size_t max) {
     std::vector<Telling> t;
-    for (std::string_view w : lijst) {
-        const std::size_t keer = telLetterlijk(klein, w);
-        if (keer >= drempel(w)) t.push_back({w, keer});
-    }
+    for (std::size_t i = 0; i < N; ++i)
+        if (keer[i] >= drempel(lijst[i])) t.push_back({lijst[i], keer[i]});
     std::stable_sort(t.begin(), t.end(),
                      [](const Telling& a, const Telling& b) { return a.keer > b.keer; });
     if (t.size() > max) t.resize(max);
     return t;
 }
 
-std::string vaakGebruiktIn(std::string_view samen) {
-    const std::string klein = tekst::kleineLetters(samen);
+std::string vaakGebruiktIn(const Teksttelling& samen) {
+    const auto& keer = samen.lijstwoorden;
     const auto t = static_cast<std::size_t>(
-        std::max<std::int64_t>(3, afgerond(static_cast<double>(tekst::telWoorden(samen)) / 1500)));
+        std::max<std::int64_t>(3, afgerond(static_cast<double>(samen.woorden) / 1500)));
     auto a = vaakste(
-        STOPWOORDEN, klein, [t](std::string_view) { return t; }, MAX_STOPWOORDEN);
+        STOPWOORDEN, keer.data(), [t](std::string_view) { return t; }, MAX_STOPWOORDEN);
     auto b = vaakste(
-        UITDRUKKINGEN, klein,
+        UITDRUKKINGEN, keer.data() + STOPWOORDEN.size(),
         [](std::string_view w) -> std::size_t {
             return std::find(TUSSENWERPSELS.begin(), TUSSENWERPSELS.end(), w) !=
                            TUSSENWERPSELS.end()
@@ -204,9 +183,15 @@ std::string beginVan(std::string_view voorbeeld, std::size_t budget) {
 
 // De voorbeelden waarvan de zinslengte het dichtst bij het gemiddelde ligt, elk met een gelijk
 // deel van de duizend woorden.
-std::string voorbeeldtekstUit(const std::vector<std::string>& gekozen) {
+std::string voorbeeldtekstUit(const std::vector<std::string_view>& gekozen,
+                              const Teksttelling& samen, Tekenkennis& kennis) {
+    const bool geteld = samen.perVoorbeeldKlopt && samen.perVoorbeeld.size() == gekozen.size();
     std::vector<double> lengte;
-    for (const std::string& v : gekozen) lengte.push_back(meetStijl(v).zinslengte);
+    for (std::size_t i = 0; i < gekozen.size(); ++i) {
+        const Zinnentelling z = geteld ? samen.perVoorbeeld[i] : telZinnen(gekozen[i], kennis);
+        lengte.push_back(static_cast<double>(z.woorden) /
+                         static_cast<double>(std::max<std::size_t>(z.aantal, 1)));
+    }
     const double gemiddeld =
         std::accumulate(lengte.begin(), lengte.end(), 0.0) / static_cast<double>(lengte.size());
     std::vector<std::size_t> volgorde(gekozen.size());
@@ -222,6 +207,18 @@ std::string voorbeeldtekstUit(const std::vector<std::string>& gekozen) {
         uit += beginVan(gekozen[i], budget);
     }
     return tekst::eersteWoorden(uit, MAX_VOORBEELDWOORDEN);
+}
+
+// Waar de voorbeelden in de samengevoegde tekst van elkaar gescheiden worden.
+std::vector<std::size_t> naden(const std::vector<std::string_view>& gekozen) {
+    std::vector<std::size_t> uit;
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i + 1 < gekozen.size(); ++i) {
+        pos += gekozen[i].size();
+        uit.push_back(pos);
+        pos += NAAD.size();
+    }
+    return uit;
 }
 
 }  // namespace
@@ -246,11 +243,13 @@ std::string metEenDecimaal(std::uint64_t teller, std::uint64_t noemer) {
 
 Stijlbeschrijving beschrijfStijl(const std::vector<std::string>& voorbeelden,
                                  std::string_view soort) {
-    const std::vector<std::string> gekozen = kiesVoorbeelden(voorbeelden, soort);
-    const std::optional<std::string> samen = voegVoorbeeldenSamen(gekozen);
+    const std::optional<Samengevoegd> samen = kiesEnVoegSamen(voorbeelden, soort);
     if (!samen) return {};
-    return {beschrijvingVan(gekozen, *samen, soort), voorbeeldtekstUit(gekozen),
-            vaakGebruiktIn(*samen)};
+    const std::vector<std::string_view> gekozen = samen->voorbeelden();
+    Tekenkennis& kennis = Tekenkennis::vanDezeDraad();
+    const Teksttelling telling = telTekst(samen->tekst, kennis, naden(gekozen));
+    return {beschrijvingVan(telling, gekozen.size(), soort),
+            voorbeeldtekstUit(gekozen, telling, kennis), vaakGebruiktIn(telling)};
 }
 
 }  // namespace stijl

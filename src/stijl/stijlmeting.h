@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace stijl {
@@ -40,6 +41,19 @@ std::vector<std::string> kiesVoorbeelden(const std::vector<std::string>& voorbee
 inline constexpr std::size_t MIN_WOORDEN_VOOR_METING = 150;
 // De gekozen voorbeelden met een lege regel ertussen; geen waarde bij te weinig tekst.
 std::optional<std::string> voegVoorbeeldenSamen(const std::vector<std::string>& gekozen);
+// Hetzelfde als kiesVoorbeelden en voegVoorbeeldenSamen samen, zonder elk voorbeeld apart te
+// kopiëren: de gekozen voorbeelden zijn stukken van de samengevoegde tekst.
+struct Samengevoegd {
+    std::string tekst;
+    std::vector<std::pair<std::size_t, std::size_t>> delen;  // begin en lengte van elk voorbeeld
+
+    std::vector<std::string_view> voorbeelden() const;
+};
+std::optional<Samengevoegd> kiesEnVoegSamen(const std::vector<std::string>& voorbeelden,
+                                            std::string_view soort);
 Stijlmeting meetStijl(std::string_view tekst);
+struct Teksttelling;
+// De meting uit de tellingen van één doorgang (zie doorgang.h).
+Stijlmeting meetStijl(const Teksttelling& telling);
 
 }  // namespace stijl

@@ -134,3 +134,29 @@ TEST(Voorbeelden, KiezenEnSamenvoegen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kiezen en samenvoegen in één keer geeft dezelfde tekst als de twee stappen apart, en de
+// voorbeelden zijn precies de gekozen voorbeelden.
+TEST(Voorbeelden, InEenKeerGelijkAanApart) {
+    const std::vector<std::vector<std::string>> gevallen = {
+        {woorden(100, "a"), " \r\n" + woorden(19, "b") + "\r\n", "Titel\n\n  " + woorden(60, "c")},
+        {woorden(10), woorden(20)},
+        {"Column\n\n" + woorden(80) + "\nDoei\n\n", "\u3000" + woorden(90, "d") + "\n\n\n"},
+        {},
+    };
+    for (const auto& voorbeelden : gevallen) {
+        const auto apart = voegVoorbeeldenSamen(kiesVoorbeelden(voorbeelden, "Brief"));
+        const auto samen = kiesEnVoegSamen(voorbeelden, "Brief");
+        ASSERT_EQ(samen.has_value(), apart.has_value());
+        if (!samen) continue;
+        EXPECT_EQ(samen->tekst, *apart);
+        const auto gekozen = kiesVoorbeelden(voorbeelden, "Brief");
+        const auto delen = samen->voorbeelden();
+        ASSERT_EQ(delen.size(), gekozen.size());
+        for (std::size_t i = 0; i < delen.size(); ++i) EXPECT_EQ(delen[i], gekozen[i]);
+    }
+}
+
+}  // namespace
