@@ -229,8 +229,7 @@ void haalStijlUitTeksten(Venster& v) {
                         "tekstbestand (.txt) met een tekst van jezelf.");
         return;
     }
-    const auto samen =
-        stijl::voegVoorbeeldenSamen(stijl::kiesVoorbeelden(g.teksten, soortNaam(soort)));
+    const auto samen = stijl::kiesEnVoegSamen(g.teksten, soortNaam(soort));
     if (!samen) {
         toonMelding(v, UIT_TEKSTEN,
                     "Dat is te weinig tekst om je stijl te leren kennen. Kies meer of langere "
@@ -242,7 +241,7 @@ void haalStijlUitTeksten(Venster& v) {
     bewaarStijlpagina(v);
     toonTabblad(v, pagina::Schrijfstijl, false);
     toonMelding(v, "Stijl uit teksten gehaald",
-                slotmelding(g, tekst::telWoorden(*samen), soort, b));
+                slotmelding(g, tekst::telWoorden(samen->tekst), soort, b));
     meldAlsNietOpgeslagen(v);
     v.scherm.focus(Bediening::StijlBeschrijving);
 }
