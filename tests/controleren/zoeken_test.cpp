@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
 
 #include "gegevens/json.h"
 #include "gegevens/jsonbestand.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "tekst/regex.h"
+#include "tekst/utf8.h"
 
 namespace {
 
@@ -204,6 +207,94 @@ TEST_F(Zoeken, VijandigeBestandenWordenStilOvergeslagen) {
     for (const auto& e : std::filesystem::directory_iterator(map.pad()))
         na[e.path().filename()] = e.last_write_time();
     EXPECT_EQ(na, tijden);
+}
+
+// De voorkeuring op de bytes mag nooit een verhaal overslaan dat bij gewoon lezen een treffer
+// geeft. Willekeurige verhalen vol getallen in elke schrijfwijze en teksten met cijfers en
+// ontsnappingen, gezocht met getaltekens en woorden, tegen lezen en doorzoeken van elk bestand.
+std::string willekeurigeWaarde(std::mt19937& r) {
+    // Getallen in elke schrijfwijze, en teksten met cijfers, ontsnappingen, het kelvinteken, de
+    // lange s, het ångströmteken en een Ë (deze tekens staan als UTF-8 in het bestand).
+    const char* const waarden[] = {"12",
+                                   "-0",
+                                   "-5",
+                                   "1.50",
+                                   "2e3",
+                                   "1E-2",
+                                   "0.0",
+                                   "7e+1",
+                                   "100",
+                                   "123456789012345678901234",
+                                   "true",
+                                   "false",
+                                   "null",
+                                   "\"12 en 3\"",
+                                   "18446744073709551615",
+                                   "\"1.50\"",
+                                   "\"a\\u0031b\"",
+                                   "\"x\\\"1e3\"",
+                                   "\"2\\r\\n3\"",
+                                   "\"e-mail\"",
+                                   "\"Anna 1000.0\"",
+                                   "\"\\\\1.5\"",
+                                   "\"\u212Aas\"",
+                                   "\"\u017Fok\"",
+                                   "\"\u00CBlla 1\"",
+                                   "\"\u212Bngst\""};
+    return waarden[r() % std::size(waarden)];
+}
+
+std::string willekeurigVerhaal(std::mt19937& r) {
+    const char* const velden[] = {"Titel", "Beschrijving", "Plan", "Concept", "NakijkTekst"};
+    std::string s = "{";
+    for (const char* veld : velden)
+        if (r() % 3)
+            s += std::string(s.size() > 1 ? ", " : "") + "\"" + veld +
+                 "\": " + willekeurigeWaarde(r);
+    if (r() % 2)
+        s += std::string(s.size() > 1 ? ", " : "") +
+             "\"Hoofdstukken\": [{\"Nr\": " + willekeurigeWaarde(r) +
+             ", \"Tekst\": " + willekeurigeWaarde(r) + "}]";
+    return s + "}";
+}
+
+// Zoals het zoeken zonder voorkeuring zou werken: elk bestand lezen en doorzoeken.
+Plekken zonderVoorkeuring(const std::string& map, std::string_view zoektekst) {
+    auto patroon = tekst::Regex::maak(tekst::letterlijk(tekst::bijgesneden(zoektekst)), true);
+    std::vector<tekst::Zoektreffer> treffers;
+    for (const std::string& pad : controleren::verhaalbestanden(map)) {
+        auto verhaal = gegevens::leesJsonBestand(pad);
+        if (verhaal && verhaal->is_object())
+            controleren::zoekInVerhaal(*verhaal, pad, *patroon, false, treffers);
+    }
+    Plekken p;
+    for (const auto& t : treffers) p.emplace_back(t.titel, t.vindplaats + " | " + t.fragment);
+    return p;
+}
+
+TEST_F(Zoeken, VoorkeuringGeeftHetzelfdeAlsAllesLezen) {
+    std::mt19937 r(15);
+    for (int i = 0; i < 60; ++i)
+        testhulp::schrijfBestand(map / ("v" + std::to_string(100 + i) + ".verhaal"),
+                                 willekeurigVerhaal(r));
+    const std::string tekens = "0123456789.eE+-";
+    std::vector<std::string> zoekteksten = {
+        "1000.0",    "0.5",        "0.01",  "-0",
+        "1.5",       "e+",         "2e3",   "1.2345678901234568e+23",
+        "Anna",      "true",       "kas",   "SOK",
+        "\u00EBlla", "\u00C5NGST", "lla 1", "ngst"};
+    for (int i = 0; i < 100; ++i) {
+        std::string z;
+        for (std::size_t n = 2 + r() % 3; n > 0; --n) z += tekens[r() % tekens.size()];
+        zoekteksten.push_back(z);
+    }
+    for (const std::string& z : zoekteksten) {
+        SCOPED_TRACE(z);
+        Plekken gevonden;
+        for (const auto& t : zoek(z).treffers)
+            gevonden.emplace_back(t.titel, t.vindplaats + " | " + t.fragment);
+        EXPECT_EQ(gevonden, zonderVoorkeuring(map.pad(), z));
+    }
 }
 
 TEST(VeldAlsTekst, SoortenWaarden) {
