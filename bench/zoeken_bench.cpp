@@ -1,8 +1,7 @@
 // Benchmark: zoeken in 50 verhaalbestanden van ongeveer 1 MB (hoofdstukken Nederlands proza),
 // naar een veelvoorkomend en een zeldzaam woord, naast grep -r -i -F -c over dezelfde map in
 // dezelfde run, met kloktijd, processortijd en piekgeheugen; en de groei van 12 naar 50
-// bestanden (lineair: 4 keer de bestanden binnen 5 keer
-// de tijd).
+// bestanden (lineair: 4 keer de bestanden binnen 5 keer de tijd).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
