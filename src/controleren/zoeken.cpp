@@ -48,6 +48,29 @@ void langsObjecten(const Json& verhaal, std::string_view lijst, Doe doe) {
         if (element.is_object()) doe(element);
 }
 
+// Het deel van een lange tekst dat dezelfde treffers geeft als de hele tekst. Zonder hele
+// woorden zijn de treffers de opeenvolgende vondsten van het patroon; liggen de eerste vijf ruim
+// voor het eind van het begin van de tekst (de context na een treffer is 300 tekens, hoogstens
+// 1200 bytes), dan hoeft de rest niet op UTF-8 gecontroleerd of doorzocht te worden. Een veel
+// voorkomend woord in een lang hoofdstuk kost zo een fractie.
+std::string_view genoegVoorTreffers(std::string_view veld, const tekst::Regex& patroon) {
+    constexpr std::size_t BEGIN = 8192, RUIMTE = 2048;
+    if (veld.size() <= BEGIN + RUIMTE) return veld;
+    std::size_t eind = BEGIN;
+    while ((static_cast<unsigned char>(veld[eind]) & 0xC0) == 0x80) ++eind;  // geen half teken
+    const std::string_view begin = veld.substr(0, eind);
+    tekst::Zoektocht z(patroon, begin);
+    // Een ongeldig begin wordt als kopie doorzocht; de plaatsen horen dan niet bij de tekst.
+    if (z.tekst().data() != begin.data()) return veld;
+    std::size_t pos = 0;
+    for (std::size_t gevonden = 0; gevonden < tekst::MAX_TREFFERS_PER_TEKST; ++gevonden) {
+        auto m = z.zoek(pos);
+        if (!m) return veld;
+        pos = m->eind > m->begin ? m->eind : z.tekenVerder(m->eind);
+    }
+    return pos + RUIMTE <= begin.size() ? begin : veld;
+}
+
 class Zoeker {
   public:
     Zoeker(const tekst::Regex& patroon, bool heleWoorden, std::vector<tekst::Zoektreffer>& lijst,
@@ -69,6 +92,7 @@ class Zoeker {
             veld = tekst::bijgesneden(it->get_ref<const std::string&>());
         else
             veld = eigen = veldAlsTekst(object, sleutel);
+        if (!heleWoorden_) veld = genoegVoorTreffers(veld, patroon_);
         tekst::zoekTreffers(veld, patroon_, heleWoorden_, lijst_, herkomst_);
     }
 

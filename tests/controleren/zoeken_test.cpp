@@ -13,6 +13,7 @@
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 #include "tekst/regex.h"
+#include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
 
 namespace {
@@ -294,6 +295,37 @@ TEST_F(Zoeken, VoorkeuringGeeftHetzelfdeAlsAllesLezen) {
         for (const auto& t : zoek(z).treffers)
             gevonden.emplace_back(t.titel, t.vindplaats + " | " + t.fragment);
         EXPECT_EQ(gevonden, zonderVoorkeuring(map.pad(), z));
+    }
+}
+
+// Van een lange tekst wordt zonder hele woorden alleen het begin doorzocht als de eerste vijf
+// treffers daar ruim in liggen. Willekeurige lange hoofdstukken, met de treffers vooraan, verspreid
+// of vlak voor de grens, tegen het doorzoeken van de hele tekst.
+TEST(ZoekenInLangeTekst, HetBeginGeeftDezelfdeTreffersAlsDeHeleTekst) {
+    const char* const woorden[] = {"zee",    "ZEE",  "zeeën",    "één",       "\u2018de\u2019",
+                                   "ideeën", "huis", "\r\n\r\n", "\u00CBlla", "x"};
+    std::mt19937 r(8);
+    for (int i = 0; i < 200; ++i) {
+        // Soms eerst een lang stuk zonder treffer, zodat de vijfde rond de grens valt.
+        std::string tekst(r() % 3 == 0 ? r() % 12000 : 0, 'a');
+        const std::size_t dichtheid = 1 + r() % 400;
+        while (tekst.size() < 10000 + r() % 40000) {
+            tekst += ' ';
+            tekst += r() % dichtheid == 0 ? woorden[r() % 3] : woorden[3 + r() % 7];
+        }
+        const Json verhaal = {{"Hoofdstukken", Json::array({{{"Nr", 1}, {"Tekst", tekst}}})}};
+        for (const char* zoektekst : {"zee", "\u00EBlla", "a z"}) {
+            SCOPED_TRACE(std::to_string(i) + " " + zoektekst);
+            auto patroon = tekst::Regex::maak(tekst::letterlijk(zoektekst), true);
+            std::vector<tekst::Zoektreffer> gevonden, verwacht;
+            controleren::zoekInVerhaal(verhaal, "a.verhaal", *patroon, false, gevonden);
+            tekst::zoekTreffers(tekst::bijgesneden(tekst), *patroon, false, verwacht);
+            ASSERT_EQ(gevonden.size(), verwacht.size());
+            for (std::size_t k = 0; k < gevonden.size(); ++k) {
+                EXPECT_EQ(gevonden[k].fragment, verwacht[k].fragment);
+                EXPECT_EQ(gevonden[k].context, verwacht[k].context);
+            }
+        }
     }
 }
 
