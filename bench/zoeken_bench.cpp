@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
         {"zee", "veel: stopt bij 500 treffers"},
         {"vuurtorenwachter", "zeldzaam: 5 treffers"},
         {"ANNA", "veel, hoofdletters"},
-        {"12345", "geen treffer, elk bestand ontleed"},
+        {"12345", "alleen cijfers, geen treffer"},
     };
     for (const auto& [woord, uitleg] : woorden) {
         Meting m = meet(basis, woord);
