@@ -1,7 +1,11 @@
 // Benchmark: zoeken in 50 verhaalbestanden van ongeveer 1 MB (hoofdstukken Nederlands proza),
 // naar een veelvoorkomend en een zeldzaam woord, naast grep -r -i -F -c over dezelfde map in
-// dezelfde run; en de groei van 12 naar 50 bestanden (lineair: 4 keer de bestanden binnen 5 keer
-// de tijd).
+// dezelfde run, met kloktijd, processortijd en piekgeheugen; en de groei van 12 naar 50
+// bestanden (lineair: 4 keer de bestanden binnen 5 keer de tijd).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -102,15 +106,35 @@ Json verhaal(int nr) {
     return v;
 }
 
-double millis(const std::function<void()>& f, int keer = 5) {
-    std::vector<double> tijden;
+// De processortijd van dit proces en van zijn beëindigde kinderen (grep en zijn shell), in ms.
+// Op een gedeelde machine hangt die veel minder van de andere processen af dan de kloktijd.
+double processortijd() {
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    rusage zelf{}, kinderen{};
+    getrusage(RUSAGE_SELF, &zelf);
+    getrusage(RUSAGE_CHILDREN, &kinderen);
+    return ms(zelf.ru_utime) + ms(zelf.ru_stime) + ms(kinderen.ru_utime) + ms(kinderen.ru_stime);
+}
+
+struct Tijd {
+    double ms, cpu;
+};
+
+// De mediaan van de kloktijd en die van de processortijd.
+Tijd millis(const std::function<void()>& f, int keer = 5) {
+    std::vector<double> tijden, cpu;
     for (int i = 0; i < keer; ++i) {
+        const double c0 = processortijd();
         auto t0 = Klok::now();
         f();
         tijden.push_back(std::chrono::duration<double, std::milli>(Klok::now() - t0).count());
+        cpu.push_back(processortijd() - c0);
     }
     std::sort(tijden.begin(), tijden.end());
-    return tijden[tijden.size() / 2];
+    std::sort(cpu.begin(), cpu.end());
+    return {tijden[tijden.size() / 2], cpu[cpu.size() / 2]};
 }
 
 // grep -r -i -F -c over de map; geeft het totaal van de getelde regels.
@@ -139,8 +163,26 @@ std::string deelmap(const std::string& basis, const std::vector<std::string>& pa
     return map;
 }
 
+// Het piekgeheugen van een programma als eigen proces, met de uitvoer weg.
+long piekKB(std::vector<std::string> argumenten) {
+    std::vector<char*> argv;
+    for (auto& a : argumenten) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage r{};
+    wait4(pid, &status, 0, &r);
+    return r.ru_maxrss;
+}
+
 struct Meting {
-    double zoeken, grep;
+    Tijd zoeken, grep;
     std::size_t treffers, grepRegels;
 };
 
@@ -154,7 +196,10 @@ Meting meet(const std::string& map, const std::string& woord) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // Als eigen proces voor het piekgeheugen: één keer zoeken.
+    if (argc == 4 && std::string(argv[1]) == "--zoek")
+        return controleren::zoekInVerhalen(argv[2], argv[3], false).treffers.empty() ? 1 : 0;
     const std::string basis = systeem::padSamen(systeem::tijdelijkeMap(), "inktvonk-zoekbench");
     (void)systeem::verwijderMapBoom(basis);
     (void)systeem::maakMappen(basis);
@@ -173,13 +218,18 @@ int main() {
         {"zee", "veel: stopt bij 500 treffers"},
         {"vuurtorenwachter", "zeldzaam: 5 treffers"},
         {"ANNA", "veel, hoofdletters"},
-        {"12345", "geen treffer, elk bestand ontleed"},
+        {"12345", "alleen cijfers, geen treffer"},
     };
     for (const auto& [woord, uitleg] : woorden) {
         Meting m = meet(basis, woord);
         std::printf("%-40s %11.1f ms %13.1f ms %7.2fx   (%zu treffers, grep %zu regels)\n",
-                    (std::string(woord) + " (" + uitleg + ")").c_str(), m.zoeken, m.grep,
-                    m.zoeken / m.grep, m.treffers, m.grepRegels);
+                    (std::string(woord) + " (" + uitleg + ")").c_str(), m.zoeken.ms, m.grep.ms,
+                    m.zoeken.ms / m.grep.ms, m.treffers, m.grepRegels);
+        std::printf("%-40s %11.1f ms %13.1f ms %7.2fx\n", "   processortijd", m.zoeken.cpu,
+                    m.grep.cpu, m.zoeken.cpu / m.grep.cpu);
+        std::printf("%-40s %11ld KB %13ld KB\n", "   piekgeheugen (eigen proces)",
+                    piekKB({"/proc/self/exe", "--zoek", basis, woord}),
+                    piekKB({"grep", "-r", "-i", "-F", "-c", woord, basis}));
     }
 
     std::printf(
@@ -188,11 +238,11 @@ int main() {
     for (int n : {12, 25, 50}) {
         const std::string map = n == BESTANDEN ? basis : deelmap(basis, paden, n);
         groei.emplace_back(n, meet(map, "vuurtorenwachter"));
-        std::printf("  %2d bestanden: %8.1f ms   grep %8.1f ms\n", n, groei.back().second.zoeken,
-                    groei.back().second.grep);
+        std::printf("  %2d bestanden: %8.1f ms   grep %8.1f ms\n", n, groei.back().second.zoeken.ms,
+                    groei.back().second.grep.ms);
         if (n != BESTANDEN) (void)systeem::verwijderMapBoom(map);
     }
-    const double f = groei[2].second.zoeken / groei[0].second.zoeken;
+    const double f = groei[2].second.zoeken.ms / groei[0].second.zoeken.ms;
     std::printf("  12 -> 50 bestanden: %.2fx  %s\n", f, f <= 5.0 ? "lineair" : "NIET lineair");
     (void)systeem::verwijderMapBoom(basis);
     return 0;

@@ -1,6 +1,7 @@
 #include "tekst/tekstbestand.h"
 
 #include <array>
+#include <utility>
 
 #include "systeem/paden.h"
 #include "systeem/schrijfnaad.h"
@@ -62,20 +63,29 @@ BestandsSoort bestandsSoort(std::string_view pad) {
     return BestandsSoort::Onbekend;
 }
 
-std::string decodeerTekst(std::string_view bytes) {
+namespace {
+
+// Neemt de bytes over: geldige UTF-8, het gewone geval, wordt zo zonder kopie de tekst.
+std::string decodeerBytes(std::string&& bytes) {
     std::string uit;
     if (bytes.starts_with("\xFE\xFF"))
         uit = vanUtf16Bytes(bytes, true);
     else if (bytes.starts_with("\xFF\xFE"))
         uit = vanUtf16Bytes(bytes, false);
     else if (isGeldigUtf8(bytes))
-        uit = bytes;
+        uit = std::move(bytes);
     else
         uit = vanCp1252(bytes);
     std::size_t bommen = 0;
     while (std::string_view(uit).substr(bommen).starts_with(BOM)) bommen += BOM.size();
     uit.erase(0, bommen);
     return uit;
+}
+
+}  // namespace
+
+std::string decodeerTekst(std::string_view bytes) {
+    return decodeerBytes(std::string(bytes));
 }
 
 Uitkomst<std::string> leesTekstBestand(const std::string& pad) {
@@ -85,7 +95,7 @@ Uitkomst<std::string> leesTekstBestand(const std::string& pad) {
                     " MB.");
     auto bytes = systeem::leesAlleBytes(pad, MAX_TEKSTBESTAND);
     if (!bytes) return fout(bytes.error());
-    return decodeerTekst(*bytes);
+    return decodeerBytes(std::move(*bytes));
 }
 
 std::string tijdelijkPad(const std::string& pad) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "tekst/tekstgereedschap.h"
 #include "tekst/woorden.h"
@@ -103,13 +104,36 @@ std::string woordenSamen(const std::vector<Wijziging>& stappen) {
 }
 
 std::string tussenAanhalingstekens(std::string_view tekst) {
-    return "\"" + std::string(tekst) + "\"";
+    std::string uit;
+    uit.reserve(tekst.size() + 2);
+    uit += '"';
+    uit += tekst;
+    uit += '"';
+    return uit;
 }
 
-std::string kopregel(std::string_view wat, std::string_view naam, std::string_view tekst,
+std::string kopregel(std::string_view wat, std::string_view naam, std::size_t woorden,
                      std::size_t alineas) {
-    return std::string(wat) + ": " + std::string(naam) + ", " + std::to_string(telWoorden(tekst)) +
+    return std::string(wat) + ": " + std::string(naam) + ", " + std::to_string(woorden) +
            " woorden, " + std::to_string(alineas) + " alinea's.";
+}
+
+std::size_t woordenIn(const Reeks& reeks, std::size_t van, std::size_t tot) {
+    std::size_t n = 0;
+    for (std::size_t k = van; k < tot; ++k) n += telWoorden(reeks[k]);
+    return n;
+}
+
+// De woorden van beide teksten. Een woord ligt altijd binnen één alinea (een regeleinde is
+// witruimte, en een regel van alleen witruimte heeft geen woorden), dus de som over de alinea's
+// is het aantal van de hele tekst. Zo worden de gelijke alinea's vooraan en achteraan, bij een
+// lang manuscript bijna alles, maar één keer geteld.
+std::pair<std::size_t, std::size_t> woordenVanBeide(const Reeks& a, const Reeks& b) {
+    const Randen r = gelijkeRanden(a, b);
+    const std::size_t gedeeld =
+        woordenIn(a, 0, r.voor) + woordenIn(a, a.size() - r.achter, a.size());
+    return {gedeeld + woordenIn(a, r.voor, a.size() - r.achter),
+            gedeeld + woordenIn(b, r.voor, b.size() - r.achter)};
 }
 
 struct Tellingen {
@@ -209,10 +233,11 @@ std::string woordVerschil(std::string_view oud, std::string_view nieuw) {
 std::string maakVergelijking(std::string_view oud, std::string_view nieuw, std::string_view oudNaam,
                              std::string_view nieuwNaam) {
     const Reeks a = alineas(oud), b = alineas(nieuw);
+    const auto [woordenOud, woordenNieuw] = woordenVanBeide(a, b);
     std::vector<std::string> regels{
         "VERGELIJKING VAN TWEE TEKSTEN",
-        kopregel("Oorspronkelijke tekst (versie 1)", oudNaam, oud, a.size()),
-        kopregel("Nieuwe tekst (versie 2)", nieuwNaam, nieuw, b.size())};
+        kopregel("Oorspronkelijke tekst (versie 1)", oudNaam, woordenOud, a.size()),
+        kopregel("Nieuwe tekst (versie 2)", nieuwNaam, woordenNieuw, b.size())};
     const auto script = verschilScript(a, b, MAX_ALINEACELLEN);
     if (!script) {
         regels.emplace_back(TE_VEEL_VERSCHIL);

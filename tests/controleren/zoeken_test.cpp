@@ -5,12 +5,16 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
 
 #include "gegevens/json.h"
 #include "gegevens/jsonbestand.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "tekst/regex.h"
+#include "tekst/tekstgereedschap.h"
+#include "tekst/utf8.h"
 
 namespace {
 
@@ -204,6 +208,125 @@ TEST_F(Zoeken, VijandigeBestandenWordenStilOvergeslagen) {
     for (const auto& e : std::filesystem::directory_iterator(map.pad()))
         na[e.path().filename()] = e.last_write_time();
     EXPECT_EQ(na, tijden);
+}
+
+// De voorkeuring op de bytes mag nooit een verhaal overslaan dat bij gewoon lezen een treffer
+// geeft. Willekeurige verhalen vol getallen in elke schrijfwijze en teksten met cijfers en
+// ontsnappingen, gezocht met getaltekens en woorden, tegen lezen en doorzoeken van elk bestand.
+std::string willekeurigeWaarde(std::mt19937& r) {
+    // Getallen in elke schrijfwijze, en teksten met cijfers, ontsnappingen, het kelvinteken, de
+    // lange s, het ångströmteken en een Ë (deze tekens staan als UTF-8 in het bestand).
+    const char* const waarden[] = {"12",
+                                   "-0",
+                                   "-5",
+                                   "1.50",
+                                   "2e3",
+                                   "1E-2",
+                                   "0.0",
+                                   "7e+1",
+                                   "100",
+                                   "123456789012345678901234",
+                                   "true",
+                                   "false",
+                                   "null",
+                                   "\"12 en 3\"",
+                                   "18446744073709551615",
+                                   "\"1.50\"",
+                                   "\"a\\u0031b\"",
+                                   "\"x\\\"1e3\"",
+                                   "\"2\\r\\n3\"",
+                                   "\"e-mail\"",
+                                   "\"Anna 1000.0\"",
+                                   "\"\\\\1.5\"",
+                                   "\"\u212Aas\"",
+                                   "\"\u017Fok\"",
+                                   "\"\u00CBlla 1\"",
+                                   "\"\u212Bngst\""};
+    return waarden[r() % std::size(waarden)];
+}
+
+std::string willekeurigVerhaal(std::mt19937& r) {
+    const char* const velden[] = {"Titel", "Beschrijving", "Plan", "Concept", "NakijkTekst"};
+    std::string s = "{";
+    for (const char* veld : velden)
+        if (r() % 3)
+            s += std::string(s.size() > 1 ? ", " : "") + "\"" + veld +
+                 "\": " + willekeurigeWaarde(r);
+    if (r() % 2)
+        s += std::string(s.size() > 1 ? ", " : "") +
+             "\"Hoofdstukken\": [{\"Nr\": " + willekeurigeWaarde(r) +
+             ", \"Tekst\": " + willekeurigeWaarde(r) + "}]";
+    return s + "}";
+}
+
+// Zoals het zoeken zonder voorkeuring zou werken: elk bestand lezen en doorzoeken.
+Plekken zonderVoorkeuring(const std::string& map, std::string_view zoektekst) {
+    auto patroon = tekst::Regex::maak(tekst::letterlijk(tekst::bijgesneden(zoektekst)), true);
+    std::vector<tekst::Zoektreffer> treffers;
+    for (const std::string& pad : controleren::verhaalbestanden(map)) {
+        auto verhaal = gegevens::leesJsonBestand(pad);
+        if (verhaal && verhaal->is_object())
+            controleren::zoekInVerhaal(*verhaal, pad, *patroon, false, treffers);
+    }
+    Plekken p;
+    for (const auto& t : treffers) p.emplace_back(t.titel, t.vindplaats + " | " + t.fragment);
+    return p;
+}
+
+TEST_F(Zoeken, VoorkeuringGeeftHetzelfdeAlsAllesLezen) {
+    std::mt19937 r(15);
+    for (int i = 0; i < 60; ++i)
+        testhulp::schrijfBestand(map / ("v" + std::to_string(100 + i) + ".verhaal"),
+                                 willekeurigVerhaal(r));
+    const std::string tekens = "0123456789.eE+-";
+    std::vector<std::string> zoekteksten = {
+        "1000.0",    "0.5",        "0.01",  "-0",
+        "1.5",       "e+",         "2e3",   "1.2345678901234568e+23",
+        "Anna",      "true",       "kas",   "SOK",
+        "\u00EBlla", "\u00C5NGST", "lla 1", "ngst"};
+    for (int i = 0; i < 100; ++i) {
+        std::string z;
+        for (std::size_t n = 2 + r() % 3; n > 0; --n) z += tekens[r() % tekens.size()];
+        zoekteksten.push_back(z);
+    }
+    for (const std::string& z : zoekteksten) {
+        SCOPED_TRACE(z);
+        Plekken gevonden;
+        for (const auto& t : zoek(z).treffers)
+            gevonden.emplace_back(t.titel, t.vindplaats + " | " + t.fragment);
+        EXPECT_EQ(gevonden, zonderVoorkeuring(map.pad(), z));
+    }
+}
+
+// Van een lange tekst wordt zonder hele woorden alleen het begin doorzocht als de eerste vijf
+// treffers daar ruim in liggen. Willekeurige lange hoofdstukken, met de treffers vooraan, verspreid
+// of vlak voor de grens, tegen het doorzoeken van de hele tekst.
+TEST(ZoekenInLangeTekst, HetBeginGeeftDezelfdeTreffersAlsDeHeleTekst) {
+    const char* const woorden[] = {"zee",    "ZEE",  "zeeën",    "één",       "\u2018de\u2019",
+                                   "ideeën", "huis", "\r\n\r\n", "\u00CBlla", "x"};
+    std::mt19937 r(8);
+    for (int i = 0; i < 200; ++i) {
+        // Soms eerst een lang stuk zonder treffer, zodat de vijfde rond de grens valt.
+        std::string tekst(r() % 3 == 0 ? r() % 12000 : 0, 'a');
+        const std::size_t dichtheid = 1 + r() % 400;
+        while (tekst.size() < 10000 + r() % 40000) {
+            tekst += ' ';
+            tekst += r() % dichtheid == 0 ? woorden[r() % 3] : woorden[3 + r() % 7];
+        }
+        const Json verhaal = {{"Hoofdstukken", Json::array({{{"Nr", 1}, {"Tekst", tekst}}})}};
+        for (const char* zoektekst : {"zee", "\u00EBlla", "a z"}) {
+            SCOPED_TRACE(std::to_string(i) + " " + zoektekst);
+            auto patroon = tekst::Regex::maak(tekst::letterlijk(zoektekst), true);
+            std::vector<tekst::Zoektreffer> gevonden, verwacht;
+            controleren::zoekInVerhaal(verhaal, "a.verhaal", *patroon, false, gevonden);
+            tekst::zoekTreffers(tekst::bijgesneden(tekst), *patroon, false, verwacht);
+            ASSERT_EQ(gevonden.size(), verwacht.size());
+            for (std::size_t k = 0; k < gevonden.size(); ++k) {
+                EXPECT_EQ(gevonden[k].fragment, verwacht[k].fragment);
+                EXPECT_EQ(gevonden[k].context, verwacht[k].context);
+            }
+        }
+    }
 }
 
 TEST(VeldAlsTekst, SoortenWaarden) {

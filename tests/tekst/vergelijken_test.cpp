@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
+#include <string>
+
+#include "tekst/woorden.h"
 
 namespace {
 
@@ -214,6 +218,30 @@ TEST(Vergelijken, ScriptMetPlaatsen) {
                   {"a", 0, 0, Stap::Gelijk}, {"a", 1, 1, Stap::Gelijk}, {"a", 2, 2, Stap::Erbij}}));
     EXPECT_FALSE(tekst::verschilScript(Reeks{"a", "b"}, Reeks{"c", "d"}, 8));
     EXPECT_TRUE(tekst::verschilScript(Reeks{"a", "b"}, Reeks{"c", "d"}, 9));
+}
+
+// De kopregels tellen de woorden per alinea en de gelijke alinea's aan beide kanten één keer;
+// dat moet hetzelfde geven als de woorden van de hele tekst tellen. Willekeurige teksten met
+// elke soort witruimte, regels van alleen witruimte, een losse CR en ongeldige bytes.
+TEST(Vergelijken, WoordenInDeKopregelsZoalsDeHeleTekst) {
+    const char* const stukken[] = {"woord", "één",    " ",      "\t",     "\r\n", "\n",
+                                   "\r",    "\u00A0", "\u2028", "\u3000", "\xC3", "x\xE2\x80"};
+    std::mt19937 r(6);
+    auto willekeurig = [&](std::string basis) {
+        for (std::size_t n = r() % 40; n > 0; --n) basis += stukken[r() % std::size(stukken)];
+        return basis;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const std::string gedeeld = willekeurig(""), oud = gedeeld + willekeurig("") + gedeeld,
+                          nieuw = gedeeld + willekeurig("") + gedeeld;
+        const std::string verslag = tekst::maakVergelijking(oud, nieuw, "a", "b");
+        const std::string verwacht =
+            ": a, " + std::to_string(tekst::telWoorden(oud)) + " woorden, ";
+        const std::string verwachtNieuw =
+            ": b, " + std::to_string(tekst::telWoorden(nieuw)) + " woorden, ";
+        EXPECT_NE(verslag.find(verwacht), std::string::npos) << verslag;
+        EXPECT_NE(verslag.find(verwachtNieuw), std::string::npos) << verslag;
+    }
 }
 
 }  // namespace
