@@ -28,11 +28,7 @@ using gegevens::Json;
 using gui::Programma;
 using venster::Bediening;
 
-std::string woorden(int n, std::string_view stam) {
-    std::string uit;
-    for (int i = 1; i <= n; ++i) uit += (i > 1 ? " " : "") + std::string(stam) + std::to_string(i);
-    return uit + ".";
-}
+using testhulp::woorden;
 
 // Een brief van twee delen (het eerste deel tot en met de lange tweede alinea) met in elk deel
 // één fout, en tekens buiten ASCII vóór de eerste fout: de selectie na het aannemen telt in

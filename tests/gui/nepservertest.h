@@ -14,6 +14,16 @@
 
 namespace gui {
 
+// Een besturingsverzoek aan de nagebootste server; zijn antwoord, of leeg na een testfout.
+inline std::string bestuurNepServer(const char* pad, const std::string& lichaam) {
+    auto a = ollama::verstuur("POST", pad, lichaam, 10);
+    if (!a) {
+        ADD_FAILURE() << a.error();
+        return {};
+    }
+    return ollama::leesAlles(*a).value_or("");
+}
+
 class NepServerTest : public VensterTest {
   protected:
     void SetUp() override {
@@ -28,12 +38,7 @@ class NepServerTest : public VensterTest {
     }
 
     std::string besturing(const char* pad, const std::string& lichaam) {
-        auto a = ollama::verstuur("POST", pad, lichaam, 10);
-        if (!a) {
-            ADD_FAILURE() << a.error();
-            return {};
-        }
-        return ollama::leesAlles(*a).value_or("");
+        return bestuurNepServer(pad, lichaam);
     }
     void gedrag(const gegevens::Json& g) { besturing("/nep/gedrag", g.dump()); }
     // De chatverzoeken zoals de server ze kreeg, in volgorde.

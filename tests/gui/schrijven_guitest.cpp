@@ -21,14 +21,7 @@ using gegevens::Json;
 using gui::Programma;
 using venster::Bediening;
 
-std::string woorden(int n, std::string_view stam) {
-    std::string uit;
-    for (int i = 1; i <= n; ++i) {
-        if (i > 1) uit += ' ';
-        uit.append(stam).append(std::to_string(i));
-    }
-    return uit + ".";
-}
+using testhulp::woorden;
 
 class Schrijven : public gui::NepServerTest {
   protected:

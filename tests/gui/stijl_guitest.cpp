@@ -6,7 +6,7 @@
 #include "gegevens/json.h"
 #include "gegevens/mappen.h"
 #include "gui/bestuurder.h"
-#include "gui/venstertest.h"
+#include "gui/nepservertest.h"
 #include "hulp/testmap.h"
 #include "ollama/http.h"
 #include "systeem/paden.h"
@@ -112,12 +112,7 @@ class StijlBijSchrijven : public Stijl {
                       .dump());
     }
     std::string besturing(const char* pad, const std::string& lichaam) {
-        auto a = ollama::verstuur("POST", pad, lichaam, 10);
-        if (!a) {
-            ADD_FAILURE() << a.error();
-            return {};
-        }
-        return ollama::leesAlles(*a).value_or("");
+        return gui::bestuurNepServer(pad, lichaam);
     }
     // De gebruikersprompt van de laatste schrijfopdracht aan de server.
     std::string laatstePrompt() {

@@ -7,6 +7,16 @@
 
 namespace testhulp {
 
+// "stam1 stam2 ... stamn." met n woorden; een zin, zodat delen met een lege regel aan elkaar komen.
+inline std::string woorden(int n, std::string_view stam = "woord") {
+    std::string uit;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) uit += ' ';
+        uit.append(stam).append(std::to_string(i));
+    }
+    return uit + ".";
+}
+
 class TestMap {
   public:
     TestMap();

@@ -129,32 +129,37 @@ bool startSamenvattingStap(Venster& v, ControleStap stap, SamenvattingDoel doel)
     return v.controleTaak.loopt();
 }
 
-void startTegenstrijdigheden(Venster& v) {
+namespace {
+
+// Een controle over de delen van het verhaal; zonder genoeg tekst alleen de melding.
+template <typename MaakStappen>
+void startOverDelen(Venster& v, std::string_view soort, std::string_view geenTekst,
+                    MaakStappen maakStappen) {
     auto delen = controleDelen(v);
     if (!genoegTekst(delen)) {
-        toonMelding(v, "Nog geen tekst",
-                    "Er is nog geen tekst om te controleren. Laat eerst een hoofdstuk goedkeuren, "
-                    "of kies bij Wat wil je controleren de tekst bij Nakijken.");
+        toonMelding(v, "Nog geen tekst", geenTekst);
         return;
     }
-    auto stappen = tegenstrijdighedenStappen(v.verhaal, delen);
-    if (startControle(v, nieuweRun(SOORT_TEGENSTRIJDIGHEDEN, std::move(stappen), std::move(delen),
+    auto stappen = maakStappen(delen);
+    if (startControle(v, nieuweRun(soort, std::move(stappen), std::move(delen),
                                    gegevens::weergaveTitel(v.verhaal))))
         toonLopend(v);
 }
 
+}  // namespace
+
+void startTegenstrijdigheden(Venster& v) {
+    startOverDelen(v, SOORT_TEGENSTRIJDIGHEDEN,
+                   "Er is nog geen tekst om te controleren. Laat eerst een hoofdstuk goedkeuren, "
+                   "of kies bij Wat wil je controleren de tekst bij Nakijken.",
+                   [&](const auto& delen) { return tegenstrijdighedenStappen(v.verhaal, delen); });
+}
+
 void startTijdlijn(Venster& v) {
-    auto delen = controleDelen(v);
-    if (!genoegTekst(delen)) {
-        toonMelding(v, "Nog geen tekst",
-                    "Er is nog geen tekst voor een tijdlijn. Laat eerst een hoofdstuk goedkeuren, "
-                    "of kies bij Wat wil je controleren de tekst bij Nakijken.");
-        return;
-    }
-    auto stappen = tijdlijnStappen(delen);
-    if (startControle(v, nieuweRun(SOORT_TIJDLIJN, std::move(stappen), std::move(delen),
-                                   gegevens::weergaveTitel(v.verhaal))))
-        toonLopend(v);
+    startOverDelen(v, SOORT_TIJDLIJN,
+                   "Er is nog geen tekst voor een tijdlijn. Laat eerst een hoofdstuk goedkeuren, "
+                   "of kies bij Wat wil je controleren de tekst bij Nakijken.",
+                   [](const auto& delen) { return tijdlijnStappen(delen); });
 }
 
 void stopControle(Venster& v) {

@@ -19,16 +19,6 @@
 
 namespace testhulp {
 
-// "w1 w2 ... wn." met n woorden; een zin, zodat delen met een lege regel aan elkaar komen.
-inline std::string woorden(int n, std::string_view stam = "woord") {
-    std::string uit;
-    for (int i = 1; i <= n; ++i) {
-        if (i > 1) uit += ' ';
-        uit += std::string(stam) + std::to_string(i);
-    }
-    return uit + ".";
-}
-
 // Een hoofdstukantwoord in de vorm die de opdracht vraagt.
 struct Hoofdstukantwoord {
     std::string titel, verhaaltitel, tekst, samenvatting, feiten, plan;
