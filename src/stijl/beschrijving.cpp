@@ -244,10 +244,13 @@ std::string metEenDecimaal(std::uint64_t teller, std::uint64_t noemer) {
 Stijlbeschrijving beschrijfStijl(const std::vector<std::string>& voorbeelden,
                                  std::string_view soort) {
     const std::optional<Samengevoegd> samen = kiesEnVoegSamen(voorbeelden, soort);
-    if (!samen) return {};
-    const std::vector<std::string_view> gekozen = samen->voorbeelden();
+    return samen ? beschrijfStijl(*samen, soort) : Stijlbeschrijving{};
+}
+
+Stijlbeschrijving beschrijfStijl(const Samengevoegd& samen, std::string_view soort) {
+    const std::vector<std::string_view> gekozen = samen.voorbeelden();
     Tekenkennis& kennis = Tekenkennis::vanDezeDraad();
-    const Teksttelling telling = telTekst(samen->tekst, kennis, naden(gekozen));
+    const Teksttelling telling = telTekst(samen.tekst, kennis, naden(gekozen));
     return {beschrijvingVan(telling, gekozen.size(), soort),
             voorbeeldtekstUit(gekozen, telling, kennis), vaakGebruiktIn(telling)};
 }

@@ -10,6 +10,8 @@
 
 namespace stijl {
 
+struct Samengevoegd;
+
 struct Stijlbeschrijving {
     std::string beschrijving;    // leeg bij te weinig tekst
     std::string voorbeeldtekst;  // hoogstens 1000 woorden
@@ -36,5 +38,7 @@ std::string metEenDecimaal(std::uint64_t teller, std::uint64_t noemer);
 
 Stijlbeschrijving beschrijfStijl(const std::vector<std::string>& voorbeelden,
                                  std::string_view soort);
+// Hetzelfde voor voorbeelden die al gekozen en samengevoegd zijn (kiesEnVoegSamen).
+Stijlbeschrijving beschrijfStijl(const Samengevoegd& samen, std::string_view soort);
 
 }  // namespace stijl

@@ -1,6 +1,8 @@
 #include "stijl/doorgang.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <deque>
 #include <span>
 #include <string>
@@ -11,6 +13,10 @@
 #include "tekst/regex.h"
 #include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace stijl {
 
@@ -115,13 +121,17 @@ enum Woordsoort : std::uint16_t {
 constexpr std::size_t MAX_WOORDLENGTE = 12;
 
 // Een woord van hoogstens twaalf letters als getal: vijf bits per letter (a = 1 ... z = 26, voor
-// hoofd- en kleine letter gelijk), dus elk woord een eigen getal.
+// hoofd- en kleine letter gelijk), de eerste letter in de laagste bits, dus elk woord een eigen
+// getal. Zo ligt de sleutel in dezelfde volgorde als de letters in het geheugen (zie
+// sleutelVanLetters).
 struct Sleutel {
     std::uint64_t k = 0;
     std::size_t lengte = 0;
 
     void voegToe(char letter) {
-        k = k << 5 | (static_cast<unsigned char>(letter) & 31u);
+        if (lengte < MAX_WOORDLENGTE)
+            k |= static_cast<std::uint64_t>(static_cast<unsigned char>(letter) & 31u)
+                 << (5 * lengte);
         ++lengte;
     }
     bool bruikbaar() const { return lengte <= MAX_WOORDLENGTE; }
@@ -371,21 +381,112 @@ const Lijstautomaat& lijstautomaat() {
 
 namespace {
 
+bool isAsciiLetter(unsigned char b) {
+    return static_cast<unsigned char>((b | 0x20) - 'a') < 26;
+}
+
+#if defined(__SSE2__)
+constexpr bool ZESTIEN_TEGELIJK = true;
+
+// Bit j staat aan als p[j] een ASCII-letter is, voor zestien bytes tegelijk.
+unsigned lettermasker(const char* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i klein = _mm_or_si128(v, _mm_set1_epi8(0x20));
+    // 'a' ... 'z' schuift naar -128 ... -103; al het andere, ook elke byte vanaf 0x80, niet.
+    const __m128i verschoven = _mm_add_epi8(klein, _mm_set1_epi8(static_cast<char>(128 - 'a')));
+    const __m128i letter = _mm_cmplt_epi8(verschoven, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+    return static_cast<unsigned>(_mm_movemask_epi8(letter));
+}
+
+// De onderste vijf bits van acht bytes aaneen: byte j in de bits 5j tot 5j + 5.
+std::uint64_t pakVijfBits(std::uint64_t v) {
+    v &= 0x1F1F1F1F1F1F1F1Fu;
+    v = (v & 0x001F001F001F001Fu) | ((v >> 3) & 0x03E003E003E003E0u);
+    v = (v & 0x000003FF000003FFu) | ((v >> 6) & 0x000FFC00000FFC00u);
+    return (v & 0xFFFFFu) | ((v >> 12) & 0xFFFFF00000u);
+}
+
+// De sleutel (zie Sleutel) van de lengte letters op p, zonder lus over de letters; er moeten
+// zestien bytes te lezen zijn.
+std::uint64_t sleutelVanLetters(const char* p, std::size_t lengte) {
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + 8, 8);
+    const std::uint64_t k = pakVijfBits(a) | pakVijfBits(b) << 40;
+    return k & ((std::uint64_t{1} << (5 * lengte)) - 1);
+}
+#else
+constexpr bool ZESTIEN_TEGELIJK = false;
+unsigned lettermasker(const char*) {
+    return 0;
+}
+std::uint64_t sleutelVanLetters(const char*, std::size_t) {
+    return 0;
+}
+#endif
+
+// Wat de lijstautomaat doet met een woord van hoogstens twaalf letters vanuit een toestand: waar
+// hij uitkomt en waar onderweg een lijstwoord eindigt. Een tekst bestaat grotendeels uit dezelfde
+// paar honderd woorden, dus meestal staat het antwoord hier al.
+struct Geheugenvak {
+    static constexpr std::size_t MAX_TREFFERS = 4;
+    std::uint64_t sleutel = 0;  // 0: leeg; een woord heeft altijd letters
+    std::uint16_t inRij = 0, uitRij = 0;
+    std::uint16_t soort = 0;  // in de woordtabel
+    std::uint8_t treffers = 0;
+    std::array<std::uint8_t, MAX_TREFFERS> na{};  // letters vanaf het begin van het woord
+    std::array<std::uint16_t, MAX_TREFFERS> rij{};
+};
+
+// Een vak per sleutel en toestand; een nieuw woord verdringt het oude. Vindt het geheugen te
+// weinig terug (een tekst zonder herhaalde woorden), dan gaat het uit: zoeken en bijhouden kost dan
+// meer dan het oplevert.
+class Woordgeheugen {
+  public:
+    explicit Woordgeheugen(std::size_t tekstlengte) {
+        const std::size_t n =
+            std::clamp<std::size_t>(std::bit_ceil(tekstlengte / 32 + 1), 16, 4096);
+        vakken_.resize(n);
+        schuif_ = 64 - std::countr_zero(n);
+    }
+    bool aan() const { return aan_; }
+    Geheugenvak& vak(std::uint64_t sleutel, std::size_t rij) {
+        const std::uint64_t h = (sleutel + rij * 0x9E3779B97F4A7C15u) * 0xFF51AFD7ED558CCDu;
+        return vakken_[h >> schuif_];
+    }
+    void tel(bool gevonden) {
+        gevonden_ += gevonden;
+        if (++gezocht_ < PROEF) return;
+        aan_ = gevonden_ * 4 >= gezocht_;
+        gezocht_ = gevonden_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t PROEF = 4096;
+    std::vector<Geheugenvak> vakken_;
+    int schuif_ = 64;
+    bool aan_ = true;
+    std::size_t gezocht_ = 0, gevonden_ = 0;
+};
+
 template <bool Volledig>
 class Doorgang {
   public:
     Doorgang(std::string_view t, Tekenkennis& kennis, std::span<const std::size_t> naden = {})
-        : t_(t), kennis_(kennis), naden_(naden) {}
+        : t_(t), kennis_(kennis), naden_(naden), geheugen_(Volledig ? t.size() : 0) {}
 
     void loop() {
         for (std::size_t i = 0; i < t_.size();) {
-            const std::size_t hier = i;
             const auto b = static_cast<unsigned char>(t_[i]);
+            if (isAsciiLetter(b)) {
+                i = woorden(i);
+                continue;
+            }
+            const std::size_t hier = i;
             const char32_t c = b < 0x80 ? (++i, b) : tekst::leesTeken(t_, i);
             const Soort& s = b < 0x80 ? ASCII[b] : kennis_.van(c);
             zinTeken(c, s, hier);
             if constexpr (Volledig) volledigTeken(c, s);
-            if (isAsciiLetter(b)) i = restVanWoord(i);
         }
         zinnen_.sluit();
         if constexpr (Volledig) {
@@ -403,68 +504,122 @@ class Doorgang {
     }
 
   private:
-    static bool isAsciiLetter(unsigned char b) {
-        return static_cast<unsigned char>((b | 0x20) - 'a') < 26;
-    }
-
-    // Na een letter: de rest van het woord, en zolang er precies één ASCII-spatie en dan weer een
+    // Vanaf een ASCII-letter: de letters, en zolang er precies één ASCII-spatie en dan weer een
     // ASCII-letter volgt ook de woorden daarna. Voor het leeuwendeel van de tekst is dit alle
     // boekhouding die nodig is; de algemene weg per teken hieronder doet precies hetzelfde.
-    std::size_t restVanWoord(std::size_t i) {
+    std::size_t woorden(std::size_t i) {
         const std::size_t n = t_.size();
+        // Wat elk teken doet, voor een letter: de rest van de reeks verandert hier niets meer aan.
+        if (!zinnen_.inWoord) ++zinnen_.woorden;
+        zinnen_.inWoord = true;
+        if constexpr (Volledig) {
+            if (!perVoorbeeld_.inWoord) ++perVoorbeeld_.woorden;
+            perVoorbeeld_.inWoord = true;
+            if (!inWoord_) {
+                ++uit_.woorden;
+                ++regelWoorden_;
+            }
+            inWoord_ = regelBegonnen_ = true;
+            if (!regelGevuld_) {
+                regelGevuld_ = true;
+                regelAanhaling_ = false;
+            }
+            if (!woordsoortOpen_) begin();
+        }
         for (;;) {
-            i = letters(i);
+            const std::size_t eind = letterreeksEinde(i);
+            if constexpr (Volledig) letters(i, eind);
+            i = eind;
             if (!(i + 1 < n && t_[i] == ' ' &&
                   isAsciiLetter(static_cast<unsigned char>(t_[i + 1]))))
                 break;
-            if constexpr (Volledig) eenvoudigeWoordgrens(t_[i + 1]);
+            if constexpr (Volledig) eenvoudigeWoordgrens();
             ++zinnen_.woorden;
             ++perVoorbeeld_.woorden;
-            i += 2;
+            ++i;
         }
         zinnen_.naEinde = perVoorbeeld_.naEinde = false;
         if constexpr (Volledig) voorvorigeVrij_ = vorigeVrij_ = vorigeStreep_ = false;
         return i;
     }
 
-    // De letters vanaf i; de sleutel van het woord en de automaat van de lijstwoorden lopen mee, in
-    // lokale variabelen zolang er niets gevonden wordt.
-    std::size_t letters(std::size_t i) {
+    std::size_t letterreeksEinde(std::size_t i) const {
         const std::size_t n = t_.size();
-        std::uint64_t k = sleutel_.k;
-        std::size_t lengte = sleutel_.lengte, rij = lijsttelling_.rij;
-        const std::size_t basis = lijsttelling_.pos - i;  // een ASCII-letter is één teken
-        for (; i < n && isAsciiLetter(static_cast<unsigned char>(t_[i])); ++i, ++lengte) {
-            const unsigned letter = static_cast<unsigned char>(t_[i]) & 31u;  // a = 1
-            k = k << 5 | letter;
-            if constexpr (Volledig) {
-                rij = lijst_.volgende(rij, static_cast<int>(letter) - 1);
-                if (lijst_.raak(rij)) {
-                    lijsttelling_.rij = rij;
-                    lijsttelling_.pos = basis + i + 1;
-                    lijst_.treffers(lijsttelling_);
-                }
+        if constexpr (ZESTIEN_TEGELIJK) {
+            for (; i + 16 <= n; i += 16) {
+                const unsigned m = lettermasker(t_.data() + i);
+                if (m != 0xFFFF) return i + static_cast<std::size_t>(std::countr_one(m));
             }
         }
-        if constexpr (Volledig) {
-            sleutel_ = {k, lengte};
-            lijsttelling_.rij = rij;
-            lijsttelling_.pos = basis + i;
-        }
+        while (i < n && isAsciiLetter(static_cast<unsigned char>(t_[i]))) ++i;
         return i;
     }
 
+    // De letters van i tot eind: de sleutel van het woord en de automaat van de lijstwoorden lopen
+    // mee. Een heel woord van hoogstens twaalf letters gaat via het woordgeheugen.
+    void letters(std::size_t i, std::size_t eind) {
+        const std::size_t lengte = eind - i;
+        const std::size_t basis = lijsttelling_.pos - i;  // een ASCII-letter is één teken
+        std::size_t rij = lijsttelling_.rij;
+        Geheugenvak* vak = nullptr;
+        Geheugenvak nieuw;
+        if (ZESTIEN_TEGELIJK && sleutel_.lengte == 0 && lengte <= MAX_WOORDLENGTE &&
+            i + 16 <= t_.size() && geheugen_.aan()) {
+            sleutel_ = {sleutelVanLetters(t_.data() + i, lengte), lengte};
+            vak = &geheugen_.vak(sleutel_.k, rij);
+            soortBekend_ = true;
+            const bool gevonden = vak->sleutel == sleutel_.k && vak->inRij == rij;
+            geheugen_.tel(gevonden);
+            if (gevonden) {
+                soort_ = vak->soort;
+                for (std::size_t h = 0; h < vak->treffers; ++h) {
+                    lijsttelling_.rij = vak->rij[h];
+                    lijsttelling_.pos = basis + i + vak->na[h];
+                    lijst_.treffers(lijsttelling_);
+                }
+                lijsttelling_.rij = vak->uitRij;
+                lijsttelling_.pos = basis + eind;
+                return;
+            }
+            nieuw.sleutel = sleutel_.k;
+            nieuw.inRij = static_cast<std::uint16_t>(rij);
+            nieuw.soort = soort_ = woorden_.soort(sleutel_);
+        } else {
+            soortBekend_ = false;
+        }
+        bool past = true;
+        for (std::size_t j = i; j < eind; ++j) {
+            const unsigned letter = static_cast<unsigned char>(t_[j]) & 31u;  // a = 1
+            if (!vak) sleutel_.voegToe(static_cast<char>(letter));
+            rij = lijst_.volgende(rij, static_cast<int>(letter) - 1);
+            if (!lijst_.raak(rij)) continue;
+            lijsttelling_.rij = rij;
+            lijsttelling_.pos = basis + j + 1;
+            lijst_.treffers(lijsttelling_);
+            if (nieuw.treffers == Geheugenvak::MAX_TREFFERS) {
+                past = false;
+                continue;
+            }
+            nieuw.na[nieuw.treffers] = static_cast<std::uint8_t>(j + 1 - i);
+            nieuw.rij[nieuw.treffers++] = static_cast<std::uint16_t>(rij);
+        }
+        lijsttelling_.rij = rij;
+        lijsttelling_.pos = basis + eind;
+        if (vak && past) {
+            nieuw.uitRij = static_cast<std::uint16_t>(rij);
+            *vak = nieuw;
+        }
+    }
+
     // Woord, spatie, woord: alleen de woorden tellen door en het vorige woord wordt gewogen.
-    void eenvoudigeWoordgrens(char eersteLetter) {
+    void eenvoudigeWoordgrens() {
         lijst_.stap(lijsttelling_, Lijstautomaat::SPATIE);
-        lijst_.stap(lijsttelling_, (eersteLetter & 31) - 1);
         sluitWoord(' ');
         tussen_ = 1;
         tussenEnkel_ = U' ';
         ++uit_.woorden;
         ++regelWoorden_;
         begin();
-        sleutel_.voegToe(eersteLetter);
     }
 
     // Een reeks \s met een regeleinde erin is voor de zinnen één spatie.
@@ -588,6 +743,7 @@ class Doorgang {
         if (s.woord) {
             if (!woordsoortOpen_) begin();
             // Een letter zonder ASCII-tegenhanger maakt het woord onbruikbaar, net als te lang.
+            soortBekend_ = false;
             if (s.vouw)
                 sleutel_.voegToe(s.vouw);
             else
@@ -603,11 +759,12 @@ class Doorgang {
     void begin() {
         woordsoortOpen_ = true;
         sleutel_ = {};
+        soortBekend_ = false;
     }
 
     void sluitWoord(char32_t volgend) {
         woordsoortOpen_ = false;
-        const std::uint16_t w = woorden_.soort(sleutel_);
+        const std::uint16_t w = soortBekend_ ? soort_ : woorden_.soort(sleutel_);
         // Het gewone geval: een woord dat in geen patroon voorkomt, na een woord dat dat ook niet
         // deed. Dan verandert alleen dat het vorige woord niets was.
         if (w == 0 && vorige_ == 0) {
@@ -658,12 +815,16 @@ class Doorgang {
     const Woordtabel& woorden_ = woordtabel();
     const Lijstautomaat& lijst_ = lijstautomaat();
     Lijstautomaat::Telling lijsttelling_;
+    Woordgeheugen geheugen_;
     bool inWoord_ = false;
     bool regelBegonnen_ = false, regelGevuld_ = false, regelAanhaling_ = false;
     std::size_t regelWoorden_ = 0;
     bool vorigeStreep_ = false, vorigeVrij_ = false, voorvorigeVrij_ = false;
     bool woordsoortOpen_ = false;
     Sleutel sleutel_;
+    // De soort van sleutel_ als die al bekend is uit het woordgeheugen.
+    bool soortBekend_ = false;
+    std::uint16_t soort_ = 0;
     std::uint16_t vorige_ = 0;
     std::size_t tussen_ = 0;
     bool tussenSpaties_ = true;

@@ -236,7 +236,7 @@ void haalStijlUitTeksten(Venster& v) {
                     "teksten, liefst samen minstens 300 woorden.");
         return;
     }
-    const stijl::Stijlbeschrijving b = stijl::beschrijfStijl(g.teksten, soortNaam(soort));
+    const stijl::Stijlbeschrijving b = stijl::beschrijfStijl(*samen, soortNaam(soort));
     vulGevondenStijl(v, b);
     bewaarStijlpagina(v);
     toonTabblad(v, pagina::Schrijfstijl, false);

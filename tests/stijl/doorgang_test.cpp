@@ -338,6 +338,36 @@ TEST(Doorgang, ZinnenPerVoorbeeldLangsDeNaden) {
     EXPECT_FALSE(telTekst(rand + std::string(NAAD) + "Nog een.", kennis, naad).perVoorbeeldKlopt);
 }
 
+// Hetzelfde woord telt elke keer even vaak, ook met meerdere lijstwoorden erin en na woorden die
+// de automaat midden in een uitdrukking laten staan.
+TEST(Doorgang, HerhaaldeWoordenMetLijstwoorden) {
+    Tekenkennis kennis;
+    const char* const ervoor[] = {"in ", "Nou ", "- ", "maar "};
+    std::string t;
+    for (int i = 0; i < 40; ++i)
+        t += std::string(ervoor[i % 4]) +
+             "echtevenheel somsomsoms dusdusdusdus tjabahehmdus nou jaja. ";
+    const Teksttelling snel = telTekst(t, kennis);
+    verwachtGelijk(snel, rechtstreeks(t));
+    EXPECT_EQ(snel.lijstwoorden, lijstwoordenRechtstreeks(t));
+
+    // Duizenden woorden die bijna nooit terugkomen: het geheugen gaat uit, de tellingen blijven.
+    std::mt19937 kans(8);
+    std::string verschillend;
+    for (int w = 0; w < 9000; ++w) {
+        if (w % 9 == 0) {
+            verschillend += STUKJES[kans() % STUKJES.size()];
+        } else {
+            for (int l = 0; l < 4 + static_cast<int>(kans() % 6); ++l)
+                verschillend += static_cast<char>('a' + kans() % 26);
+        }
+        verschillend += w % 13 == 0 ? ". " : " ";
+    }
+    const Teksttelling veel = telTekst(verschillend, kennis);
+    verwachtGelijk(veel, rechtstreeks(verschillend));
+    EXPECT_EQ(veel.lijstwoorden, lijstwoordenRechtstreeks(verschillend));
+}
+
 // Een paar gevallen met de hand, zodat een fout in de maatstaf zelf ook opvalt.
 TEST(Doorgang, Randgevallen) {
     Tekenkennis kennis;
