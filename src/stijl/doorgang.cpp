@@ -563,8 +563,10 @@ class Doorgang {
         std::size_t rij = lijsttelling_.rij;
         Geheugenvak* vak = nullptr;
         Geheugenvak nieuw;
+        // Een woord dat na de ASCII-letters verdergaat met een letter buiten ASCII ("caf" van
+        // "café") komt als stuk zelden terug; dat loopt de automaat gewoon af.
         if (ZESTIEN_TEGELIJK && sleutel_.lengte == 0 && lengte <= MAX_WOORDLENGTE &&
-            i + 16 <= t_.size() && geheugen_.aan()) {
+            i + 16 <= t_.size() && static_cast<unsigned char>(t_[eind]) < 0x80 && geheugen_.aan()) {
             sleutel_ = {sleutelVanLetters(t_.data() + i, lengte), lengte};
             vak = &geheugen_.vak(sleutel_.k, rij);
             soortBekend_ = true;
