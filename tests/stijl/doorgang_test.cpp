@@ -346,7 +346,7 @@ TEST(Doorgang, HerhaaldeWoordenMetLijstwoorden) {
     std::string t;
     for (int i = 0; i < 40; ++i)
         t += std::string(ervoor[i % 4]) +
-             "echtevenheel somsomsoms dusdusdusdus tjabahehmdus nou jaja. ";
+             "echtevenheel somsomsoms dusdusdusdus tjabahehmdus nou janou janou ja. ";
     const Teksttelling snel = telTekst(t, kennis);
     verwachtGelijk(snel, rechtstreeks(t));
     EXPECT_EQ(snel.lijstwoorden, lijstwoordenRechtstreeks(t));
