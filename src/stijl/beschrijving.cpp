@@ -252,7 +252,7 @@ Stijlbeschrijving beschrijfStijl(const Samengevoegd& samen, std::string_view soo
     Tekenkennis& kennis = Tekenkennis::vanDezeDraad();
     const Teksttelling telling = telTekst(samen.tekst, kennis, naden(gekozen));
     return {beschrijvingVan(telling, gekozen.size(), soort),
-            voorbeeldtekstUit(gekozen, telling, kennis), vaakGebruiktIn(telling)};
+            voorbeeldtekstUit(gekozen, telling, kennis), vaakGebruiktIn(telling), telling.woorden};
 }
 
 }  // namespace stijl

@@ -16,6 +16,7 @@ struct Stijlbeschrijving {
     std::string beschrijving;    // leeg bij te weinig tekst
     std::string voorbeeldtekst;  // hoogstens 1000 woorden
     std::string vaakGebruikt;    // gescheiden door ", "; leeg als niets vaak genoeg voorkomt
+    std::size_t woorden = 0;     // in de gekozen voorbeelden samen
 };
 
 // Stopwoorden (lijst A) en uitdrukkingen (lijst B), in deze volgorde.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -569,25 +570,22 @@ class Doorgang {
             i + 16 <= t_.size() && static_cast<unsigned char>(t_[eind]) < 0x80 && geheugen_.aan()) {
             sleutel_ = {sleutelVanLetters(t_.data() + i, lengte), lengte};
             vak = &geheugen_.vak(sleutel_.k, rij);
-            soortBekend_ = true;
             const bool gevonden = vak->sleutel == sleutel_.k && vak->inRij == rij;
             geheugen_.tel(gevonden);
             if (gevonden) {
                 soort_ = vak->soort;
-                for (std::size_t h = 0; h < vak->treffers; ++h) {
-                    lijsttelling_.rij = vak->rij[h];
-                    lijsttelling_.pos = basis + i + vak->na[h];
-                    lijst_.treffers(lijsttelling_);
-                }
+                for (std::size_t h = 0; h < vak->treffers; ++h)
+                    treffersBij(vak->rij[h], basis + i + vak->na[h]);
                 lijsttelling_.rij = vak->uitRij;
                 lijsttelling_.pos = basis + eind;
                 return;
             }
             nieuw.sleutel = sleutel_.k;
             nieuw.inRij = static_cast<std::uint16_t>(rij);
-            nieuw.soort = soort_ = woorden_.soort(sleutel_);
+            nieuw.soort = woorden_.soort(sleutel_);
+            soort_ = nieuw.soort;
         } else {
-            soortBekend_ = false;
+            soort_.reset();
         }
         bool past = true;
         for (std::size_t j = i; j < eind; ++j) {
@@ -595,9 +593,8 @@ class Doorgang {
             if (!vak) sleutel_.voegToe(static_cast<char>(letter));
             rij = lijst_.volgende(rij, static_cast<int>(letter) - 1);
             if (!lijst_.raak(rij)) continue;
-            lijsttelling_.rij = rij;
-            lijsttelling_.pos = basis + j + 1;
-            lijst_.treffers(lijsttelling_);
+            treffersBij(rij, basis + j + 1);
+            if (!vak) continue;
             if (nieuw.treffers == Geheugenvak::MAX_TREFFERS) {
                 past = false;
                 continue;
@@ -611,6 +608,13 @@ class Doorgang {
             nieuw.uitRij = static_cast<std::uint16_t>(rij);
             *vak = nieuw;
         }
+    }
+
+    // De lijstwoorden die eindigen waar de automaat in toestand rij staat, na pos tekens.
+    void treffersBij(std::size_t rij, std::size_t pos) {
+        lijsttelling_.rij = rij;
+        lijsttelling_.pos = pos;
+        lijst_.treffers(lijsttelling_);
     }
 
     // Woord, spatie, woord: alleen de woorden tellen door en het vorige woord wordt gewogen.
@@ -745,7 +749,7 @@ class Doorgang {
         if (s.woord) {
             if (!woordsoortOpen_) begin();
             // Een letter zonder ASCII-tegenhanger maakt het woord onbruikbaar, net als te lang.
-            soortBekend_ = false;
+            soort_.reset();
             if (s.vouw)
                 sleutel_.voegToe(s.vouw);
             else
@@ -761,12 +765,12 @@ class Doorgang {
     void begin() {
         woordsoortOpen_ = true;
         sleutel_ = {};
-        soortBekend_ = false;
+        soort_.reset();
     }
 
     void sluitWoord(char32_t volgend) {
         woordsoortOpen_ = false;
-        const std::uint16_t w = soortBekend_ ? soort_ : woorden_.soort(sleutel_);
+        const std::uint16_t w = soort_ ? *soort_ : woorden_.soort(sleutel_);
         // Het gewone geval: een woord dat in geen patroon voorkomt, na een woord dat dat ook niet
         // deed. Dan verandert alleen dat het vorige woord niets was.
         if (w == 0 && vorige_ == 0) {
@@ -825,8 +829,7 @@ class Doorgang {
     bool woordsoortOpen_ = false;
     Sleutel sleutel_;
     // De soort van sleutel_ als die al bekend is uit het woordgeheugen.
-    bool soortBekend_ = false;
-    std::uint16_t soort_ = 0;
+    std::optional<std::uint16_t> soort_;
     std::uint16_t vorige_ = 0;
     std::size_t tussen_ = 0;
     bool tussenSpaties_ = true;

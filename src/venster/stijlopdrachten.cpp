@@ -240,8 +240,7 @@ void haalStijlUitTeksten(Venster& v) {
     vulGevondenStijl(v, b);
     bewaarStijlpagina(v);
     toonTabblad(v, pagina::Schrijfstijl, false);
-    toonMelding(v, "Stijl uit teksten gehaald",
-                slotmelding(g, tekst::telWoorden(samen->tekst), soort, b));
+    toonMelding(v, "Stijl uit teksten gehaald", slotmelding(g, b.woorden, soort, b));
     meldAlsNietOpgeslagen(v);
     v.scherm.focus(Bediening::StijlBeschrijving);
 }
