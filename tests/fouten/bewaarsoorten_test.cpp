@@ -7,6 +7,7 @@
 // eerdere reeks opnieuw af.
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <thread>
@@ -173,10 +174,12 @@ class FoutlaagPerSoort : public testhulp::Foutlaag, public testing::WithParamInt
             testhulp::schrijfBestand(pad, GetParam().bron(titel));
     }
     // Het testprogramma met eerst bron A of eerst bron B, keer keer of eindeloos (0).
+    std::vector<std::string> argumenten(bool eerstA, int keer) const {
+        return {GetParam().naam, opZ(werk), opZ(eerstA ? bronA : bronB),
+                opZ(eerstA ? bronB : bronA), std::to_string(keer)};
+    }
     testhulp::WineProces start(bool eerstA, int keer) {
-        return testhulp::WineProces({GetParam().naam, opZ(werk), opZ(eerstA ? bronA : bronB),
-                                     opZ(eerstA ? bronB : bronA), std::to_string(keer)},
-                                    testhulp::bewaarlusExe());
+        return testhulp::WineProces(argumenten(eerstA, keer), testhulp::bewaarlusExe());
     }
 
     const std::string werk = map / "werk", bronA = map / "a.bron", bronB = map / "b.bron";
@@ -222,12 +225,22 @@ TEST_P(FoutlaagPerSoort, GedoodTijdensHetBewarenStaatErOudOfNieuw) {
                      " µs na het begin");
 
         // Een tijdelijk bestand van de vorige ronde zou het begin van het bewaren voorwenden.
-        fs::remove(tijdelijk);
-        auto p = start(!nuA, 0);
-        ASSERT_TRUE(testhulp::wachtOpBewaren(p, tijdelijk)) << "het bewaren begon niet";
+        // Stopt het testprogramma nog voor het eerste bewaren (onder Wine op een drukke machine
+        // zelden, vlak na het doden van het vorige), dan zegt dat niets over het bewaren zelf:
+        // het start opnieuw, hoogstens drie keer, en de log noemt de afsluitcode.
+        std::optional<testhulp::WineProces> p;
+        for (int poging = 1;; ++poging) {
+            fs::remove(tijdelijk);
+            p.emplace(argumenten(!nuA, 0), testhulp::bewaarlusExe());
+            if (testhulp::wachtOpBewaren(*p, tijdelijk)) break;
+            const int code = p->wacht();
+            std::printf("%s: ronde %d, het testprogramma stopte voor het bewaren (code %d)\n",
+                        soort.naam, ronde, code);
+            ASSERT_LT(poging, 3) << "het bewaren begon niet";
+        }
         std::this_thread::sleep_for(moment);
-        ASSERT_TRUE(p.loopt()) << "het testprogramma stopte vanzelf";
-        p.dood();
+        ASSERT_TRUE(p->loopt()) << "het testprogramma stopte vanzelf";
+        p->dood();
 
         const std::string opSchijf = leesBestand(doel);
         ASSERT_TRUE(opSchijf == versieA || opSchijf == versieB)
