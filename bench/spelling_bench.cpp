@@ -33,14 +33,14 @@ constexpr std::size_t WOORDEN = 100000;
 
 // De meest gebruikte woorden: ongeveer de helft van een gewone tekst.
 constexpr const char* GEWOON[] = {
-    "de",  "het", "een",  "en",   "van",  "in",   "is",   "dat",  "op",  "te",   "met",
-    "voor", "niet", "zijn", "hij", "ze",  "er",   "aan",  "maar", "om",  "ook",  "als",
-    "dan", "bij",  "nog",  "wel",  "naar", "was",  "had",  "die",  "zo",  "wat",  "haar"};
+    "de",   "het",  "een",  "en",  "van",  "in",  "is",  "dat",  "op", "te",  "met",
+    "voor", "niet", "zijn", "hij", "ze",   "er",  "aan", "maar", "om", "ook", "als",
+    "dan",  "bij",  "nog",  "wel", "naar", "was", "had", "die",  "zo", "wat", "haar"};
 
 // Eigen woorden en wat nooit gemeld wordt, zodat het verschil met hunspell te zien is.
 constexpr const char* EIGEN = "Pieterbas, Zuidwindstraat";
-constexpr const char* ALTIJD_GOED[] = {"Pieterbas", "Zuidwindstraat", "12e", "2025",
-                                       "anna@voorbeeld.nl", "KLMQ", "www.zeevonk.nl"};
+constexpr const char* ALTIJD_GOED[] = {
+    "Pieterbas", "Zuidwindstraat", "12e", "2025", "anna@voorbeeld.nl", "KLMQ", "www.zeevonk.nl"};
 
 // Een woordenschat van echte woorden uit het woordenboek zelf: stammen zonder hoofdletter die
 // Hunspell ook los kent.
@@ -53,8 +53,8 @@ std::vector<std::string> woordenschat(spelling::Woordenboek& w, std::mt19937& ka
         std::string regel = dic->substr(i, eind - i);
         regel = regel.substr(0, regel.find('/'));
         i = eind + 1;
-        if (regel.size() < 3 || !std::all_of(regel.begin(), regel.end(),
-                                              [](char c) { return c >= 'a' && c <= 'z'; }))
+        if (regel.size() < 3 ||
+            !std::all_of(regel.begin(), regel.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
             continue;
         stammen.push_back(regel);
     }
@@ -74,10 +74,18 @@ std::string tikfout(spelling::Woordenboek& w, const std::string& woord, std::mt1
         const std::size_t p = kans() % t.size();
         const char letter = "abcdefghijklmnoprstuvwz"[kans() % 23];
         switch (kans() % 4) {
-            case 0: t[p] = letter; break;
-            case 1: if (t.size() > 3) t.erase(p, 1); break;
-            case 2: t.insert(p, 1, letter); break;
-            default: if (p + 1 < t.size()) std::swap(t[p], t[p + 1]); break;
+            case 0:
+                t[p] = letter;
+                break;
+            case 1:
+                if (t.size() > 3) t.erase(p, 1);
+                break;
+            case 2:
+                t.insert(p, 1, letter);
+                break;
+            default:
+                if (p + 1 < t.size()) std::swap(t[p], t[p + 1]);
+                break;
         }
         if (t != woord && !w.kent(t)) return t;
     }
@@ -94,8 +102,8 @@ Tekst maakTekst(spelling::Woordenboek& w) {
     Tekst t;
     bool zinsbegin = true;
     for (std::size_t i = 0; i < WOORDEN; ++i) {
-        std::string woord = kans() % 2 ? GEWOON[kans() % std::size(GEWOON)]
-                                       : schat[kans() % schat.size()];
+        std::string woord =
+            kans() % 2 ? GEWOON[kans() % std::size(GEWOON)] : schat[kans() % schat.size()];
         if (kans() % 100 == 0) {
             woord = tikfout(w, woord, kans);
             ++t.tikfouten;
@@ -213,10 +221,11 @@ void vergelijk(const char* naam, const Proces& wij, const Proces& hun,
                         std::back_inserter(alleenWij));
     std::set_difference(hunne.begin(), hunne.end(), onze.begin(), onze.end(),
                         std::back_inserter(alleenHun));
-    std::printf("    gemelde woorden: Inktvonk %zu, hunspell %zu (en %zu door de regels van "
-                "Inktvonk nooit gemeld); %s\n",
-                onze.size(), hunne.size(), nooit,
-                alleenWij.empty() && alleenHun.empty() ? "dezelfde woorden" : "VERSCHILLEND");
+    std::printf(
+        "    gemelde woorden: Inktvonk %zu, hunspell %zu (en %zu door de regels van "
+        "Inktvonk nooit gemeld); %s\n",
+        onze.size(), hunne.size(), nooit,
+        alleenWij.empty() && alleenHun.empty() ? "dezelfde woorden" : "VERSCHILLEND");
     for (std::size_t i = 0; i < alleenWij.size() && i < 10; ++i)
         std::printf("    alleen Inktvonk: %s\n", alleenWij[i].c_str());
     for (std::size_t i = 0; i < alleenHun.size() && i < 10; ++i)
@@ -242,12 +251,12 @@ int main(int argc, char** argv) {
     const std::string onsUit = systeem::padSamen(map, "inktvonk.txt"),
                       hunUit = systeem::padSamen(map, "hunspell.txt");
     (void)systeem::schrijfAlleBytes(pad, tekst.inhoud);
-    std::printf("Tekst: %zu woorden, %zu tikfouten, %zu bytes; woordenboek %s.{aff,dic}\n",
-                WOORDEN, tekst.tikfouten, tekst.inhoud.size(), WOORDENBOEK);
+    std::printf("Tekst: %zu woorden, %zu tikfouten, %zu bytes; woordenboek %s.{aff,dic}\n", WOORDEN,
+                tekst.tikfouten, tekst.inhoud.size(), WOORDENBOEK);
     std::printf("%-34s %-29s | %-29s | %s\n", "", "Inktvonk (eigen proces)", "hunspell",
                 "verhouding");
-    std::printf("%-34s %9s %9s %8s | %9s %9s %8s | %6s %6s\n", "", "ms", "cpu ms", "piek KB",
-                "ms", "cpu ms", "piek KB", "ms", "cpu");
+    std::printf("%-34s %9s %9s %8s | %9s %9s %8s | %6s %6s\n", "", "ms", "cpu ms", "piek KB", "ms",
+                "cpu ms", "piek KB", "ms", "cpu");
 
     const std::string zelf = "/proc/self/exe";
     Proces wij = draai({zelf, "--controleer", pad, "zonder"}, onsUit);
@@ -262,8 +271,8 @@ int main(int argc, char** argv) {
     hun = draai({"hunspell", "-d", WOORDENBOEK, "-a", pad}, hunUit);
     nooit = 0;
     const auto hunneMet = vanHunspell(hunUit, true, nooit);
-    vergelijk("met voorstellen (hunspell -a)", wij, hun, {onzeMet.begin(), onzeMet.end()},
-              hunneMet, nooit);
+    vergelijk("met voorstellen (hunspell -a)", wij, hun, {onzeMet.begin(), onzeMet.end()}, hunneMet,
+              nooit);
     (void)systeem::verwijderMapBoom(map);
     return 0;
 }

@@ -26,8 +26,8 @@ void zetSpellingvoorstellen(NakijkStaat& staat, std::string tekst,
 
 struct Toevoeging {
     std::string woord;
-    bool nieuw = false;     // het woord stond nog niet in de woordenlijst
-    std::size_t weg = 0;    // voorstellen voor dit woord die uit de lijst zijn gehaald
+    bool nieuw = false;   // het woord stond nog niet in de woordenlijst
+    std::size_t weg = 0;  // voorstellen voor dit woord die uit de lijst zijn gehaald
 };
 // Zet het woord van voorstel index achteraan in de woordenlijst (een regel per woord), als het er
 // nog niet in staat, en haalt elk voorstel van het woordenboek voor dat woord weg, in welke

@@ -174,8 +174,13 @@ Uitkomst<Spellinguitslag> controleer(Woordenboek& woordenboek, std::string_view 
         const Woordstuk& w = stukken[i];
         if (i > 0 && isDubbel(t, stukken[i - 1], w)) {
             const Woordstuk& v = stukken[i - 1];
-            meld({Bevindingsoort::Dubbel, v.begin, w.eind, std::string(t.substr(v.begin, w.eind - v.begin)),
-                  {}, std::string(t.substr(v.begin, v.eind - v.begin)), {}});
+            meld({Bevindingsoort::Dubbel,
+                  v.begin,
+                  w.eind,
+                  std::string(t.substr(v.begin, w.eind - v.begin)),
+                  {},
+                  std::string(t.substr(v.begin, v.eind - v.begin)),
+                  {}});
         }
         if (kennis.kent(t, w)) continue;
         const std::string_view woord = t.substr(w.begin, w.eind - w.begin);

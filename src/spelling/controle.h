@@ -23,11 +23,11 @@ enum class Bevindingsoort { Onbekend, Dubbel };
 
 struct Bevinding {
     Bevindingsoort soort = Bevindingsoort::Onbekend;
-    std::size_t begin = 0, eind = 0;  // bytes van woord in de tekst
-    std::string woord;                // wat er staat; bij een dubbel woord beide woorden
-    std::string zin;                  // de zin eromheen, binnen zijn regel
-    std::string voorstel;             // het eerste voorstel; leeg als er geen is
-    std::vector<std::string> anderen; // hoogstens vijf andere voorstellen
+    std::size_t begin = 0, eind = 0;   // bytes van woord in de tekst
+    std::string woord;                 // wat er staat; bij een dubbel woord beide woorden
+    std::string zin;                   // de zin eromheen, binnen zijn regel
+    std::string voorstel;              // het eerste voorstel; leeg als er geen is
+    std::vector<std::string> anderen;  // hoogstens vijf andere voorstellen
     bool operator==(const Bevinding&) const = default;
 };
 

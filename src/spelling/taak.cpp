@@ -24,8 +24,9 @@ void werk(const std::shared_ptr<SpellingGedeeld>& g, WoordenboekLader& lader,
         return;
     }
     zet([](SpellingToestand& t) { t.laden = false; });
-    auto uitslag = controleer(**woordenboek, tekst, eigen, {aantalDraden(), true}, &g->stop,
-                              [&](int tienden) { zet([&](SpellingToestand& t) { t.tienden = tienden; }); });
+    auto uitslag =
+        controleer(**woordenboek, tekst, eigen, {aantalDraden(), true}, &g->stop,
+                   [&](int tienden) { zet([&](SpellingToestand& t) { t.tienden = tienden; }); });
     std::lock_guard<std::mutex> lk(g->slot);
     if (uitslag)
         g->uitslag = std::move(*uitslag);

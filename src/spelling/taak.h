@@ -26,9 +26,9 @@ struct SpellingToestand {
 // Wat de werkdraad en het venster delen. Wie het laatst klaar is, ruimt het op.
 struct SpellingGedeeld {
     std::mutex slot;
-    SpellingToestand toestand;              // onder het slot
-    std::optional<Spellinguitslag> uitslag; // onder het slot
-    std::function<void()> wekker;           // vanaf de werkdraad, één keer, als het klaar is
+    SpellingToestand toestand;               // onder het slot
+    std::optional<Spellinguitslag> uitslag;  // onder het slot
+    std::function<void()> wekker;            // vanaf de werkdraad, één keer, als het klaar is
     std::atomic<bool> stop{false};
     std::atomic<bool> afgelopen{false};
 };

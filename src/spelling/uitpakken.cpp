@@ -31,7 +31,8 @@ Uitkomst<std::string> pakGzipUit(std::string_view gz, std::size_t maximum) {
         if (r == Z_BUF_ERROR && z.avail_in == 0) break;
     }
     inflateEnd(&z);
-    if (r != Z_STREAM_END || z.avail_in != 0) return fout("Het woordenboek in het programma is beschadigd.");
+    if (r != Z_STREAM_END || z.avail_in != 0)
+        return fout("Het woordenboek in het programma is beschadigd.");
     return uit;
 }
 
@@ -45,7 +46,8 @@ Uitkomst<void> zorgVoorKopie(const std::string& pad, std::string_view inhoud) {
 
 Uitkomst<WoordenboekBestanden> pakWoordenboekUit(std::string_view affGz, std::string_view dicGz,
                                                  const std::string& map) {
-    const WoordenboekBestanden b{systeem::padSamen(map, "nl.aff"), systeem::padSamen(map, "nl.dic")};
+    const WoordenboekBestanden b{systeem::padSamen(map, "nl.aff"),
+                                 systeem::padSamen(map, "nl.dic")};
     if (auto m = systeem::maakMappen(map); !m)
         return fout("De map " + map + " kon niet worden gemaakt: " + m.error());
     for (auto [gz, pad] : {std::pair{affGz, &b.aff}, std::pair{dicGz, &b.dic}}) {

@@ -68,16 +68,16 @@ TEST(Woordenboekvoorstellen, RegelsVanDeLijst) {
     const Voorstel& huiz = staat.voorstellen[index(staat, "huiz")];
     EXPECT_EQ(huiz.punt, "Anna dacht aan het huiz aan de dijk, en aan de meuwen.");
     EXPECT_EQ(huiz.volgorde, static_cast<double>(TEKST.find("huiz")));
-    EXPECT_TRUE(huiz.uitleg.starts_with(
-        "Dit woord staat niet in het woordenboek. Andere mogelijkheden: "));
+    EXPECT_TRUE(
+        huiz.uitleg.starts_with("Dit woord staat niet in het woordenboek. Andere mogelijkheden: "));
     EXPECT_TRUE(staat.heeftVoorstellen);
 
     // Zonder voorstel: de regel en de uitleg zeggen wat de schrijver kan doen.
     NakijkStaat zonder;
     zetSpellingvoorstellen(zonder, "Dat is xqzwvkj.", controleer("Dat is xqzwvkj."));
-    EXPECT_EQ(regels(zonder, 0), (std::vector<std::string>{
-                                     "1 van 1. Woordenboek. Dit woord staat niet in het "
-                                     "woordenboek. Bij: xqzwvkj"}));
+    EXPECT_EQ(regels(zonder, 0),
+              (std::vector<std::string>{"1 van 1. Woordenboek. Dit woord staat niet in het "
+                                        "woordenboek. Bij: xqzwvkj"}));
     EXPECT_EQ(uitlegTekst(zonder.voorstellen[0]),
               "Soort: Woordenboek\r\n\r\nDit staat er nu:\r\nxqzwvkj\r\n\r\nIn de zin:\r\nDat "
               "is xqzwvkj.\r\n\r\nWaarom:\r\nDit woord staat niet in het woordenboek.\r\n\r\n" +
@@ -89,7 +89,7 @@ TEST(Woordenboekvoorstellen, RegelsVanDeLijst) {
 TEST(Woordenboekvoorstellen, OpnieuwControlerenVervangtAlleenDeEigenVoorstellen) {
     NakijkStaat staat;
     staat.fase = "delen";  // een onderbroken ronde van het model
-    staat.voorstellen.push_back({"Spelling", "huiz", "huis", "", "", "", 5});
+    staat.voorstellen.push_back({"Spelling", "huiz", "huis", "", "", "", 4});
     zetSpellingvoorstellen(staat, "Een huiz en een boomm.", controleer("Een huiz en een boomm."));
     ASSERT_EQ(staat.voorstellen.size(), 3u);
     zetSpellingvoorstellen(staat, "Een huiz en een boom.", controleer("Een huiz en een boom."));
@@ -159,7 +159,8 @@ TEST(Woordenboekvoorstellen, OverlappendeVoorstellenWordenOpnieuwGezocht) {
 }
 
 TEST(Woordenboekvoorstellen, ToevoegenAanWoordenlijst) {
-    const std::string tekst = "Bolderik en bolderik. Een Bolderik is geen boomm. Bolderik bolderik.";
+    const std::string tekst =
+        "Vlinkerop en vlinkerop. Een Vlinkerop is geen boomm. Vlinkerop vlinkerop.";
     NakijkStaat staat;
     zetSpellingvoorstellen(staat, tekst, controleer(tekst));
     gegevens::Instellingen inst = gegevens::standaardInstellingen();
@@ -167,22 +168,22 @@ TEST(Woordenboekvoorstellen, ToevoegenAanWoordenlijst) {
 
     // Een dubbel woord kan niet in de woordenlijst; er verandert niets.
     const auto voor = staat.voorstellen;
-    EXPECT_FALSE(voegToeAanWoordenlijst(inst, staat, index(staat, "Bolderik bolderik")));
+    EXPECT_FALSE(voegToeAanWoordenlijst(inst, staat, index(staat, "Vlinkerop vlinkerop")));
     EXPECT_EQ(staat.voorstellen, voor);
 
-    auto t = voegToeAanWoordenlijst(inst, staat, index(staat, "bolderik"));
+    auto t = voegToeAanWoordenlijst(inst, staat, index(staat, "vlinkerop"));
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->woord, "bolderik");
+    EXPECT_EQ(t->woord, "vlinkerop");
     EXPECT_TRUE(t->nieuw);
     EXPECT_EQ(t->weg, 5u);  // elke schrijfwijze, maar niet het dubbele woord
     EXPECT_EQ(gegevens::tekstVan(inst, gegevens::instelling::Woordenlijst),
-              "Anna\r\nKees\r\nbolderik");
-    EXPECT_EQ(regels(staat, 0), (std::vector<std::string>{
-                                    "1 van 2. Woordenboek. Nu: boomm Voorstel: boom",
-                                    "2 van 2. Woordenboek. Nu: Bolderik bolderik Voorstel: "
-                                    "Bolderik"}));
+              "Anna\r\nKees\r\nvlinkerop");
+    EXPECT_EQ(regels(staat, 0),
+              (std::vector<std::string>{"1 van 2. Woordenboek. Nu: boomm Voorstel: boom",
+                                        "2 van 2. Woordenboek. Nu: Vlinkerop vlinkerop Voorstel: "
+                                        "Vlinkerop"}));
     EXPECT_EQ(toegevoegdBericht(*t, 2),
-              "bolderik staat nu in je woordenlijst. Ik heb 5 voorstellen voor dit woord uit de "
+              "vlinkerop staat nu in je woordenlijst. Ik heb 5 voorstellen voor dit woord uit de "
               "lijst gehaald. Er zijn nog 2 voorstellen.");
 
     // Een volgende controle meldt het woord niet meer.

@@ -22,7 +22,8 @@ std::vector<std::string> gemeld(std::string_view tekst, const spelling::EigenWoo
 }
 
 TEST(Spellingcontrole, WoordenTegenHetWoordenboek) {
-    const spelling::EigenWoorden eigen("Bolderik, Radio Zuidwind;\r\nQx", {"Pieterbas van Klaveren"});
+    const spelling::EigenWoorden eigen("Vlinkerop, Radio Zuidwind;\r\nQx",
+                                       {"Pieterbas van Klaveren"});
     struct Geval {
         std::string tekst;
         std::vector<std::string> verwacht;
@@ -39,7 +40,7 @@ TEST(Spellingcontrole, WoordenTegenHetWoordenboek) {
         {"IJsland is koud, Ijsland is fout.", {"Ijsland"}},
         {"Huis. Huiss aan zee.", {"Huiss"}},
         {"Ze zei 'hallo' en “dag” en ‘tot ziens’.", {}},
-        {"Bolderik en Pieterbas van Klaveren luisteren naar Radio Zuidwind, ook bolderik.", {}},
+        {"Vlinkerop en Pieterbas van Klaveren luisteren naar Radio Zuidwind, ook vlinkerop.", {}},
         {"Qx en Qy.", {"Qy"}},
         {"Hij las 3 boeken, 12e druk, de 2de keer, 10-jarige A4'tje.", {}},
         {"Mail anna@voorbeeldd.nl of kijk op www.vrbeeld.nl en https://xqzv.nl/pad.", {}},
@@ -59,8 +60,7 @@ TEST(Spellingcontrole, WoordenTegenHetWoordenboek) {
 
 TEST(Spellingcontrole, VoorstellenEnZin) {
     auto uit = spelling::controleer(testhulp::woordenboek(),
-                                    "Hij kwam thuis.\r\nDaarna ging hij naar huiz. Hij sliep.",
-                                    {});
+                                    "Hij kwam thuis.\r\nDaarna ging hij naar huiz. Hij sliep.", {});
     ASSERT_TRUE(uit);
     ASSERT_EQ(uit->bevindingen.size(), 1u);
     const spelling::Bevinding& b = uit->bevindingen[0];
@@ -88,8 +88,7 @@ TEST(Spellingcontrole, HoogstensVijfKeerHetzelfdeWoord) {
     ASSERT_TRUE(uit);
     std::vector<std::string> woorden;
     for (const auto& b : uit->bevindingen) woorden.push_back(b.woord);
-    EXPECT_EQ(woorden,
-              (std::vector<std::string>{"huiz", "huiz", "huiz", "huiz", "huiz", "Huiz"}));
+    EXPECT_EQ(woorden, (std::vector<std::string>{"huiz", "huiz", "huiz", "huiz", "huiz", "Huiz"}));
     EXPECT_EQ(uit->nietGemeld, 3u);
     ASSERT_FALSE(tienden.empty());
     EXPECT_EQ(tienden.front(), 0);

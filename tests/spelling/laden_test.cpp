@@ -14,6 +14,7 @@
 #include "spelling/lader.h"
 #include "spelling/taak.h"
 #include "spelling/uitpakken.h"
+#include "systeem/paden.h"
 #include "systeem/systeem.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(WoordenboekLaden, GzipMetControle) {
 TEST(WoordenboekLaden, UitpakkenEnLaden) {
     testhulp::TestMap map;
     const std::string aff = gzip(debian("aff")), dic = gzip(debian("dic"));
-    const std::string doel = map / "Gebruiker é" / "Woordenboek";
+    const std::string doel = systeem::padSamen(map / "Gebruiker é", "Woordenboek");
     {
         testhulp::OpnameNaad naad;
         auto b = spelling::pakWoordenboekUit(aff, dic, doel);
@@ -89,8 +90,8 @@ TEST(WoordenboekLaden, UitpakkenEnLaden) {
         naad.faalBij = "schrijf";
         auto b = spelling::pakWoordenboekUit(aff, dic, doel);
         ASSERT_FALSE(b);
-        EXPECT_TRUE(b.error().starts_with("Het woordenboek kon niet worden uitgepakt in " + doel +
-                                          ": "));
+        EXPECT_TRUE(
+            b.error().starts_with("Het woordenboek kon niet worden uitgepakt in " + doel + ": "));
         EXPECT_EQ(testhulp::leesBestand(systeem::padSamen(doel, "nl.aff")), "oud");
     }
 }
@@ -113,7 +114,8 @@ TEST(WoordenboekLaden, FoutenWordenEenMelding) {
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.melding);
-        spelling::WoordenboekLader lader([&] { return Uitkomst<spelling::WoordenboekBestanden>(g.bestanden); });
+        spelling::WoordenboekLader lader(
+            [&] { return Uitkomst<spelling::WoordenboekBestanden>(g.bestanden); });
         auto w = lader.woordenboek();
         ASSERT_FALSE(w);
         EXPECT_EQ(w.error(), g.melding);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(WoordenboekWindows, LaadtUitHetProgramma) {
     testhulp::TestMap map;
-    const std::string doel = map / "Gebruikér ĳs" / "Woordenboek";
+    const std::string doel = systeem::padSamen(map / "Gebruikér ĳs", "Woordenboek");
     auto b = spelling::woordenboekUitProgramma(doel);
     ASSERT_TRUE(b) << b.error();
     EXPECT_TRUE(b->aff.starts_with("\\\\?\\"));

@@ -1,6 +1,7 @@
 #pragma once
 // Het echte woordenboek (Debians hunspell-nl) voor de tests, één keer geladen per testprogramma.
 #include <memory>
+#include <stdexcept>
 
 #include "spelling/lader.h"
 
