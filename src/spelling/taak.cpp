@@ -38,9 +38,9 @@ void draad(std::shared_ptr<SpellingGedeeld> g, std::shared_ptr<WoordenboekLader>
            std::string tekst, EigenWoorden eigen) {
     try {
         werk(g, *lader, tekst, eigen);
-    } catch (const std::exception&) {
+    } catch (...) {
         std::lock_guard<std::mutex> lk(g->slot);
-        g->toestand.fout = "Er was niet genoeg geheugen voor de spellingcontrole.";
+        g->toestand.fout = "Er ging iets mis bij de spellingcontrole. Je tekst is niet veranderd.";
     }
     std::function<void()> wekker;
     {

@@ -116,7 +116,7 @@ std::vector<std::vector<std::string>> Woordenboek::voorstellenVoor(
             try {
                 std::lock_guard<std::mutex> lk(e.slot);
                 uit[k] = eerste(e.hunspell->suggest(woorden[k]));
-            } catch (const std::exception&) {
+            } catch (...) {
                 // Zonder geheugen voor de voorstellen blijft dit woord zonder voorstel.
             }
             std::lock_guard<std::mutex> lk(meldSlot);
