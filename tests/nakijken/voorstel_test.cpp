@@ -80,8 +80,9 @@ TEST(Voorstel, LijstregelsEnFilter) {
         EXPECT_EQ(lijstregel(g.v, 2, 5), g.regel);
     }
 
-    const std::vector<Voorstel> lijst{{"Spelling"}, {"Show, don't tell"}, {"Plot"}, {"Personage"},
-                                      {"Tip"},      {"Interpunctie"},     {"Woordenboek"}};
+    const std::vector<Voorstel> lijst{
+        {"Spelling"}, {"Show, don't tell"}, {"Plot"},       {"Personage"},
+        {"Tip"},      {"Interpunctie"},     {"Woordenboek"}};
     EXPECT_EQ(gefilterd(lijst, 0).size(), 7u);
     EXPECT_EQ(gefilterd(lijst, -1).size(), 7u);  // niets gekozen
     // Het woordenboek hoort niet bij de fouten van het model, en heeft een eigen keuze.
