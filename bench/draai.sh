@@ -16,6 +16,7 @@ for n in "${namen[@]}"; do
     echo "== $n =="
     if [ -f "bench/${n}_bench_win.cpp" ]; then
         tools/bouw-pcre2-windows.sh >/dev/null
+        tools/bouw-hunspell-windows.sh >/dev/null
         [ -f build/win/build.ninja ] || cmake -S . -B build/win -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
         cmake --build build/win --target "${n}_bench" >/dev/null

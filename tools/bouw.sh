@@ -12,6 +12,7 @@ for boom in "$@"; do
         cmake --build build/native ;;
     win)
         tools/bouw-pcre2-windows.sh
+        tools/bouw-hunspell-windows.sh
         [ -f build/win/build.ninja ] || cmake -S . -B build/win -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
         cmake --build build/win ;;

@@ -13,14 +13,14 @@ for g in "${groepen[@]}"; do
         pakketten+=(cmake ninja-build g++ make pkg-config
             g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
             mingw-w64-x86-64-dev libz-mingw-w64-dev
-            nlohmann-json3-dev libpcre2-dev zlib1g-dev libssl-dev
+            nlohmann-json3-dev libpcre2-dev zlib1g-dev libssl-dev libhunspell-dev hunspell-nl
             dpkg-dev ca-certificates
             wine wine64 xvfb xauth) ;;
     test)
         pakketten+=(libgtest-dev libgmock-dev googletest clang-16 libclang-rt-16-dev
             libreoffice-writer-nogui unzip clang-format openssl) ;;
     bench)
-        pakketten+=(libbenchmark-dev python3 curl pandoc hyperfine) ;;
+        pakketten+=(libbenchmark-dev python3 curl pandoc hyperfine hunspell) ;;
     *) echo "onbekende groep: $g" >&2; exit 2 ;;
     esac
 done

@@ -1,5 +1,6 @@
 #include "nakijken/toepassen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "nakijken/citaat.h"
@@ -114,8 +115,15 @@ std::optional<std::string> maakOngedaan(NakijkStaat& staat) {
     staat.ongedaanStapel.pop_back();
     verschuif(staat.voorstellen, record.tekst,
               {record.begin, record.nieuweLengte, record.oudeLengte}, false);
-    staat.voorstellen.push_back(std::move(record.voorstel));
-    for (Voorstel& v : record.vervallen) staat.voorstellen.push_back(std::move(v));
+    // Een voorstel dat er precies zo al weer staat (een nieuwe spellingcontrole vond het opnieuw),
+    // komt er niet twee keer in.
+    auto zetTerug = [&staat](Voorstel v) {
+        if (std::find(staat.voorstellen.begin(), staat.voorstellen.end(), v) ==
+            staat.voorstellen.end())
+            staat.voorstellen.push_back(std::move(v));
+    };
+    zetTerug(std::move(record.voorstel));
+    for (Voorstel& v : record.vervallen) zetTerug(std::move(v));
     sorteer(staat.voorstellen);
     staat.geaccepteerd = staat.geaccepteerd > 0 ? staat.geaccepteerd - 1 : 0;
     staat.heeftVoorstellen = true;

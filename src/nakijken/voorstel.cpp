@@ -39,6 +39,7 @@ Groep groepVan(std::string_view s) {
     if (s == soort::Plot) return Groep::Plot;
     if (s == soort::Personage) return Groep::Personages;
     if (s == soort::Tip) return Groep::Tips;
+    if (s == soort::Woordenboek) return Groep::Woordenboek;
     return Groep::Overig;
 }
 
@@ -81,6 +82,8 @@ bool doorFilter(const Voorstel& v, int filter) {
             return g == Groep::Personages;
         case 5:
             return g == Groep::Tips;
+        case 6:
+            return g == Groep::Woordenboek;
         default:
             return true;
     }
@@ -102,17 +105,23 @@ std::string lijstregel(const Voorstel& v, std::size_t i, std::size_t n) {
     return regel + tekst::kort(v.uitleg, 110) + " Bij: " + tekst::kort(v.origineel, 50);
 }
 
+std::string_view zonderVerbetering(const Voorstel& v) {
+    return v.soort == soort::Woordenboek ? WOORD_ZONDER_VOORSTEL : TIP_ZONDER_VERBETERING;
+}
+
 std::string uitlegTekst(const Voorstel& v) {
     std::string uit = "Soort: " + v.soort;
+    // Bij het woordenboek is Punt de zin waarin het woord staat.
+    const bool woordenboek = v.soort == soort::Woordenboek;
     const std::pair<std::string_view, const std::string*> paren[] = {
         {"Dit staat er nu:", &v.origineel},
         {"Voorstel:", &v.voorstel},
-        {"Wat valt op:", &v.punt},
+        {woordenboek ? "In de zin:" : "Wat valt op:", &v.punt},
         {"Tip:", &v.tip},
         {"Waarom:", &v.uitleg}};
     for (const auto& [label, waarde] : paren)
         if (!waarde->empty()) uit += "\r\n\r\n" + std::string(label) + "\r\n" + *waarde;
-    if (v.voorstel.empty()) uit += "\r\n\r\n" + std::string(TIP_ZONDER_VERBETERING);
+    if (v.voorstel.empty()) uit += "\r\n\r\n" + std::string(zonderVerbetering(v));
     return uit;
 }
 

@@ -19,8 +19,13 @@ inline constexpr std::string_view Show = "Show, don't tell";
 inline constexpr std::string_view Plot = "Plot";
 inline constexpr std::string_view Personage = "Personage";
 inline constexpr std::string_view Tip = "Tip";
+// Van de spellingcontrole met het woordenboek, zonder model; niet te verwarren met Spelling.
+inline constexpr std::string_view Woordenboek = "Woordenboek";
 }  // namespace soort
 
+// Een voorstel van het woordenboek gebruikt dezelfde velden: Origineel is het woord (of bij een
+// dubbel woord beide woorden), Voorstel het eerste voorstel, Uitleg de reden met de andere
+// voorstellen, en Punt de zin eromheen.
 struct Voorstel {
     std::string soort{}, origineel{}, voorstel{}, uitleg{}, punt{}, tip{};
     double volgorde = 0;
@@ -31,7 +36,7 @@ struct Voorstel {
 inline constexpr double BASIS_PLOT = 1e9, BASIS_PERSONAGE = 2e9, BASIS_TIP = 3e9;
 
 // De groepen voor de tellingen en het filter.
-enum class Groep { Fouten, Show, Plot, Personages, Tips, Overig };
+enum class Groep { Fouten, Show, Plot, Personages, Tips, Woordenboek, Overig };
 Groep groepVan(std::string_view soort);
 
 gegevens::Json voorstelAlsJson(const Voorstel& v);
@@ -41,10 +46,11 @@ Voorstel voorstelUitJson(const gegevens::Json& object);
 void sorteer(std::vector<Voorstel>& voorstellen);
 
 // De keuzes van "Welke voorstellen wil je zien?", in lijstvolgorde.
-inline constexpr std::array<std::string_view, 6> FILTERS{
+inline constexpr std::array<std::string_view, 7> FILTERS{
     "Alle voorstellen", "Fouten: grammatica, spelling en interpunctie",
     "Show, don't tell", "Plot",
-    "Personages",       "Algemene tips"};
+    "Personages",       "Algemene tips",
+    "Woordenboek"};
 // Of een voorstel door het filter (index in FILTERS; buiten de lijst telt als alle) komt.
 bool doorFilter(const Voorstel& v, int filter);
 // De posities in voorstellen die het filter doorlaat, in lijstvolgorde.
@@ -59,5 +65,12 @@ inline constexpr std::string_view TIP_ZONDER_VERBETERING =
     "Dit is een tip zonder kant-en-klare verbetering. Pas je verhaal zelf aan als je het ermee "
     "eens "
     "bent. Kies daarna Afwijzen om het uit de lijst te halen.";
+// Wat aannemen zegt bij een woord waarvoor het woordenboek geen voorstel heeft.
+inline constexpr std::string_view WOORD_ZONDER_VOORSTEL =
+    "Het woordenboek weet geen voorstel voor dit woord. Staat het goed, kies dan Afwijzen, of "
+    "Toevoegen aan woordenlijst als je het vaker gebruikt. Staat het fout, verbeter het dan zelf "
+    "in je verhaal.";
+// De melding bij het aannemen van een voorstel zonder verbetering: een tip of een woord.
+std::string_view zonderVerbetering(const Voorstel& v);
 
 }  // namespace nakijken

@@ -80,13 +80,17 @@ TEST(Voorstel, LijstregelsEnFilter) {
         EXPECT_EQ(lijstregel(g.v, 2, 5), g.regel);
     }
 
-    const std::vector<Voorstel> lijst{{"Spelling"}, {"Show, don't tell"}, {"Plot"}, {"Personage"},
-                                      {"Tip"},      {"Interpunctie"}};
-    EXPECT_EQ(gefilterd(lijst, 0).size(), 6u);
-    EXPECT_EQ(gefilterd(lijst, -1).size(), 6u);  // niets gekozen
+    const std::vector<Voorstel> lijst{
+        {"Spelling"}, {"Show, don't tell"}, {"Plot"},       {"Personage"},
+        {"Tip"},      {"Interpunctie"},     {"Woordenboek"}};
+    EXPECT_EQ(gefilterd(lijst, 0).size(), 7u);
+    EXPECT_EQ(gefilterd(lijst, -1).size(), 7u);  // niets gekozen
+    // Het woordenboek hoort niet bij de fouten van het model, en heeft een eigen keuze.
     EXPECT_EQ(gefilterd(lijst, 1), (std::vector<std::size_t>{0, 5}));
     EXPECT_EQ(gefilterd(lijst, 4), (std::vector<std::size_t>{3}));
     EXPECT_EQ(gefilterd(lijst, 5), (std::vector<std::size_t>{4}));
+    EXPECT_EQ(FILTERS[6], "Woordenboek");
+    EXPECT_EQ(gefilterd(lijst, 6), (std::vector<std::size_t>{6}));
 }
 
 TEST(Voorstel, Uitleg) {
