@@ -66,8 +66,8 @@ std::string voorbeeld(const std::string& naam) {
 }
 
 // De verwachte teksten volgen uit de XML die LibreOffice schreef (zie maak.sh) en de regels
-// van de lezer: een tabstop in de alinea-eigenschappen is opmaak, de tekst van een tekstvak
-// komt in de omringende alinea en als eigen alinea, en LibreOffice zet het tekstvak zowel in
+// van de lezer: een tabstop in de alinea-eigenschappen is opmaak, en de tekst van een tekstvak
+// komt één keer, als eigen alinea na de alinea waarin het staat, al zet LibreOffice het zowel in
 // de nieuwe als in de oude (VML) vorm in het document.
 TEST(DocxInterop, DocumentenVanLibreOffice) {
     const std::string opmaak =
@@ -77,8 +77,7 @@ TEST(DocxInterop, DocumentenVanLibreOffice) {
         "Een zin met nieuwe woorden.\r\n"
         "Bladzijde 1 van het verhaal.\r\n"
         "Links\r\nRechts\r\n"
-        "Voor het vak  en erna.In het tekstvakIn het tekstvak\r\nIn het tekstvak\r\nIn het "
-        "tekstvak\r\n"
+        "Voor het vak  en erna.\r\nIn het tekstvak\r\n"
         "\r\n\r\n"
         "Op een nieuwe bladzijde: Tom & Jerry <1> met “aanhalingstekens” en ’s avonds café.";
     auto gelezen = leesDocx(voorbeeld("opmaak.docx"));
