@@ -263,7 +263,10 @@ std::string pakketNaam(std::string_view doel, bool ontcijferd) {
         begin = eind + 1;
     }
     std::string naam;
-    for (std::string_view deel : delen) naam += (naam.empty() ? "" : "/") + std::string(deel);
+    for (std::string_view deel : delen) {
+        if (!naam.empty()) naam += '/';
+        naam += deel;
+    }
     return naam;
 }
 
