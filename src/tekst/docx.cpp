@@ -1,173 +1,46 @@
-// Word-documenten lezen: het hoofddocument uit het archief halen en er in één doorgang met een
-// eenvoudige scanner de tekst uit nemen. Geen XML-bibliotheek: alleen alinea, tekststuk, tab en
-// regeleinde tellen, al het andere (opmaak, tabellen, kop- en voetteksten) wordt overgeslagen.
+// Word-documenten lezen: het hoofddocument uit het pakket halen en er in één doorgang de tekst
+// uit nemen. Alinea, tekststuk, tab en regeleinde geven tekst; wat een schrijver in Word niet
+// als tekst ziet (verwijderde en weggeschoven tekst, tabstops, de reservevorm van een tekstvak)
+// wordt overgeslagen, en al het andere (opmaak, tabellen als vorm, kop- en voetteksten) ook.
 #include "tekst/docx.h"
 
-#include <pcre2.h>
-
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "tekst/utf8.h"
+#include "tekst/xmlscanner.h"
 
 namespace tekst {
 
 namespace {
 
-constexpr std::string_view BOM = "\xEF\xBB\xBF";
+constexpr std::string_view STRIKTE_WORD_NAAMRUIMTE =
+    "http://purl.oclc.org/ooxml/wordprocessingml/main";
+constexpr std::string_view MC_NAAMRUIMTE =
+    "http://schemas.openxmlformats.org/markup-compatibility/2006";
 
-// Een PCRE2-patroon met zijn treffergegevens, alleen voor dit bestand.
-class Patroon {
-  public:
-    explicit Patroon(const std::string& patroon) {
-        int fout = 0;
-        PCRE2_SIZE waar = 0;
-        code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(patroon.data()), patroon.size(),
-                              PCRE2_UTF | PCRE2_UCP, &fout, &waar, nullptr);
-        if (code_) gegevens_ = pcre2_match_data_create_from_pattern(code_, nullptr);
-    }
-    ~Patroon() {
-        pcre2_match_data_free(gegevens_);
-        pcre2_code_free(code_);
-    }
-    Patroon(const Patroon&) = delete;
-    Patroon& operator=(const Patroon&) = delete;
-
-    struct Treffer {
-        bool gevonden = false;
-        bool metGroep = false;  // groep 1 deed mee
-        std::string_view groep;
-    };
-
-    // De tekst is al geldige UTF-8; PCRE2 hoeft dat niet nog eens na te gaan.
-    Treffer zoek(std::string_view s) {
-        Treffer t;
-        if (!gegevens_) return t;
-        const int r = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(s.data()), s.size(), 0,
-                                  PCRE2_NO_UTF_CHECK, gegevens_, nullptr);
-        if (r < 0) return t;
-        t.gevonden = true;
-        const PCRE2_SIZE* v = pcre2_get_ovector_pointer(gegevens_);
-        if (r > 1 && v[2] != PCRE2_UNSET) {
-            t.metGroep = true;
-            t.groep = s.substr(v[2], v[3] - v[2]);
-        }
-        return t;
-    }
-
-  private:
-    pcre2_code* code_ = nullptr;
-    pcre2_match_data* gegevens_ = nullptr;
-};
-
-std::string voorvoegselPatroon() {
-    std::string uri;
-    for (char c : WORD_NAAMRUIMTE) {
-        if (c == '.') uri += '\\';
-        uri += c;
-    }
-    return R"(xmlns(?::([A-Za-z_][\w.\-]*))?\s*=\s*["'])" + uri + R"(["'])";
-}
-
-// De vier elementnamen met het voorvoegsel dat het document aan de naamruimte geeft.
+// De elementnamen met de voorvoegsels die het document aan de naamruimten geeft.
 struct Namen {
-    std::string p, t, tab, br, tabs;
-};
-
-Namen zoekNamen(std::string_view xml) {
-    Patroon patroon(voorvoegselPatroon());
-    const Patroon::Treffer t = patroon.zoek(xml);
-    std::string voor = !t.gevonden ? "w:" : t.metGroep ? std::string(t.groep) + ":" : "";
-    return {voor + "p", voor + "t", voor + "tab", voor + "br", voor + "tabs"};
-}
-
-// De alinea's in documentvolgorde; elke open alinea krijgt alles wat binnenkomt. Wat vóór de
-// oudste open alinea staat is af, en de oudste open alinea sluit als laatste; zij groeit daarom
-// aan het eind van klaar_, zonder eigen opslag. Alinea's die daarna beginnen (alleen in
-// tekstvakken) staan in stukken_: open alinea's afgewisseld met stukken van al gesloten
-// alinea's. Zo blijft het geheugen bij duizenden lege alinea's gelijk aan de tekst zelf.
-class AlineaLijst {
-  public:
-    // false als het document te diep nest.
-    bool begin(bool leeg) {
-        totaal_ += 2;
-        if (!bodemOpen_) {
-            if (klaarHeeftAlinea_) klaar_ += "\r\n";
-            klaarHeeftAlinea_ = true;
-            bodemOpen_ = !leeg;
-            open_ += bodemOpen_;
-        } else if (leeg) {
-            if (!stukken_.empty() && !stukken_.back().open)
-                stukken_.back().tekst += "\r\n";
-            else
-                stukken_.push_back({{}, false});
-        } else {
-            if (open_ >= MAX_OPEN_ALINEAS) return false;
-            stukken_.push_back({{}, true});
-            ++open_;
-        }
-        return true;
-    }
-
-    void sluit() {
-        if (open_ == 0) return;
-        --open_;
-        if (open_ == 0) {
-            for (const Stuk& stuk : stukken_) {
-                klaar_ += "\r\n";
-                klaar_ += stuk.tekst;
-            }
-            stukken_.clear();
-            bodemOpen_ = false;
-            return;
-        }
-        // Na de jongste open alinea staat hooguit één gesloten stuk.
-        std::size_t k = stukken_.size() - 1;
-        if (!stukken_[k].open) --k;
-        stukken_[k].open = false;
-        if (k + 1 < stukken_.size()) voegSamen(k);
-        if (k > 0 && !stukken_[k - 1].open) voegSamen(k - 1);
-    }
-
-    // false als de tekst boven MAX_DOCUMENT_TEKST uitkomt.
-    bool voegToe(std::string_view s) {
-        if (s.empty() || open_ == 0) return true;
-        totaal_ += s.size() * open_;
-        if (totaal_ > MAX_DOCUMENT_TEKST) return false;
-        klaar_ += s;
-        for (Stuk& stuk : stukken_)
-            if (stuk.open) stuk.tekst += s;
-        return true;
-    }
-
-    std::string resultaat() && {
-        for (const Stuk& stuk : stukken_) {
-            klaar_ += "\r\n";
-            klaar_ += stuk.tekst;
-        }
-        return std::move(klaar_);
-    }
-
-  private:
-    struct Stuk {
-        std::string tekst;  // een of meer alinea's, onderling gescheiden door CR LF
-        bool open;
-    };
-
-    void voegSamen(std::size_t k) {
-        stukken_[k].tekst += "\r\n";
-        stukken_[k].tekst += stukken_[k + 1].tekst;
-        stukken_.erase(stukken_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-    }
-
-    std::string klaar_;
-    bool klaarHeeftAlinea_ = false;
-    bool bodemOpen_ = false;
-    std::vector<Stuk> stukken_;
-    std::size_t open_ = 0;  // met de oudste mee
-    std::uint64_t totaal_ = 0;
+    explicit Namen(const std::string& w, const std::string& mc)
+        : p(w + "p"),
+          t(w + "t"),
+          tab(w + "tab"),
+          br(w + "br"),
+          tabs(w + "tabs"),
+          pPr(w + "pPr"),
+          framePr(w + "framePr"),
+          dropCap(w + "dropCap"),
+          del(w + "del"),
+          moveFrom(w + "moveFrom"),
+          pPrChange(w + "pPrChange"),
+          rPrChange(w + "rPrChange"),
+          alternatief(mc + "AlternateContent"),
+          keuze(mc + "Choice"),
+          terugval(mc + "Fallback") {}
+    std::string p, t, tab, br, tabs, pPr, framePr, dropCap, del, moveFrom, pPrChange, rPrChange;
+    std::string alternatief, keuze, terugval;
 };
 
 // Of er iets anders dan witruimte in staat; stopt bij het eerste zulke teken.
@@ -177,167 +50,88 @@ bool heeftInhoud(std::string_view s) {
     return false;
 }
 
-int cijferWaarde(char c, bool hex) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (!hex) return -1;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// De lengte van de tekenverwijzing aan het begin van s (dat met '&' begint) met het teken in c,
-// of 0 als het geen verwijzing is die het programma kent.
-std::size_t leesVerwijzing(std::string_view s, char32_t& c) {
-    static constexpr struct {
-        std::string_view naam;
-        char teken;
-    } ENTITEITEN[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
-    const std::string_view na = s.substr(1);
-    for (const auto& e : ENTITEITEN) {
-        if (na.starts_with(e.naam)) {
-            c = static_cast<unsigned char>(e.teken);
-            return 1 + e.naam.size();
-        }
-    }
-    if (!na.starts_with('#')) return 0;
-    std::size_t i = 1;
-    const bool hex = i < na.size() && (na[i] == 'x' || na[i] == 'X');
-    if (hex) ++i;
-    const std::size_t begin = i;
-    std::uint32_t waarde = 0;
-    for (int d; i < na.size() && (d = cijferWaarde(na[i], hex)) >= 0; ++i)
-        if (waarde <= 0x10FFFF) waarde = waarde * (hex ? 16 : 10) + static_cast<std::uint32_t>(d);
-    if (i == begin || i == na.size() || na[i] != ';') return 0;
-    if (waarde > 0x10FFFF || (waarde >= 0xD800 && waarde <= 0xDFFF)) return 0;
-    c = waarde;
-    return 1 + i + 1;
-}
-
-bool isXmlWitruimte(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view zonderXmlWitruimte(std::string_view s) {
-    while (!s.empty() && isXmlWitruimte(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isXmlWitruimte(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// Het einde van iets dat met "<" begon: de positie van het eerste teken na het afsluitende
-// eind, of het einde van de tekst als het nooit afgesloten wordt.
-std::size_t naAfsluiter(std::string_view xml, std::size_t vanaf, std::string_view afsluiter) {
-    const std::size_t j = xml.find(afsluiter, vanaf);
-    return j == std::string_view::npos ? xml.size() : j + afsluiter.size();
-}
-
 class Scanner {
   public:
-    Scanner(std::string_view xml, Namen namen)
-        : xml_(xml),
-          namen_(std::move(namen)),
-          bewaarPatroon_(R"(xml:space\s*=\s*["']preserve["'])") {}
+    explicit Scanner(const Namen& namen) : namen_(namen) {}
 
-    Uitkomst<std::string> draai() {
-        std::size_t i = 0;
-        const std::size_t n = xml_.size();
-        while (i < n) {
-            const void* lt = std::memchr(xml_.data() + i, '<', n - i);
-            const std::size_t j =
-                lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - xml_.data()) : n;
-            if (diepte_ > 0) tekengegevens(xml_.substr(i, j - i));
-            if (j == n) break;
-            i = construct(j);
-            if (fout_) return fout(*fout_);
-        }
+    Uitkomst<std::string> resultaat() && {
+        if (fout_) return fout(std::move(*fout_));
         return std::move(alineas_).resultaat();
     }
 
-  private:
-    // Verwerkt wat bij positie i met "<" begint en geeft de positie erna.
-    std::size_t construct(std::size_t i) {
-        const std::string_view rest = xml_.substr(i);
-        if (rest.starts_with("<!--")) return naAfsluiter(xml_, i + 4, "-->");
-        if (rest.starts_with("<![CDATA[")) {
-            const std::size_t eind = xml_.find("]]>", i + 9);
-            const std::size_t tot = eind == std::string_view::npos ? xml_.size() : eind;
-            if (diepte_ > 0) run_.append(xml_.substr(i + 9, tot - i - 9));
-            return eind == std::string_view::npos ? xml_.size() : eind + 3;
-        }
-        if (rest.starts_with("<?")) return naAfsluiter(xml_, i + 2, "?>");
-        if (rest.starts_with("<!")) return naAfsluiter(xml_, i + 2, ">");
-        if (rest.starts_with("</")) {
-            const std::size_t gt = xml_.find('>', i + 2);
-            const std::size_t tot = gt == std::string_view::npos ? xml_.size() : gt;
-            eindTag(zonderXmlWitruimte(xml_.substr(i + 2, tot - i - 2)));
-            return gt == std::string_view::npos ? xml_.size() : gt + 1;
-        }
-        return startTag(i);
-    }
+    bool gestopt() const { return fout_.has_value(); }
 
-    std::size_t startTag(std::size_t i) {
-        // Zoek de afsluitende ">" en sla aanhalingen in attribuutwaarden over.
-        std::size_t j = i + 1;
-        while (j < xml_.size()) {
-            j = xml_.find_first_of("\"'>", j);
-            if (j == std::string_view::npos) {
-                j = xml_.size();
-                break;
-            }
-            if (xml_[j] == '>') break;
-            const std::size_t sluit = xml_.find(xml_[j], j + 1);
-            j = sluit == std::string_view::npos ? xml_.size() : sluit + 1;
+    void start(std::string_view naam, std::string_view rest, bool leeg) {
+        if (!overslaan_.empty()) {
+            if (naam == overslaan_ && !leeg) ++overslaanDiepte_;
+            return;
         }
-        const bool afgesloten = j < xml_.size();
-        const std::string_view inhoud = xml_.substr(i + 1, j - i - 1);
-        const bool leeg = afgesloten && !inhoud.empty() && inhoud.back() == '/';
-        std::size_t naamEind = 0;
-        while (naamEind < inhoud.size() && !isXmlWitruimte(inhoud[naamEind])) ++naamEind;
-        std::string_view naam = inhoud.substr(0, naamEind);
-        while (naam.ends_with('/')) naam.remove_suffix(1);
-        verwerkStart(naam, inhoud.substr(naamEind), leeg);
-        return afgesloten ? j + 1 : j;
-    }
-
-    void verwerkStart(std::string_view naam, std::string_view rest, bool leeg) {
         if (naam == namen_.p) {
-            if (!alineas_.begin(leeg))
-                fout_ = "Het document is beschadigd: er staan meer dan " +
-                        std::to_string(MAX_OPEN_ALINEAS) + " alinea's in elkaar.";
+            if (!alineas_.begin()) fout_ = teDiepFout();
+            if (leeg) alineas_.sluit();
         } else if (naam == namen_.t) {
             if (leeg) return;
             if (diepte_++ == 0) {
                 run_.clear();
-                bewaar_ = bewaarPatroon_.zoek(rest).gevonden;
+                bewaar_ = xml::bewaartWitruimte(rest);
             }
-        } else if (naam == namen_.tabs) {
-            inTabstops_ = !leeg;
         } else if (naam == namen_.tab) {
-            // Een tab in de tabstops van de alineaopmaak is opmaak, geen tekst.
-            if (!inTabstops_) voegToe("\t");
+            voegToe("\t");
         } else if (naam == namen_.br) {
             voegToe("\r\n");
+        } else if (naam == namen_.pPr) {
+            if (!leeg) ++opmaak_;
+        } else if (opmaak_ > 0 && naam == namen_.framePr) {
+            // Een initiaal staat in Word in een eigen kader, maar hoort bij de volgende alinea.
+            const auto soort = xml::attribuut(rest, namen_.dropCap);
+            if (soort && (*soort == "drop" || *soort == "margin")) alineas_.loopDoor();
+        } else if (naam == namen_.del || naam == namen_.moveFrom) {
+            // In de alineaopmaak: het einde van de alinea is verwijderd of weggeschoven, en de
+            // alinea loopt door in de volgende. Daarbuiten: verwijderde of weggeschoven tekst.
+            if (opmaak_ > 0) alineas_.loopDoor();
+            if (!leeg) slaOver(naam);
+        } else if (naam == namen_.tabs || naam == namen_.pPrChange || naam == namen_.rPrChange) {
+            // Tabstops zijn opmaak, geen tabtekens; een opmaakwijziging bewaart oude opmaak.
+            if (!leeg) slaOver(naam);
+        } else if (naam == namen_.alternatief) {
+            if (!leeg) keuzes_.push_back(false);
+        } else if (naam == namen_.keuze || naam == namen_.terugval) {
+            // Van twee vormen van hetzelfde (een tekstvak in de nieuwe en de oude vorm) alleen
+            // de eerste keuze, en de reservevorm alleen als er geen keuze was.
+            if (leeg) return;
+            if (!keuzes_.empty() && keuzes_.back())
+                slaOver(naam);
+            else if (!keuzes_.empty())
+                keuzes_.back() = true;
         }
     }
 
-    void eindTag(std::string_view naam) {
+    void eind(std::string_view naam) {
+        if (!overslaan_.empty()) {
+            if (naam == overslaan_ && --overslaanDiepte_ == 0) overslaan_ = {};
+            return;
+        }
         if (naam == namen_.p) {
             alineas_.sluit();
-        } else if (naam == namen_.tabs) {
-            inTabstops_ = false;
-        } else if (naam == namen_.t && diepte_ > 0 && --diepte_ == 0) {
-            if (bewaar_ || heeftInhoud(run_)) voegToe(run_);
-            run_.clear();
+        } else if (naam == namen_.t) {
+            if (diepte_ > 0 && --diepte_ == 0) {
+                if (bewaar_ || heeftInhoud(run_)) voegToe(run_);
+                run_.clear();
+            }
+        } else if (naam == namen_.pPr) {
+            if (opmaak_ > 0) --opmaak_;
+        } else if (naam == namen_.alternatief) {
+            if (!keuzes_.empty()) keuzes_.pop_back();
         }
     }
 
-    void voegToe(std::string_view s) {
-        if (!alineas_.voegToe(s))
-            fout_ = "Het document is te groot: de tekst wordt meer dan " +
-                    std::to_string(MAX_DOCUMENT_TEKST >> 20) + " MB.";
+    void cdata(std::string_view inhoud) {
+        if (diepte_ > 0 && overslaan_.empty()) run_.append(inhoud);
     }
 
     // Tekst binnen een tekststuk: regeleinden worden LF, verwijzingen worden tekens.
-    void tekengegevens(std::string_view d) {
+    void tekens(std::string_view d) {
+        if (diepte_ == 0 || !overslaan_.empty()) return;
         // Twee losse zoektochten met memchr zijn veel sneller dan find_first_of.
         std::size_t amp = d.find('&'), cr = d.find('\r');
         std::size_t i = 0;
@@ -356,7 +150,7 @@ class Scanner {
                 continue;
             }
             char32_t c = 0;
-            const std::size_t lengte = leesVerwijzing(d.substr(j), c);
+            const std::size_t lengte = xml::leesVerwijzing(d.substr(j), c);
             if (lengte == 0) {
                 run_ += '&';
                 i = j + 1;
@@ -367,38 +161,163 @@ class Scanner {
         }
     }
 
-    std::string_view xml_;
-    Namen namen_;
-    Patroon bewaarPatroon_;
+  private:
+    // Slaat alles binnen dit element over, ook alinea's, tot zijn eigen eindtag.
+    void slaOver(std::string_view naam) {
+        overslaan_ = naam;
+        overslaanDiepte_ = 1;
+    }
+
+    void voegToe(std::string_view s) {
+        if (!alineas_.voegToe(s)) fout_ = teGrootFout();
+    }
+
+    const Namen& namen_;
     AlineaLijst alineas_;
     std::string run_;
-    std::size_t diepte_ = 0;
+    std::size_t diepte_ = 0;  // open tekststukken
     bool bewaar_ = false;
-    bool inTabstops_ = false;
+    std::size_t opmaak_ = 0;    // open alineaopmaak (pPr)
+    std::vector<bool> keuzes_;  // per open AlternateContent: al een keuze gelezen
+    std::string_view overslaan_;
+    std::size_t overslaanDiepte_ = 0;
     std::optional<std::string> fout_;
 };
+
+const std::vector<std::string_view>& wordNaamruimten() {
+    static const std::vector<std::string_view> uris = {WORD_NAAMRUIMTE, STRIKTE_WORD_NAAMRUIMTE};
+    return uris;
+}
+
+// naamruimteNodig: een hoofddocument met een andere naam dan het gewone moet zich als
+// WordprocessingML laten kennen; zo wordt een hernoemd werkblad geen leeg Word-document.
+Uitkomst<std::string> leesHoofddocument(std::string_view bytes, bool naamruimteNodig) {
+    std::string kopie;
+    const std::string_view xml = xml::alsTekst(bytes, kopie);
+    const auto w = xml::voorvoegsel(xml, wordNaamruimten());
+    if (!w && naamruimteNodig) return fout(std::string(GEEN_WORD_BESTAND));
+    const auto mc = xml::voorvoegsel(xml, {MC_NAAMRUIMTE});
+    const Namen namen(w.value_or("w:"), mc.value_or("mc:"));
+    Scanner scanner(namen);
+    xml::doorloop(xml, scanner);
+    return std::move(scanner).resultaat();
+}
+
+// Het hoofddocument is het doel van de relatie officeDocument van het pakket. Meestal heet het
+// word/document.xml, maar niet elk programma noemt het zo.
+constexpr std::string_view RELATIES_ONDERDEEL = "_rels/.rels";
+constexpr std::uint64_t MAX_RELATIES = 1 << 20;
+constexpr std::string_view HOOFDDOCUMENT_RELATIES[] = {
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument",
+    "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument"};
+
+struct RelatieZoeker {
+    std::optional<std::string> doel;
+
+    bool gestopt() const { return doel.has_value(); }
+    void start(std::string_view naam, std::string_view rest, bool) {
+        if (xml::lokaleNaam(naam) != "Relationship") return;
+        const auto type = xml::attribuut(rest, "Type");
+        const auto target = xml::attribuut(rest, "Target");
+        const auto modus = xml::attribuut(rest, "TargetMode");
+        if (!type || !target || (modus && xml::metTekens(*modus) == "External")) return;
+        const std::string t = xml::metTekens(xml::zonderWitruimte(*type));
+        for (std::string_view soort : HOOFDDOCUMENT_RELATIES)
+            if (t == soort) doel = xml::metTekens(xml::zonderWitruimte(*target));
+    }
+    void eind(std::string_view) {}
+    void tekens(std::string_view) {}
+    void cdata(std::string_view) {}
+};
+
+int hexWaarde(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Een doel uit de relaties als naam in het archief: vanaf de wortel van het pakket, zonder "."
+// en "..", en met %XX-codes als tekens als ontcijferd waar is.
+std::string pakketNaam(std::string_view doel, bool ontcijferd) {
+    std::string pad;
+    for (std::size_t i = 0; i < doel.size(); ++i) {
+        if (ontcijferd && doel[i] == '%' && i + 2 < doel.size() && hexWaarde(doel[i + 1]) >= 0 &&
+            hexWaarde(doel[i + 2]) >= 0) {
+            pad += static_cast<char>(hexWaarde(doel[i + 1]) * 16 + hexWaarde(doel[i + 2]));
+            i += 2;
+        } else {
+            pad += doel[i];
+        }
+    }
+    std::vector<std::string_view> delen;
+    for (std::size_t begin = 0; begin <= pad.size();) {
+        std::size_t eind = pad.find('/', begin);
+        if (eind == std::string::npos) eind = pad.size();
+        const std::string_view deel = std::string_view(pad).substr(begin, eind - begin);
+        if (deel == "..") {
+            if (!delen.empty()) delen.pop_back();
+        } else if (!deel.empty() && deel != ".") {
+            delen.push_back(deel);
+        }
+        begin = eind + 1;
+    }
+    std::string naam;
+    for (std::string_view deel : delen) {
+        if (!naam.empty()) naam += '/';
+        naam += deel;
+    }
+    return naam;
+}
+
+// Namen van onderdelen zijn in een pakket gelijk zonder op hoofdletters te letten.
+bool gelijkeNaam(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (klein(a[i]) != klein(b[i])) return false;
+    }
+    return true;
+}
+
+const ZipItem* zoekOnderdeel(const ZipInhoud& inhoud, const std::string& naam) {
+    if (const ZipItem* item = zoekItem(inhoud, naam)) return item;
+    for (const ZipItem& item : inhoud.items)
+        if (gelijkeNaam(item.naam, naam)) return &item;
+    return nullptr;
+}
+
+// Het doel van de relatie officeDocument; zonder bruikbare relatie word/document.xml.
+const ZipItem* zoekHoofddocument(ZipBron& bron, const ZipInhoud& inhoud) {
+    if (const ZipItem* relaties = zoekItem(inhoud, RELATIES_ONDERDEEL)) {
+        if (auto bytes = pakUit(bron, inhoud, *relaties, MAX_RELATIES)) {
+            std::string kopie;
+            RelatieZoeker zoeker;
+            xml::doorloop(xml::alsTekst(*bytes, kopie), zoeker);
+            if (zoeker.doel)
+                for (bool ontcijferd : {false, true})
+                    if (const ZipItem* item =
+                            zoekOnderdeel(inhoud, pakketNaam(*zoeker.doel, ontcijferd)))
+                        return item;
+        }
+    }
+    return zoekItem(inhoud, DOCUMENT_ONDERDEEL);
+}
 
 }  // namespace
 
 Uitkomst<std::string> leesDocumentXml(std::string_view bytes) {
-    std::string geldig;
-    std::string_view xml = bytes;
-    if (!isGeldigUtf8(xml)) {
-        geldig = maakGeldigUtf8(xml);
-        xml = geldig;
-    }
-    while (xml.starts_with(BOM)) xml.remove_prefix(BOM.size());
-    return Scanner(xml, zoekNamen(xml)).draai();
+    return leesHoofddocument(bytes, false);
 }
 
 Uitkomst<std::string> leesDocxUit(ZipBron& bron) {
     auto inhoud = leesZipInhoud(bron);
     if (!inhoud) return fout(inhoud.error());
-    const ZipItem* item = zoekItem(*inhoud, DOCUMENT_ONDERDEEL);
+    const ZipItem* item = zoekHoofddocument(bron, *inhoud);
     if (!item) return fout(std::string(GEEN_WORD_BESTAND));
     auto xml = pakUit(bron, *inhoud, *item, MAX_DOCUMENT_XML);
     if (!xml) return fout(xml.error());
-    return leesDocumentXml(*xml);
+    return leesHoofddocument(*xml, item->naam != DOCUMENT_ONDERDEEL);
 }
 
 Uitkomst<std::string> leesDocx(const std::string& pad) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "systeem/uitkomst.h"
+#include "tekst/alinealijst.h"
 #include "tekst/zip.h"
 
 namespace tekst {
@@ -18,13 +19,13 @@ inline constexpr std::string_view DOCUMENT_ONDERDEEL = "word/document.xml";
 
 inline constexpr std::string_view GEEN_WORD_BESTAND = "Dit is geen geldig Word-bestand (.docx).";
 
-// Grenzen tegen zip-bommen en kwaadaardige XML; een manuscript van 1000 bladzijden is een paar MB.
+// Grens tegen zip-bommen; een manuscript van 1000 bladzijden is een paar MB. De grenzen op de
+// tekst zelf staan in alinealijst.h.
 inline constexpr std::uint64_t MAX_DOCUMENT_XML = 256ull << 20;
-inline constexpr std::uint64_t MAX_DOCUMENT_TEKST = 256ull << 20;
-// Alinea's in alinea's komen alleen uit tekstvakken; zo diep nest geen tekstverwerker ze.
-inline constexpr std::size_t MAX_OPEN_ALINEAS = 256;
 
-// De tekst van een document: alinea's gescheiden door CR LF, of een fouttekst.
+// De tekst van een document: alinea's gescheiden door CR LF, of een fouttekst. Het hoofddocument
+// is het doel van de relatie officeDocument in _rels/.rels, en zonder die relatie
+// word/document.xml.
 Uitkomst<std::string> leesDocx(const std::string& pad);
 Uitkomst<std::string> leesDocxUit(ZipBron& bron);
 // Hetzelfde voor de XML van het hoofddocument zelf.

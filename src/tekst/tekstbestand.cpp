@@ -6,6 +6,8 @@
 #include "systeem/paden.h"
 #include "systeem/schrijfnaad.h"
 #include "systeem/systeem.h"
+#include "tekst/docx.h"
+#include "tekst/odt.h"
 #include "tekst/utf8.h"
 
 namespace tekst {
@@ -60,7 +62,22 @@ BestandsSoort bestandsSoort(std::string_view pad) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (extensie == "txt") return BestandsSoort::Tekst;
     if (extensie == "docx") return BestandsSoort::Word;
+    if (extensie == "odt") return BestandsSoort::OpenDocument;
     return BestandsSoort::Onbekend;
+}
+
+Uitkomst<std::string> leesDocument(const std::string& pad) {
+    switch (bestandsSoort(pad)) {
+        case BestandsSoort::Tekst:
+            return leesTekstBestand(pad);
+        case BestandsSoort::Word:
+            return leesDocx(pad);
+        case BestandsSoort::OpenDocument:
+            return leesOdt(pad);
+        case BestandsSoort::Onbekend:
+            break;
+    }
+    return fout(std::string(ONBEKENDE_SOORT));
 }
 
 namespace {

@@ -1,24 +1,16 @@
 #include "venster/bestanden.h"
 
 #include "gegevens/mappen.h"
-#include "tekst/docx.h"
 #include "tekst/tekstbestand.h"
 
 namespace venster {
 
 std::optional<std::string> leesBestand(Venster& v, const std::string& pad) {
-    Uitkomst<std::string> gelezen;
-    switch (tekst::bestandsSoort(pad)) {
-        case tekst::BestandsSoort::Tekst:
-            gelezen = tekst::leesTekstBestand(pad);
-            break;
-        case tekst::BestandsSoort::Word:
-            gelezen = tekst::leesDocx(pad);
-            break;
-        case tekst::BestandsSoort::Onbekend:
-            v.scherm.melding(ONLEESBAAR_TITEL, ONLEESBAAR_TEKST, Melding::Informatie);
-            return std::nullopt;
+    if (tekst::bestandsSoort(pad) == tekst::BestandsSoort::Onbekend) {
+        v.scherm.melding(ONLEESBAAR_TITEL, ONLEESBAAR_TEKST, Melding::Informatie);
+        return std::nullopt;
     }
+    auto gelezen = tekst::leesDocument(pad);
     if (!gelezen) {
         toonFout(v, std::string(LEESFOUT) + gelezen.error());
         return std::nullopt;

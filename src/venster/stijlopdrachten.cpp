@@ -2,7 +2,6 @@
 
 #include "stijl/beschrijving.h"
 #include "stijl/stijlmeting.h"
-#include "tekst/docx.h"
 #include "tekst/tekstbestand.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
@@ -89,17 +88,7 @@ std::string controleverslag(Venster& v, int soort, bool ingekort) {
 
 // Zonder melding: een bestand dat niet te lezen is, telt alleen als onbruikbaar.
 std::optional<std::string> leesStil(const std::string& pad) {
-    Uitkomst<std::string> gelezen = fout("");
-    switch (tekst::bestandsSoort(pad)) {
-        case tekst::BestandsSoort::Tekst:
-            gelezen = tekst::leesTekstBestand(pad);
-            break;
-        case tekst::BestandsSoort::Word:
-            gelezen = tekst::leesDocx(pad);
-            break;
-        case tekst::BestandsSoort::Onbekend:
-            break;
-    }
+    auto gelezen = tekst::leesDocument(pad);
     if (!gelezen) return std::nullopt;
     return std::move(*gelezen);
 }
@@ -225,8 +214,9 @@ void haalStijlUitTeksten(Venster& v) {
     if (g.teksten.empty()) {
         if (g.onbruikbaar > 0)
             toonMelding(v, UIT_TEKSTEN,
-                        "Ik kon geen tekst lezen. Kies een Word-bestand (.docx) of een "
-                        "tekstbestand (.txt) met een tekst van jezelf.");
+                        "Ik kon geen tekst lezen. Kies een Word-bestand (.docx), een "
+                        "OpenDocument-bestand (.odt) of een tekstbestand (.txt) met een tekst van "
+                        "jezelf.");
         return;
     }
     const auto samen = stijl::kiesEnVoegSamen(g.teksten, soortNaam(soort));

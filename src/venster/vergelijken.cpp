@@ -66,7 +66,7 @@ std::optional<Vergelijktekst> plakTekst(Venster& v, std::string_view rol) {
 std::optional<Vergelijktekst> tekstUitBestand(Venster& v) {
     BestandsKeuze keuze;
     keuze.titel = "Kies een Word-bestand of tekstbestand";
-    keuze.filter = "Word en tekstbestanden (*.docx;*.txt)|*.docx;*.txt|Alle bestanden (*.*)|*.*";
+    keuze.filter = WORD_OF_TEKST_FILTER;
     keuze.startMap = documentenMap();
     auto pad = v.scherm.kiesBestand(keuze);
     if (!pad) return std::nullopt;

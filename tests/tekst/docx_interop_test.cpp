@@ -8,6 +8,7 @@
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
 #include "tekst/docx.h"
+#include "tekst/odt.h"
 
 namespace {
 
@@ -66,9 +67,10 @@ std::string voorbeeld(const std::string& naam) {
 }
 
 // De verwachte teksten volgen uit de XML die LibreOffice schreef (zie maak.sh) en de regels
-// van de lezer: een tabstop in de alinea-eigenschappen is opmaak, de tekst van een tekstvak
-// komt in de omringende alinea en als eigen alinea, en LibreOffice zet het tekstvak zowel in
-// de nieuwe als in de oude (VML) vorm in het document.
+// van de lezers: een tabstop in de alinea-eigenschappen is opmaak, en de tekst van een tekstvak
+// komt één keer, als eigen alinea na de alinea waarin het staat, al zet LibreOffice het in een
+// .docx zowel in de nieuwe als in de oude (VML) vorm. Als .odt leest hetzelfde document
+// hetzelfde, op twee dingen na die in het bestand zelf anders staan.
 TEST(DocxInterop, DocumentenVanLibreOffice) {
     const std::string opmaak =
         "De vuurtoren\r\n"
@@ -77,13 +79,20 @@ TEST(DocxInterop, DocumentenVanLibreOffice) {
         "Een zin met nieuwe woorden.\r\n"
         "Bladzijde 1 van het verhaal.\r\n"
         "Links\r\nRechts\r\n"
-        "Voor het vak  en erna.In het tekstvakIn het tekstvak\r\nIn het tekstvak\r\nIn het "
-        "tekstvak\r\n"
+        "Voor het vak  en erna.\r\nIn het tekstvak\r\n"
         "\r\n\r\n"
         "Op een nieuwe bladzijde: Tom & Jerry <1> met “aanhalingstekens” en ’s avonds café.";
     auto gelezen = leesDocx(voorbeeld("opmaak.docx"));
     ASSERT_TRUE(gelezen) << gelezen.error();
     EXPECT_EQ(*gelezen, opmaak);
+    // Als .odt: het paginanummer staat erin zoals LibreOffice het zonder bladspiegel uitrekende,
+    // en de nieuwe bladzijde is opmaak van de alinea, geen regeleinde in een eigen alinea.
+    std::string odt = opmaak;
+    odt.replace(odt.find("Bladzijde 1"), 11, "Bladzijde 0");
+    odt.erase(odt.find("\r\n\r\nOp een"), 2);
+    gelezen = leesOdt(voorbeeld("opmaak.odt"));
+    ASSERT_TRUE(gelezen) << gelezen.error();
+    EXPECT_EQ(*gelezen, odt);
 
     // Elke regel van het tekstbestand werd een alinea.
     std::string bron = testhulp::leesBestand(voorbeeld("eenvoudig.txt"));
@@ -92,6 +101,41 @@ TEST(DocxInterop, DocumentenVanLibreOffice) {
     gelezen = leesDocx(voorbeeld("eenvoudig.docx"));
     ASSERT_TRUE(gelezen) << gelezen.error();
     EXPECT_EQ(regels(*gelezen, "\r\n"), regels(bron, "\n"));
+}
+
+// Een Nederlands verhaal met koppen, een lijst, een tabel, een voetnoot, bijgehouden
+// wijzigingen (een invoeging, een verwijdering en een verplaatste alinea) en een tekstvak, door
+// LibreOffice bewaard als .docx en als .odt: beide lezen als dezelfde tekst, met elke alinea één
+// keer en op de plaats waar de schrijver haar nu ziet.
+TEST(DocxInterop, VerhaalAlsDocxEnOdt) {
+    TestMap map;
+    const std::vector<std::string> alineas = {
+        "De vuurtoren",
+        "Anna woonde al twaalf jaar op het eiland. Elke avond klom ze de wenteltrap op.",
+        "Haar vader zei dat de zee vannacht onrustig was.",
+        "Wat ze meenam",
+        "een lantaarn",
+        "een touw van tien meter",
+        "brood met kaas",
+        "Getij",
+        "Hoogwater om acht uur",
+        "Op de rotsen lag een fles. Anna raapte hem op.",
+        "Help ons, schreef iemand.",
+        "De meeuwen krijsten boven de haven.",
+        "Toen ging het licht aan."};
+    for (const char* filter : {"docx:\"MS Word 2007 XML\"", "odt"}) {
+        const std::string opdracht = "timeout 180 soffice -env:UserInstallation=file://" +
+                                     map / "profiel" + " --headless --convert-to " + filter +
+                                     " --outdir " + aanhalen(map.pad()) + " " +
+                                     aanhalen(voorbeeld("verhaal.fodt")) + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(opdracht.c_str()), 0) << "soffice ontbreekt of faalde: " << opdracht;
+    }
+    for (const auto& [naam, gelezen] : {std::pair{"verhaal.docx", leesDocx(map / "verhaal.docx")},
+                                        std::pair{"verhaal.odt", leesOdt(map / "verhaal.odt")}}) {
+        SCOPED_TRACE(naam);
+        ASSERT_TRUE(gelezen) << gelezen.error();
+        EXPECT_EQ(regels(*gelezen, "\r\n"), alineas);
+    }
 }
 
 }  // namespace

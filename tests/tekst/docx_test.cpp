@@ -76,17 +76,17 @@ TEST(DocxLezen, Scanner) {
              R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> PAGE </w:instrText></w:r>)"
              R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>3</w:t></w:r></w:p>)"),
          "erbij3"},
-        {"tekstvak in een alinea",
+        {"tekstvak als eigen alinea na zijn alinea",
          document("<w:p><w:r><w:t>buiten</w:t></w:r><w:r><w:txbxContent>" + alinea("binnen") +
-                  "</w:txbxContent></w:r><w:r><w:t> na</w:t></w:r></w:p>"),
-         "buitenbinnen na\r\nbinnen"},
+                  "</w:txbxContent></w:r><w:r><w:t> na</w:t></w:r></w:p>" + alinea("volgende")),
+         "buiten na\r\nbinnen\r\nvolgende"},
         {"lege alinea's in een tekstvak",
          document("<w:p><w:t>a</w:t><w:p/><w:p/><w:t>b</w:t></w:p><w:p/>"), "ab\r\n\r\n\r\n"},
         {"twee tekstvakken, het tweede dieper",
          document("<w:p><w:t>1</w:t><w:p><w:t>2</w:t></w:p><w:p><w:t>3</w:t><w:p><w:t>4</w:t></"
                   "w:p></w:p><w:t>5</w:t></w:p>" +
                   alinea("6")),
-         "12345\r\n2\r\n34\r\n4\r\n6"},
+         "15\r\n2\r\n3\r\n4\r\n6"},
         {"tekst in tekst", document("<w:p><w:t>a<w:t>b</w:t>c</w:t></w:p>"), "abc"},
         {"namen zijn precies",
          document(
@@ -120,6 +120,93 @@ TEST(DocxLezen, Scanner) {
     }
 }
 
+// Wat een schrijver in Word als zijn tekst ziet: bijgehouden verplaatsingen en verwijderde
+// alinea-einden zoals na "Alles accepteren", een initiaal bij haar alinea, een tekstvak één keer.
+TEST(DocxLezen, ZoalsWordHetToont) {
+    const std::string weg = R"(<w:moveFrom w:id="1" w:author="A" w:date="2024-01-01T00:00:00Z"/>)";
+    const std::string erheen = R"(<w:moveTo w:id="2" w:author="A" w:date="2024-01-01T00:00:00Z"/>)";
+    auto initiaal = [](const std::string& soort) {
+        return R"(<w:p><w:pPr><w:framePr w:dropCap=")" + soort +
+               R"(" w:lines="3" w:wrap="around"/></w:pPr><w:r><w:t>D</w:t></w:r></w:p>)";
+    };
+    auto vak = [](const std::string& tekst) {
+        return "<w:drawing><wps:txbx><w:txbxContent>" + alinea(tekst) +
+               "</w:txbxContent></wps:txbx></w:drawing>";
+    };
+    auto oudVak = [](const std::string& tekst) {
+        return "<w:pict><v:textbox><w:txbxContent>" + alinea(tekst) +
+               "</w:txbxContent></v:textbox></w:pict>";
+    };
+    struct Geval {
+        const char* naam;
+        std::string xml, tekst;
+    };
+    const Geval gevallen[] = {
+        {"verplaatste alinea alleen op de nieuwe plek",
+         document(
+             "<w:p><w:pPr><w:rPr>" + weg +
+             R"(</w:rPr></w:pPr><w:moveFromRangeStart w:id="3" w:name="move1"/><w:moveFrom w:id="4"><w:r><w:t>Verplaatst.</w:t></w:r></w:moveFrom><w:moveFromRangeEnd w:id="3"/></w:p>)" +
+             alinea("Eerste.") + "<w:p><w:pPr><w:rPr>" + erheen +
+             R"(</w:rPr></w:pPr><w:moveTo w:id="5"><w:r><w:t>Verplaatst.</w:t></w:r></w:moveTo></w:p>)" +
+             alinea("Laatste.")),
+         "Eerste.\r\nVerplaatst.\r\nLaatste."},
+        {"verplaatste woorden binnen een alinea",
+         document(
+             R"(<w:p><w:r><w:t xml:space="preserve">Ze liep </w:t></w:r><w:moveFrom w:id="1"><w:r><w:t xml:space="preserve">snel </w:t></w:r></w:moveFrom>)"
+             R"(<w:r><w:t>weg</w:t></w:r><w:moveTo w:id="2"><w:r><w:t xml:space="preserve"> snel</w:t></w:r></w:moveTo></w:p>)"),
+         "Ze liep weg snel"},
+        {"verwijderd alinea-einde voegt samen, ook met eind- en starttag",
+         document(
+             R"(<w:p><w:pPr><w:rPr><w:del w:id="1" w:author="A"></w:del></w:rPr></w:pPr><w:r><w:t xml:space="preserve">Een </w:t></w:r></w:p>)" +
+             alinea("zin.") + alinea("Nog een.")),
+         "Een zin.\r\nNog een."},
+        {"verwijderd tekstvak",
+         document("<w:p><w:r><w:t>Blijft</w:t></w:r><w:del w:id=\"1\"><w:r>" + vak("weg") +
+                  "<w:delText>ook weg</w:delText></w:r></w:del></w:p>"),
+         "Blijft"},
+        {"initiaal hoort bij de volgende alinea",
+         document(initiaal("drop") + alinea("rop cap.") + alinea("Verder.")),
+         "Drop cap.\r\nVerder."},
+        {"initiaal in de marge", document(initiaal("margin") + alinea("aarom.")), "Daarom."},
+        {"kader zonder initiaal", document(initiaal("none") + alinea("x")), "D\r\nx"},
+        {"initiaal in oude opmaak telt niet",
+         document(
+             R"(<w:p><w:pPr><w:pPrChange w:id="1"><w:pPr><w:framePr w:dropCap="drop"/></w:pPr></w:pPrChange></w:pPr><w:r><w:t>D</w:t></w:r></w:p>)" +
+             alinea("x")),
+         "D\r\nx"},
+        {"initiaal als laatste alinea", document(alinea("a") + initiaal("drop")), "a\r\nD"},
+        {"initiaal aan het eind van een tekstvak",
+         document("<w:p><w:r><w:t>buiten</w:t><w:txbxContent>" + initiaal("drop") +
+                  "</w:txbxContent></w:r></w:p>" + alinea("na")),
+         "buiten\r\nD\r\nna"},
+        {"tekstvak in nieuwe en oude vorm: één keer, na zijn alinea",
+         document(
+             "<w:p><w:r><w:t xml:space=\"preserve\">Voor </w:t></w:r><w:r><mc:AlternateContent>"
+             "<mc:Choice Requires=\"wps\">" +
+             vak("In het vak") + "</mc:Choice><mc:Fallback>" + oudVak("In het vak") +
+             "</mc:Fallback></mc:AlternateContent></w:r><w:r><w:t>na.</w:t></w:r></w:p>" +
+             alinea("Volgende.")),
+         "Voor na.\r\nIn het vak\r\nVolgende."},
+        {"alleen de eerste keuze, en de reservevorm zonder keuze",
+         document("<w:p><mc:AlternateContent><mc:Choice Requires=\"a\">" + vak("een") +
+                  "</mc:Choice><mc:Choice Requires=\"b\">" + vak("twee") +
+                  "</mc:Choice><mc:Fallback>" + oudVak("drie") +
+                  "</mc:Fallback></mc:AlternateContent><mc:AlternateContent><mc:Fallback>" +
+                  oudVak("vier") + "</mc:Fallback></mc:AlternateContent></w:p>"),
+         "\r\neen\r\nvier"},
+        {"eigen voorvoegsel voor markup-compatibility",
+         R"(<w:document xmlns:w=")" + NS +
+             R"(" xmlns:m="http://schemas.openxmlformats.org/markup-compatibility/2006"><w:p><m:AlternateContent><m:Choice>)" +
+             vak("ja") + "</m:Choice><m:Fallback>" + oudVak("nee") +
+             "</m:Fallback></m:AlternateContent></w:p></w:document>",
+         "\r\nja"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(lees(g.xml), g.tekst);
+    }
+}
+
 TEST(DocxLezen, GrenzenTegenKwaadaardigeXml) {
     // 100 MB zonder tags: niets te lezen en snel klaar.
     EXPECT_EQ(lees(std::string(100 << 20, 'a')), "");
@@ -132,13 +219,13 @@ TEST(DocxLezen, GrenzenTegenKwaadaardigeXml) {
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), "Het document is beschadigd: er staan meer dan 256 alinea's in elkaar.");
 
-    // Elke open alinea krijgt de tekst: 256 x 1,1 MB zou 280 MB worden.
-    std::string vermenigvuldigd;
-    for (std::size_t i = 0; i < MAX_OPEN_ALINEAS; ++i) vermenigvuldigd += "<w:p>";
-    vermenigvuldigd += "<w:t>" + std::string(1100 << 10, 'x') + "</w:t>";
-    r = leesDocumentXml(vermenigvuldigd);
-    ASSERT_FALSE(r);
-    EXPECT_EQ(r.error(), "Het document is te groot: de tekst wordt meer dan 256 MB.");
+    // Tekst in een diep tekstvak komt één keer in de uitkomst, niet in elke open alinea.
+    std::string genest;
+    for (std::size_t i = 0; i < MAX_OPEN_ALINEAS; ++i) genest += "<w:p>";
+    genest += "<w:t>" + std::string(1100 << 10, 'x') + "</w:t>";
+    r = leesDocumentXml(genest);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->size(), (1100u << 10) + 2 * (MAX_OPEN_ALINEAS - 1));
 
     // Een miljoen lege alinea's binnen een open alinea.
     std::string veel = "<w:p><w:t>a</w:t>";
@@ -182,6 +269,68 @@ TEST(DocxLezen, Bestanden) {
     schrijfBestand(map / "goed.docx",
                    testhulp::maakArchief({{"word/document.xml", document(alinea("x"))}}).bytes);
     EXPECT_EQ(*leesDocx(map / "goed.docx"), "x");
+}
+
+// Het hoofddocument is het doel van de relatie officeDocument; zonder bruikbare relatie is het
+// word/document.xml.
+TEST(DocxLezen, HoofddocumentUitDeRelaties) {
+    auto relaties = [](const std::string& relatie) {
+        return R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+               R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" Target="docProps/core.xml"/>)" +
+               relatie + "</Relationships>";
+    };
+    auto naar = [](const std::string& doel, const std::string& extra = "") {
+        return R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target=")" +
+               doel + "\"" + extra + "/>";
+    };
+    const std::string hoofd = document(alinea("hoofd")), gewoon = document(alinea("gewoon"));
+    struct Geval {
+        const char* naam;
+        std::vector<std::pair<std::string, std::string>> onderdelen;
+        std::string tekst;  // of de fout
+    };
+    const Geval gevallen[] = {
+        {"ander hoofddocument",
+         {{"_rels/.rels", relaties(naar("word/document2.xml"))},
+          {"word/document.xml", gewoon},
+          {"word/document2.xml", hoofd}},
+         "hoofd"},
+        {"absoluut doel met . en .., andere hoofdletters en %20",
+         {{"_rels/.rels", relaties(naar("/Tekst/./x/../Mijn%20Boek.XML"))},
+          {"tekst/mijn boek.xml", hoofd}},
+         "hoofd"},
+        {"strikte relatie en naamruimte",
+         {{"_rels/.rels",
+           relaties(
+               R"(<Relationship Id="rId1" Type="http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument" Target="boek.xml"/>)")},
+          {"boek.xml",
+           R"(<w:document xmlns:q="http://purl.oclc.org/ooxml/wordprocessingml/main"><q:p><q:t>strikt</q:t></q:p></w:document>)"}},
+         "strikt"},
+        {"zonder relatie",
+         {{"_rels/.rels", relaties("")}, {"word/document.xml", gewoon}},
+         "gewoon"},
+        {"doel ontbreekt",
+         {{"_rels/.rels", relaties(naar("weg.xml"))}, {"word/document.xml", gewoon}},
+         "gewoon"},
+        {"extern doel telt niet",
+         {{"_rels/.rels", relaties(naar("word/document2.xml", " TargetMode=\"External\""))},
+          {"word/document.xml", gewoon},
+          {"word/document2.xml", hoofd}},
+         "gewoon"},
+        {"kapotte relaties", {{"_rels/.rels", "<Rel"}, {"word/document.xml", gewoon}}, "gewoon"},
+        {"een werkblad met de naam .docx",
+         {{"_rels/.rels", relaties(naar("xl/workbook.xml"))},
+          {"xl/workbook.xml",
+           R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"/>)"}},
+         std::string(GEEN_WORD_BESTAND)},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string bytes = testhulp::maakArchief(g.onderdelen).bytes;
+        GeheugenBron bron(bytes);
+        auto r = leesDocxUit(bron);
+        EXPECT_EQ(r ? *r : r.error(), g.tekst);
+    }
 }
 
 TEST(DocxSchrijven, Alinea) {

@@ -6,6 +6,9 @@
 
 #include "hulp/testmap.h"
 #include "systeem/systeem.h"
+#include "tekst/docx.h"
+#include "tekst/odt.h"
+#include "tekst/ziphulp.h"
 
 namespace {
 
@@ -106,10 +109,43 @@ TEST(TekstBestand, SoortAanDeExtensie) {
         {"map/.txt", BestandsSoort::Onbekend},      {"..txt", BestandsSoort::Tekst},
         {"zonder", BestandsSoort::Onbekend},        {"map.txt/zonder", BestandsSoort::Onbekend},
         {"punt.", BestandsSoort::Onbekend},         {"a.txt.bak", BestandsSoort::Onbekend},
+        {"boek.ODT", BestandsSoort::OpenDocument},  {"sjabloon.ott", BestandsSoort::Onbekend},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.pad);
         EXPECT_EQ(bestandsSoort(g.pad), g.soort);
+    }
+}
+
+// Elke soort gaat naar haar eigen lezer: een .docx die eigenlijk een .odt is, leest niet.
+TEST(TekstBestand, DocumentLezenNaarSoort) {
+    TestMap map;
+    schrijfBestand(map / "a.TXT", "\xEF\xBB\xBFtekst");
+    ASSERT_TRUE(schrijfDocx(map / "b.docx", docxAlinea("word")));
+    const std::string odt =
+        testhulp::maakArchief(
+            {{"mimetype", std::string(ODT_MIMETYPE)},
+             {"content.xml",
+              R"(<office:document-content xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><text:p>open</text:p></office:document-content>)"}})
+            .bytes;
+    schrijfBestand(map / "c.odt", odt);
+    schrijfBestand(map / "d.docx", odt);
+    schrijfBestand(map / "e.pdf", "%PDF");
+    struct Geval {
+        const char* naam;
+        std::string tekst;  // of de fout
+    };
+    const Geval gevallen[] = {
+        {"a.TXT", "tekst"},
+        {"b.docx", "word"},
+        {"c.odt", "open"},
+        {"d.docx", std::string(GEEN_WORD_BESTAND)},
+        {"e.pdf", std::string(ONBEKENDE_SOORT)},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto r = leesDocument(map / g.naam);
+        EXPECT_EQ(r ? *r : r.error(), g.tekst);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "hulp/nepscherm.h"
 #include "hulp/testmap.h"
 #include "tekst/docx.h"
+#include "tekst/odt.h"
+#include "tekst/ziphulp.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ TEST_F(BestandenTest, LeestTekstEnWordOpExtensie) {
     ASSERT_TRUE(
         tekst::schrijfDocx(map / "b.DocX", tekst::docxAlinea("een") + tekst::docxAlinea("twee")));
     EXPECT_EQ(venster::leesBestand(v, map / "b.DocX"), "een\r\ntwee");
+    schrijfBestand(map / "c.odt",
+                   testhulp::maakArchief({{"mimetype", std::string(tekst::ODT_MIMETYPE)},
+                                          {"content.xml", "<text:p>drie</text:p>"}})
+                       .bytes);
+    EXPECT_EQ(venster::leesBestand(v, map / "c.odt"), "drie");
     EXPECT_TRUE(scherm.meldingen.empty());
 }
 
@@ -39,8 +46,9 @@ TEST_F(BestandenTest, OnbekendeSoortKrijgtUitleg) {
         EXPECT_EQ(scherm.meldingen[0].titel, "Dit bestand kan ik niet lezen");
         EXPECT_EQ(
             scherm.meldingen[0].tekst,
-            "Dit soort bestand kan ik niet lezen. Kies een Word-bestand (.docx) of een "
-            "tekstbestand (.txt). Een oud Word-bestand (.doc) kun je in Word opslaan als .docx.");
+            "Dit soort bestand kan ik niet lezen. Kies een Word-bestand (.docx), een "
+            "OpenDocument-bestand (.odt) of een tekstbestand (.txt). Een oud Word-bestand (.doc) "
+            "kun je in Word opslaan als .docx.");
         EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Informatie);
     }
 }

@@ -34,7 +34,7 @@ TEST(Hulpteksten, DeVasteTekstenOpDeByte) {
          "hoor "
          "je of alles goed is bewaard."},
         {SNELTOETSEN, 1386, 42, "- Ctrl+Shift+B: in de bibliotheek bewaren."},
-        {NAKIJKEN_UITLEG, 2819, 24,
+        {NAKIJKEN_UITLEG, 2870, 24,
          "Goed om te weten: een model op je eigen computer kan fouten missen, of iets aanwijzen "
          "wat niet fout is. Daarom kies jij altijd zelf. Alles wordt bewaard in je verhaal."},
         {CONTROLEREN_UITLEG, 1878, 17,

@@ -273,8 +273,9 @@ TEST_F(StijlUitTeksten, VervangenOfAlleenLegeVakkenAanvullen) {
 TEST_F(StijlUitTeksten, ZonderBruikbareTekstBlijftDePaginaStaan) {
     scherm.teksten[Bediening::StijlBeschrijving] = "Mijn stijl.";
     const std::string geenTekst =
-        "Ik kon geen tekst lezen. Kies een Word-bestand (.docx) of een tekstbestand (.txt) met "
-        "een tekst van jezelf.";
+        "Ik kon geen tekst lezen. Kies een Word-bestand (.docx), een OpenDocument-bestand (.odt) "
+        "of "
+        "een tekstbestand (.txt) met een tekst van jezelf.";
     const std::string teWeinig =
         "Dat is te weinig tekst om je stijl te leren kennen. Kies meer of langere teksten, liefst "
         "samen minstens 300 woorden.";

@@ -115,7 +115,8 @@ TEST_F(VergelijkVenster, UitEenBestand) {
     EXPECT_FALSE(k.opslaan);
     EXPECT_EQ(k.titel, "Kies een Word-bestand of tekstbestand");
     EXPECT_EQ(k.filter,
-              "Word en tekstbestanden (*.docx;*.txt)|*.docx;*.txt|Alle bestanden (*.*)|*.*");
+              "Word, OpenDocument en tekstbestanden (*.docx;*.odt;*.txt)|*.docx;*.odt;*.txt|Alle "
+              "bestanden (*.*)|*.*");
     EXPECT_EQ(k.startMap, documentenMap());
 
     // Een bestand dat niet te lezen is meldt zich zelf; een geannuleerde keuze zegt niets.
