@@ -38,17 +38,19 @@ class Scherm {
         if (pid_ == 0) {
             close(pijp[0]);
             std::string fd = std::to_string(pijp[1]);
-            // -noreset: na de laatste klant zou Xvfb opnieuw beginnen en het nummer nog eens
-            // naar de al gesloten pijp schrijven, en daaraan sterven.
+            // -noreset: na de laatste klant begint Xvfb anders helemaal opnieuw.
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
                    "-nolisten", "tcp", "-noreset", nullptr);
             _exit(127);
         }
         close(pijp[1]);
-        char buf[16] = {};
-        ssize_t n = read(pijp[0], buf, sizeof buf - 1);
+        // Xvfb schrijft het nummer en de regelovergang los; pas na allebei mag de pijp dicht,
+        // anders sterft Xvfb aan de tweede schrijfopdracht.
+        std::string nummer;
+        char c = 0;
+        while (read(pijp[0], &c, 1) == 1 && c != '\n') nummer += c;
         close(pijp[0]);
-        if (n > 0) scherm_ = ":" + std::string(buf, static_cast<std::size_t>(n - 1));
+        if (!nummer.empty() && c == '\n') scherm_ = ":" + nummer;
     }
     ~Scherm() {
         if (pid_ <= 0) return;

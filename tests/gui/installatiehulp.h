@@ -175,6 +175,24 @@ inline HWND wachtOpInktvonk(const std::string& exe, DWORD behalve = 0,
     return wachtOpVenster({L"InktvonkHoofdvenster", "", 0, behalve, exe}, tijd);
 }
 
+// Voor een melding als een venster niet komt: de zichtbare vensters met hun klasse, titel en
+// programma.
+inline BOOL CALLBACK noteerVenster(HWND h, LPARAM l) {
+    if (!IsWindowVisible(h)) return TRUE;
+    DWORD proces = 0;
+    GetWindowThreadProcessId(h, &proces);
+    wchar_t klasse[128];
+    GetClassNameW(h, klasse, 128);
+    *reinterpret_cast<std::string*>(l) +=
+        systeem::smal(klasse) + " \"" + Programma::tekstVan(h) + "\" " + procesPad(proces) + "\n";
+    return TRUE;
+}
+inline std::string zichtbareVensters() {
+    std::string uit;
+    EnumWindows(noteerVenster, reinterpret_cast<LPARAM>(&uit));
+    return uit;
+}
+
 inline DWORD procesVan(HWND h) {
     DWORD proces = 0;
     GetWindowThreadProcessId(h, &proces);

@@ -151,9 +151,14 @@ TEST_F(InstallatieOnderWine, UpdateLusZonderVenster) {
     EXPECT_TRUE(tekst.ends_with("\r\nINSTALLEREN: GESTART")) << tekst;
 
     HWND nieuw = wachtOpInktvonk(exe);
-    ASSERT_NE(nieuw, nullptr) << "de nieuwe versie is niet gestart";
+    ASSERT_NE(nieuw, nullptr) << "de nieuwe versie is niet gestart; geïnstalleerd: "
+                              << versieVan(exe) << "\n"
+                              << zichtbareVensters();
     EXPECT_EQ(versieVan(exe), NIEUWE_VERSIE);
     EXPECT_EQ(appsTekst(L"DisplayVersion"), NIEUWE_VERSIE);
+    // Wat er draait, is echt de nieuwe bouw: zijn eigen versie staat in de startregel.
+    EXPECT_NE(lees(gegevens::logboekPad()).find("Start Inktvonk " + NIEUWE_VERSIE),
+              std::string::npos);
     s.zijnBewaard();
     EXPECT_TRUE(sluitEnWacht(nieuw));
     EXPECT_FALSE(systeem::bestaat(exe + ".oud"));
@@ -182,7 +187,9 @@ TEST_F(InstallatieOnderWine, UpdateLusMetOpenVenster) {
     EXPECT_EQ(lees(gegevens::bibliotheekPad()), s.bestanden[3].second);
 
     HWND nieuw = wachtOpInktvonk(exe);
-    ASSERT_NE(nieuw, nullptr) << "de nieuwe versie is niet gestart";
+    ASSERT_NE(nieuw, nullptr) << "de nieuwe versie is niet gestart; geïnstalleerd: "
+                              << versieVan(exe) << "\n"
+                              << zichtbareVensters();
     EXPECT_EQ(versieVan(exe), NIEUWE_VERSIE);
     beantwoord(procesVan(nieuw), "Verder met je vorige verhaal?", IDNO);
     EXPECT_TRUE(sluitEnWacht(nieuw));
@@ -206,7 +213,9 @@ TEST_F(InstallatieOnderWine, LopendProgrammaKrijgtDeNaamOud) {
     EXPECT_EQ(lees(exe + ".oud"), oudeBytes);
     EXPECT_EQ(versieVan(exe), NIEUWE_VERSIE);
     HWND nieuw = wachtOpInktvonk(exe, oud.procesId());
-    ASSERT_NE(nieuw, nullptr) << "de nieuwe versie is niet gestart";
+    ASSERT_NE(nieuw, nullptr) << "de nieuwe versie is niet gestart; geïnstalleerd: "
+                              << versieVan(exe) << "\n"
+                              << zichtbareVensters();
     EXPECT_TRUE(sluitEnWacht(nieuw));
     EXPECT_TRUE(sluitEnWacht(oud.venster()));
 
