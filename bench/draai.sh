@@ -25,6 +25,8 @@ for n in "${namen[@]}"; do
         build/bench/nepollama --poort 11434 -- \
             xvfb-run -a -s "-screen 0 1600x1200x24" tools/wine.sh "build/win/${n}_bench.exe"
     else
+        # De installatiemeting meet het installatieprogramma van build/win.
+        if [ "$n" = installatie ]; then tools/bouw.sh win >/dev/null; fi
         cmake --build build/bench --target "${n}_bench" >/dev/null
         "build/bench/${n}_bench"
     fi

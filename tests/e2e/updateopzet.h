@@ -79,14 +79,15 @@ struct UpdateOpzet {
               bron + "/tests/e2e/update_proefinstaller.c' '" + obj + "'");
     }
 
-    // De testkopie met het adres van deze server en de sleutel van deze run.
-    void bouwProefkopie() const {
+    // De testkopie met het adres van deze server en de sleutel van deze run (en wat verder van
+    // die instelling afhangt, zoals haar installatieprogramma's).
+    void bouwProefkopie(const std::string& doelen = "Inktvonk_updateproef") const {
         std::string feed = "https://127.0.0.1:" + std::to_string(poort) + "/map.zip";
         draai("cmake -DINKTVONK_UPDATE_FEED='" + feed +
               "' -DINKTVONK_UPDATE_SLEUTEL=" + paar->publiek() + " -DUIT='" + bron +
               "/build/win/updateproef/updateinstelling.h' -P '" + bron +
               "/cmake/updateinstelling.cmake'");
-        draai("ninja -C '" + bron + "/build/win' Inktvonk_updateproef >/dev/null");
+        draai("ninja -C '" + bron + "/build/win' " + doelen + " >/dev/null");
     }
 
     void startServer() {

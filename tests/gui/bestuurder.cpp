@@ -127,9 +127,24 @@ std::string programmaMap() {
     return systeem::ouderMap(smal(std::wstring_view(pad, n)));
 }
 
-Programma::Programma(const std::vector<std::string>& argumenten) {
-    std::string opdracht = aanhalen(systeem::padSamen(programmaMap(), "Inktvonk.exe"));
-    for (const std::string& a : argumenten) opdracht += " " + aanhalen(a);
+namespace {
+
+std::string parametersVan(const std::vector<std::string>& argumenten) {
+    std::string uit;
+    for (const std::string& a : argumenten) uit += (uit.empty() ? "" : " ") + aanhalen(a);
+    return uit;
+}
+
+}  // namespace
+
+Programma::Programma(const std::vector<std::string>& argumenten)
+    : Programma(systeem::padSamen(programmaMap(), "Inktvonk.exe"), parametersVan(argumenten),
+                L"InktvonkHoofdvenster") {}
+
+Programma::Programma(const std::string& exe, const std::string& parameters,
+                     const std::wstring& klasse) {
+    std::string opdracht = aanhalen(exe);
+    if (!parameters.empty()) opdracht += " " + parameters;
     std::wstring regel = breed(opdracht);
     STARTUPINFOW si{};
     si.cb = sizeof si;
@@ -139,7 +154,7 @@ Programma::Programma(const std::vector<std::string>& argumenten) {
     WaitForInputIdle(proces_.hProcess, 30000);
     wachtTot(
         [&] {
-            Zoek z{proces_.dwProcessId, L"InktvonkHoofdvenster", "", false};
+            Zoek z{proces_.dwProcessId, klasse, "", false};
             EnumWindows(zoekVenster, reinterpret_cast<LPARAM>(&z));
             venster_ = z.gevonden;
             return venster_ != nullptr;
@@ -289,10 +304,15 @@ std::string Programma::meldingTekst(HWND melding) {
 bool Programma::schermafdruk(const std::string& pad) const {
     SetForegroundWindow(venster_);
     wachtStil();
-    RedrawWindow(venster_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return schermafdrukVan(venster_, pad);
+}
+
+bool schermafdrukVan(HWND venster, const std::string& pad) {
+    SetForegroundWindow(venster);
+    RedrawWindow(venster, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Sleep(300);
     RECT r{};
-    GetWindowRect(venster_, &r);
+    GetWindowRect(venster, &r);
     int b = r.right - r.left, h = r.bottom - r.top;
     if (b <= 0 || h <= 0) return false;
     if (auto framebuffer = systeem::omgevingsVariabele("INKTVONK_FRAMEBUFFER")) {

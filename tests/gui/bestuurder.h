@@ -25,6 +25,10 @@ class Programma {
   public:
     // Start Inktvonk.exe (naast de testbestuurder) met deze argumenten en wacht op zijn venster.
     explicit Programma(const std::vector<std::string>& argumenten = {});
+    // Start een ander programma met een opdrachtregel zoals die is (parameters niet tussen
+    // aanhalingstekens gezet) en wacht op zijn eerste zichtbare venster van deze klasse.
+    Programma(const std::string& exe, const std::string& parameters, const std::wstring& klasse);
+    DWORD procesId() const { return proces_.dwProcessId; }
     ~Programma();
     Programma(const Programma&) = delete;
     Programma& operator=(const Programma&) = delete;
@@ -76,6 +80,8 @@ class Programma {
 };
 
 std::string programmaMap();
+// Een schermafdruk van een venster als PNG: van het scherm van Xvfb als dat er is.
+bool schermafdrukVan(HWND venster, const std::string& pad);
 // Wacht tot voorwaarde waar is of de tijd om is.
 template <typename F>
 bool wachtTot(F voorwaarde, std::chrono::milliseconds tijd = std::chrono::seconds(10)) {
