@@ -1,4 +1,4 @@
-#include "controleren/zoeken.h"
+#include "zoeken/zoeken.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -30,10 +30,10 @@ class Zoeken : public testing::Test {
         EXPECT_TRUE(gegevens::schrijfJsonBestand(pad, verhaal));
         return pad;
     }
-    controleren::Zoekuitslag zoek(std::string_view tekst, bool heleWoorden = false) {
-        return controleren::zoekInVerhalen(map.pad(), tekst, heleWoorden);
+    zoeken::Zoekuitslag zoek(std::string_view tekst, bool heleWoorden = false) {
+        return zoeken::zoekInVerhalen(map.pad(), tekst, heleWoorden);
     }
-    static Plekken plekken(const controleren::Zoekuitslag& u) {
+    static Plekken plekken(const zoeken::Zoekuitslag& u) {
         Plekken p;
         for (const auto& t : u.treffers) p.emplace_back(t.titel, t.vindplaats);
         return p;
@@ -97,10 +97,10 @@ TEST_F(Zoeken, WelkeBestandenEnInWelkeVolgorde) {
                                    {"Bee", "de beschrijving"},
                                    {"Zonder titel", "het concept"}}));
     // Gesorteerd op de naam in kleine letters: "a" < "b" < "zonder titel".
-    EXPECT_EQ(controleren::verhaalbestanden(map.pad()),
+    EXPECT_EQ(zoeken::verhaalbestanden(map.pad()),
               (std::vector<std::string>{map / "a.verhaal", map / "b.verhaal",
                                         map / "Zonder titel.verhaal"}));
-    EXPECT_EQ(controleren::zoekInVerhalen(map / "bestaat niet", "zee", false).verhalen, 0u);
+    EXPECT_EQ(zoeken::zoekInVerhalen(map / "bestaat niet", "zee", false).verhalen, 0u);
 }
 
 TEST_F(Zoeken, HoofdlettersLetterlijkEnHeleWoorden) {
@@ -263,10 +263,10 @@ std::string willekeurigVerhaal(std::mt19937& r) {
 Plekken zonderVoorkeuring(const std::string& map, std::string_view zoektekst) {
     auto patroon = tekst::Regex::maak(tekst::letterlijk(tekst::bijgesneden(zoektekst)), true);
     std::vector<tekst::Zoektreffer> treffers;
-    for (const std::string& pad : controleren::verhaalbestanden(map)) {
+    for (const std::string& pad : zoeken::verhaalbestanden(map)) {
         auto verhaal = gegevens::leesJsonBestand(pad);
         if (verhaal && verhaal->is_object())
-            controleren::zoekInVerhaal(*verhaal, pad, *patroon, false, treffers);
+            zoeken::zoekInVerhaal(*verhaal, pad, *patroon, false, treffers);
     }
     Plekken p;
     for (const auto& t : treffers) p.emplace_back(t.titel, t.vindplaats + " | " + t.fragment);
@@ -318,7 +318,7 @@ TEST(ZoekenInLangeTekst, HetBeginGeeftDezelfdeTreffersAlsDeHeleTekst) {
             SCOPED_TRACE(std::to_string(i) + " " + zoektekst);
             auto patroon = tekst::Regex::maak(tekst::letterlijk(zoektekst), true);
             std::vector<tekst::Zoektreffer> gevonden, verwacht;
-            controleren::zoekInVerhaal(verhaal, "a.verhaal", *patroon, false, gevonden);
+            zoeken::zoekInVerhaal(verhaal, "a.verhaal", *patroon, false, gevonden);
             tekst::zoekTreffers(tekst::bijgesneden(tekst), *patroon, false, verwacht);
             ASSERT_EQ(gevonden.size(), verwacht.size());
             for (std::size_t k = 0; k < gevonden.size(); ++k) {
@@ -338,9 +338,9 @@ TEST(VeldAlsTekst, SoortenWaarden) {
         {"n", ""},      {"l", ""},     {"obj", ""},    {"ontbreekt", ""}};
     for (const auto& [sleutel, tekst] : gevallen) {
         SCOPED_TRACE(sleutel);
-        EXPECT_EQ(controleren::veldAlsTekst(o, sleutel), tekst);
+        EXPECT_EQ(zoeken::veldAlsTekst(o, sleutel), tekst);
     }
-    EXPECT_EQ(controleren::veldAlsTekst(Json::array({1}), "t"), "");
+    EXPECT_EQ(zoeken::veldAlsTekst(Json::array({1}), "t"), "");
 }
 
 }  // namespace
