@@ -343,4 +343,82 @@ TEST(VeldAlsTekst, SoortenWaarden) {
     EXPECT_EQ(zoeken::veldAlsTekst(Json::array({1}), "t"), "");
 }
 
+// Wat de bibliotheek zelf van de bytes maakt, zoals leesJsonTekst ze voorbereidt, en alle velden
+// van elke treffer: het zoeken moet daar byte voor byte mee overeenkomen.
+std::vector<std::string> zoalsDeBibliotheek(const std::string& pad, std::string_view bytes,
+                                            std::string_view zoektekst) {
+    std::string geldig = tekst::maakGeldigUtf8(bytes);
+    while (geldig.starts_with("\xEF\xBB\xBF")) geldig.erase(0, 3);
+    const Json verhaal = Json::parse(geldig, nullptr, false);
+    std::vector<tekst::Zoektreffer> treffers;
+    auto patroon = tekst::Regex::maak(tekst::letterlijk(tekst::bijgesneden(zoektekst)), true);
+    if (!verhaal.is_discarded() && verhaal.is_object())
+        zoeken::zoekInVerhaal(verhaal, pad, *patroon, false, treffers);
+    std::vector<std::string> uit;
+    for (const auto& t : treffers)
+        uit.push_back(t.titel + " | " + t.vindplaats + " | " + t.fragment + " | " + t.context +
+                      " | " + t.pad);
+    return uit;
+}
+
+// Verhalen waar een lezer die lange teksten in één keer overneemt zich kan vergissen: elke
+// ontsnapping (ook in een sleutel), surrogaatparen, ontsnapte aanhalingstekens en schuine
+// strepen vlak voor het eind van een tekst, sleutels die op de zoektekst lijken, een dubbele
+// sleutel, en letters buiten ASCII die zonder hoofdletters gelijk zijn. Per geval het aantal
+// treffers, zodat het geval ook echt iets vindt (of juist niet), en alle velden van de treffers
+// tegen wat de bibliotheek leest.
+TEST_F(Zoeken, OntsnappingenEnSleutelsZoalsDeBibliotheek) {
+    struct Geval {
+        const char* json;
+        const char* zoektekst;
+        std::size_t treffers;
+    };
+    const Geval gevallen[] = {
+        {R"({"Titel": "\u00c9t\u00e9", "Concept": "Een zomer in \u00C9cole"})", "école", 1},
+        {R"({"Titel": "\u00c9t\u00e9", "Concept": "Een zomer in \u00C9cole"})", "ÉTÉ", 1},
+        {R"({"Titel": "Été", "Concept": "een ÉCOLE"})", "\u00e9cole", 1},
+        {R"({"Titel": "S", "Concept": "Zon \ud83d\ude00 en zee"})", "\U0001F600 EN", 1},
+        {R"({"Titel": "S", "Concept": "Zon \uD83D\uDE00\uD83D\uDE00 zee"})", "zee", 1},
+        {R"({"Titel": "S", "Concept": "half \ud83d zee"})", "zee", 0},
+        {R"({"Titel": "S", "Concept": "half \ude00 zee"})", "zee", 0},
+        {R"({"Titel": "Q", "Concept": "Hij zei \"zee\" en \\\"ging\\\""})", "\"zee\"", 1},
+        {R"({"Titel": "Q", "Concept": "Hij zei \"zee\" en \\\"ging\\\""})", "\\\"ging", 1},
+        {R"({"Titel": "Q", "Plan": "pad C:\\", "Concept": "zee"})", "zee", 1},
+        {R"({"Titel": "Q", "Plan": "pad C:\\", "Concept": "zee"})", "c:\\", 1},
+        {R"({"Titel": "Q", "Plan": "\"", "Concept": "\"zee\\"})", "zee\\", 1},
+        {R"({"Titel": "Q", "Concept": "a\/b\tc\r\nd"})", "a/b\tc", 1},
+        {R"({"Titel": "K", "Zee": "zee", "Concept": "niets", "Hoofdstukken": [{"zee": 1}]})", "zee",
+         0},
+        {R"({"Titel": "K", "Con\u0063ept": "zee"})", "zee", 1},
+        {R"({"Titel": "K", "Concept\u0000": "zee"})", "zee", 0},
+        {R"({"Titel": "K", "Concept": "zee", "Concept": "land"})", "zee", 0},
+        {R"({"Titel": "K", "Concept": "zee", "Concept": "land"})", "LAND", 1},
+        {R"({"Titel": "K", "Concept": "z\u0065e"})", "zee", 1},
+        {R"({"Titel": "Straße", "Concept": "GROẞE zee"})", "große", 1},
+        {R"({"Titel": "Straße", "Concept": "GROẞE zee"})", "STRASSE", 0},
+        {R"({"Titel": "Straße", "Concept": "de stra\u00dfe"})", "STRAẞE", 2},
+        {"\xEF\xBB\xBF{\r\n  \"Titel\": \"B\",\r\n  \"Concept\": \"zee\"\r\n}\r\n", "ZEE", 1},
+        {"{\"Titel\": \"U\", \"Concept\": \"kap\xFFot zee\"}", "zee", 1},
+        {R"({"Titel": "N", "Hoofdstukken": [{"Nr": -0, "Tekst": "zee"}, {"Nr": 1.50,
+             "Tekst": "zee"}, {"Nr": 12345678901234567890, "Tekst": "zee"}]})",
+         "zee", 3},
+        {R"({"Titel": "N", "Concept": "zee", "Plan": 01})", "zee", 0},
+    };
+    int nr = 0;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.json) + " / " + g.zoektekst);
+        const std::string map = this->map / ("geval" + std::to_string(nr++));
+        ASSERT_TRUE(systeem::maakMappen(map));
+        const std::string pad = systeem::padSamen(map, "v.verhaal");
+        testhulp::schrijfBestand(pad, g.json);
+        const auto uitslag = zoeken::zoekInVerhalen(map, g.zoektekst, false);
+        EXPECT_EQ(uitslag.treffers.size(), g.treffers);
+        std::vector<std::string> gevonden;
+        for (const auto& t : uitslag.treffers)
+            gevonden.push_back(t.titel + " | " + t.vindplaats + " | " + t.fragment + " | " +
+                               t.context + " | " + t.pad);
+        EXPECT_EQ(gevonden, zoalsDeBibliotheek(pad, g.json, g.zoektekst));
+    }
+}
+
 }  // namespace
