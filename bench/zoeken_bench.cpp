@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "controleren/zoeken.h"
 #include "gegevens/json.h"
 #include "gegevens/jsonbestand.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "zoeken/zoeken.h"
 
 namespace {
 
@@ -188,8 +188,8 @@ struct Meting {
 
 Meting meet(const std::string& map, const std::string& woord) {
     Meting m{};
-    m.zoeken = millis(
-        [&] { m.treffers = controleren::zoekInVerhalen(map, woord, false).treffers.size(); });
+    m.zoeken =
+        millis([&] { m.treffers = zoeken::zoekInVerhalen(map, woord, false).treffers.size(); });
     m.grep = millis([&] { m.grepRegels = grep(woord, map); });
     return m;
 }
@@ -199,8 +199,12 @@ Meting meet(const std::string& map, const std::string& woord) {
 int main(int argc, char** argv) {
     // Als eigen proces voor het piekgeheugen: één keer zoeken.
     if (argc == 4 && std::string(argv[1]) == "--zoek")
-        return controleren::zoekInVerhalen(argv[2], argv[3], false).treffers.empty() ? 1 : 0;
-    const std::string basis = systeem::padSamen(systeem::tijdelijkeMap(), "inktvonk-zoekbench");
+        return zoeken::zoekInVerhalen(argv[2], argv[3], false).treffers.empty() ? 1 : 0;
+    // Alleen de verhalen in een eigen map zetten, om het zoeken los te meten (callgrind).
+    const bool alleenMaken = argc == 3 && std::string(argv[1]) == "--maak";
+    const std::string basis =
+        alleenMaken ? std::string(argv[2])
+                    : systeem::padSamen(systeem::tijdelijkeMap(), "inktvonk-zoekbench");
     (void)systeem::verwijderMapBoom(basis);
     (void)systeem::maakMappen(basis);
     std::vector<std::string> paden;
@@ -211,6 +215,7 @@ int main(int argc, char** argv) {
         bytes += *systeem::bestandsgrootte(paden.back());
     }
     std::printf("%d verhalen, samen %.1f MB\n\n", BESTANDEN, static_cast<double>(bytes) / 1e6);
+    if (alleenMaken) return 0;
 
     std::printf("%-40s %14s %16s %8s\n", "zoektekst", "zoekInVerhalen", "grep -r -i -F -c",
                 "verh.");

@@ -2,6 +2,9 @@
 // de gebeurtenissen van de ontleder, zodat een vijandig bestand stopt zodra het een grens raakt,
 // en niet pas als de hele boom al in het geheugen staat.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "gegevens/jsonbestand.h"
@@ -194,9 +197,217 @@ std::string grensTekst(Grens g, std::string_view bytes) {
     }
 }
 
+// De eerste plaats vanaf p waar een tekst niet gewoon doorloopt: een aanhalingsteken, een
+// schuine streep naar links of een stuurteken. Zestien bytes tegelijk, met de vectoren van de
+// compiler.
+const char* bijzonderTeken(const char* p, const char* eind) {
+    using Zestien = unsigned char __attribute__((vector_size(16)));
+    for (; eind - p >= 16; p += 16) {
+        Zestien v;
+        std::memcpy(&v, p, 16);
+        const auto raak = (v == '"') | (v == '\\') | (v < 0x20);
+        std::uint64_t helften[2];
+        std::memcpy(helften, &raak, 16);
+        if (helften[0]) return p + std::countr_zero(helften[0]) / 8;
+        if (helften[1]) return p + 8 + std::countr_zero(helften[1]) / 8;
+    }
+    while (p < eind && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
+    return p;
+}
+
+bool isGetalteken(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Het gewone geval sneller: een bestand zoals het programma het zelf schrijft. Deze lezer geeft
+// de bouwer dezelfde gebeurtenissen in dezelfde volgorde als de ontleder van de bibliotheek, maar
+// haalt een lange tekst in grote stukken binnen in plaats van teken voor teken. Wat zeldzaam en
+// lastig is (een \u-ontsnapping, een getal met breuk of exponent of van meer dan achttien
+// cijfers) leest de bibliotheek zelf, als los stuk. Bij al het andere (een fout, een grens, een
+// tekst die langer is dan de voorscan toestaat) geeft hij op; dan leest ontleed het bestand
+// opnieuw op de gewone weg, zodat uitkomst en melding altijd die van de gewone weg zijn.
+class SnelleLezer {
+  public:
+    SnelleLezer(std::string_view s, BegrensdeBouwer& bouwer)
+        : p_(s.data()), eind_(s.data() + s.size()), bouwer_(bouwer) {}
+
+    bool lees() {
+        spring();
+        if (!waarde()) return false;
+        spring();
+        return p_ == eind_;
+    }
+
+  private:
+    void spring() {
+        while (p_ < eind_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool is(char c) const { return p_ < eind_ && *p_ == c; }
+    bool neem(char c) {
+        if (!is(c)) return false;
+        ++p_;
+        return true;
+    }
+
+    bool waarde() {
+        if (p_ == eind_) return false;
+        switch (*p_) {
+            case '{':
+                return object();
+            case '[':
+                return lijst();
+            case '"': {
+                std::string t;
+                return tekst(t) && bouwer_.string(t);
+            }
+            case 't':
+                return woord("true") && bouwer_.boolean(true);
+            case 'f':
+                return woord("false") && bouwer_.boolean(false);
+            case 'n':
+                return woord("null") && bouwer_.null();
+            default:
+                return getal();
+        }
+    }
+
+    bool object() {
+        ++p_;
+        if (!bouwer_.start_object(std::size_t(-1))) return false;
+        spring();
+        if (neem('}')) return bouwer_.end_object();
+        for (;;) {
+            std::string sleutel;
+            if (!is('"') || !tekst(sleutel) || !bouwer_.key(sleutel)) return false;
+            spring();
+            if (!neem(':')) return false;
+            spring();
+            if (!waarde()) return false;
+            spring();
+            if (neem('}')) return bouwer_.end_object();
+            if (!neem(',')) return false;
+            spring();
+        }
+    }
+
+    bool lijst() {
+        ++p_;
+        if (!bouwer_.start_array(std::size_t(-1))) return false;
+        spring();
+        if (neem(']')) return bouwer_.end_array();
+        for (;;) {
+            if (!waarde()) return false;
+            spring();
+            if (neem(']')) return bouwer_.end_array();
+            if (!neem(',')) return false;
+            spring();
+        }
+    }
+
+    bool woord(std::string_view w) {
+        if (static_cast<std::size_t>(eind_ - p_) < w.size() || std::string_view(p_, w.size()) != w)
+            return false;
+        p_ += w.size();
+        return true;
+    }
+
+    // Een tekst vanaf het aanhalingsteken op p_.
+    bool tekst(std::string& uit) {
+        const char* begin = p_;
+        const char* q = p_ + 1;
+        bool metU = false;
+        for (;;) {
+            const char* r = bijzonderTeken(q, eind_);
+            // De voorscan weigert een langere tekst; die melding komt van de gewone weg.
+            if (r == eind_ || static_cast<std::size_t>(r - begin - 1) > MAX_JSON_TEKST ||
+                static_cast<unsigned char>(*r) < 0x20)
+                return false;
+            uit.append(q, r);
+            if (*r == '"') {
+                p_ = r + 1;
+                break;
+            }
+            if (r + 1 == eind_) return false;
+            switch (r[1]) {
+                case '"':
+                case '\\':
+                case '/':
+                    uit += r[1];
+                    break;
+                case 'b':
+                    uit += '\b';
+                    break;
+                case 'f':
+                    uit += '\f';
+                    break;
+                case 'n':
+                    uit += '\n';
+                    break;
+                case 'r':
+                    uit += '\r';
+                    break;
+                case 't':
+                    uit += '\t';
+                    break;
+                case 'u':
+                    metU = true;
+                    break;
+                default:
+                    return false;
+            }
+            q = r + 2;
+        }
+        if (!metU) return true;
+        const Json los = Json::parse(begin, p_, nullptr, false);
+        if (!los.is_string()) return false;
+        uit = los.get_ref<const std::string&>();
+        return true;
+    }
+
+    // Een geheel getal van hoogstens achttien cijfers zonder voorloopnul hier; elk ander getal
+    // zoals de bibliotheek het leest (ook de keuze tussen geheel, natuurlijk en kommagetal).
+    bool getal() {
+        const char* begin = p_;
+        while (p_ < eind_ && isGetalteken(*p_)) ++p_;
+        const bool min = *begin == '-';
+        const std::string_view cijfers(begin + min, static_cast<std::size_t>(p_ - begin - min));
+        if (!cijfers.empty() && cijfers.size() <= 18 &&
+            (cijfers[0] != '0' || cijfers.size() == 1) &&
+            std::ranges::all_of(cijfers, [](char c) { return c >= '0' && c <= '9'; })) {
+            std::uint64_t w = 0;
+            for (char c : cijfers) w = w * 10 + static_cast<std::uint64_t>(c - '0');
+            return min ? bouwer_.number_integer(-static_cast<std::int64_t>(w))
+                       : bouwer_.number_unsigned(w);
+        }
+        if (p_ == begin) return false;
+        const Json los = Json::parse(begin, p_, nullptr, false);
+        if (los.is_number_unsigned()) return bouwer_.number_unsigned(los.get<std::uint64_t>());
+        if (los.is_number_integer()) return bouwer_.number_integer(los.get<std::int64_t>());
+        if (los.is_number_float())
+            return bouwer_.number_float(los.get<double>(), std::string(begin, p_));
+        return false;
+    }
+
+    const char* p_;
+    const char* eind_;
+    BegrensdeBouwer& bouwer_;
+};
+
+// Een boom van de snelle lezer, of niets als die opgaf.
+std::optional<Json> leesSnel(std::string_view bytes, std::size_t budget) {
+    BegrensdeBouwer bouwer(budget);
+    try {
+        if (SnelleLezer(bytes, bouwer).lees()) return std::move(bouwer.wortel);
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 Uitkomst<Json> ontleed(std::string_view bytes) {
+    const std::size_t budget = BUDGET_VAST + BUDGET_PER_BYTE * bytes.size();
+    if (auto snel = leesSnel(bytes, budget)) return std::move(*snel);
     if (auto geweigerd = voorscan(bytes)) return fout(*geweigerd);
-    BegrensdeBouwer bouwer(BUDGET_VAST + BUDGET_PER_BYTE * bytes.size());
+    BegrensdeBouwer bouwer(budget);
     try {
         if (Json::sax_parse(bytes.begin(), bytes.end(), &bouwer)) return std::move(bouwer.wortel);
     } catch (const std::exception& e) {

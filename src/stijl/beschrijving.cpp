@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "stijl/doorgang.h"
+#include "stijl/lijstwoorden.h"
 #include "stijl/stijlmeting.h"
 #include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"

@@ -2,7 +2,6 @@
 // De eigen teksten van een schrijver omgezet in wat het tabblad Schrijfstijl vult: een
 // beschrijving van de stijl in de ik-vorm, een stuk tekst dat typisch is, en de woorden en
 // uitdrukkingen die vaak terugkomen. Zuiver gerekend uit de stijlmeting, zonder taalmodel.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,17 +17,6 @@ struct Stijlbeschrijving {
     std::string vaakGebruikt;    // gescheiden door ", "; leeg als niets vaak genoeg voorkomt
     std::size_t woorden = 0;     // in de gekozen voorbeelden samen
 };
-
-// Stopwoorden (lijst A) en uitdrukkingen (lijst B), in deze volgorde.
-inline constexpr std::array<std::string_view, 24> STOPWOORDEN{
-    "soms", "heel",     "echt",     "natuurlijk", "even", "altijd",   "toch",        "gewoon",
-    "vaak", "steeds",   "gelukkig", "eigenlijk",  "best", "zeker",    "trouwens",    "ineens",
-    "dus",  "namelijk", "super",    "fijn",       "leuk", "geweldig", "fantastisch", "gezellig"};
-inline constexpr std::array<std::string_view, 16> UITDRUKKINGEN{
-    "zeg nou zelf", "nou ja",         "maar ja",   "maar goed",
-    "op zich",      "in ieder geval", "weet je",   "ik hoop dat",
-    "dat is toch",  "stel je voor",   "denk maar", "tja",
-    "bah",          "ahum",           "ehm",       "hè"};
 
 inline constexpr std::size_t MAX_VOORBEELDWOORDEN = 1000;
 

@@ -4,51 +4,19 @@
 // het beschrijven van een grote stapel eigen teksten sneller dan het inlezen ervan.
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "stijl/beschrijving.h"
+#include "stijl/lijstwoorden.h"
+#include "stijl/tekenkennis.h"
 
 namespace stijl {
-
-// Wat een teken voor de meting is. Voor tekens buiten ASCII vraagt het dat één keer aan PCRE2
-// (\w en \s met Unicode-eigenschappen, hoofdletterongevoelig gelijk aan een ASCII-letter), zodat
-// de uitkomst precies die van de patronen blijft.
-class Tekenkennis {
-  public:
-    Tekenkennis();
-    ~Tekenkennis();
-    Tekenkennis(const Tekenkennis&) = delete;
-    Tekenkennis& operator=(const Tekenkennis&) = delete;
-
-    struct Soort {
-        bool wit = false;     // Unicode-witruimte: scheidt woorden
-        bool spatie = false;  // \s van de patronen
-        bool woord = false;   // \w van de patronen
-        char vouw = 0;        // de kleine ASCII-letter waar het hoofdletterongevoelig gelijk aan is
-        char klein = 0;       // de kleine letter (zoals kleineLetters) als die ASCII is
-        bool e = false;       // de kleine letter is è (van "hè")
-    };
-    const Soort& van(char32_t c);
-
-    // Wat een teken is, hangt alleen van het teken af; elke draad houdt één kennis bij, zodat een
-    // volgende meting niets opnieuw hoeft te vragen.
-    static Tekenkennis& vanDezeDraad();
-
-  private:
-    struct Tabel;
-    std::unique_ptr<Tabel> tabel_;
-};
 
 // Zinnen over de tekst waarin elk regeleinde met de witruimte eromheen één spatie is.
 struct Zinnentelling {
     std::size_t aantal = 0, woorden = 0, kort = 0, lang = 0;
 };
-
-inline constexpr std::size_t AANTAL_LIJSTWOORDEN = STOPWOORDEN.size() + UITDRUKKINGEN.size();
 
 struct Teksttelling {
     std::size_t woorden = 0;  // kan 0 zijn

@@ -1,9 +1,9 @@
 #include "venster/zoeken.h"
 
-#include "controleren/zoeken.h"
 #include "gegevens/mappen.h"
 #include "tekst/utf8.h"
 #include "venster/bestandsmenu.h"
+#include "zoeken/zoeken.h"
 
 namespace venster {
 
@@ -27,7 +27,7 @@ std::optional<Zoekvraag> vraagZoektekst(Venster& v) {
     if (antwoord.knop != KNOP_ZOEKEN && antwoord.knop != KNOP_HELE_WOORDEN) return std::nullopt;
     Zoekvraag vraag{std::string(tekst::bijgesneden(antwoord.tekst)),
                     antwoord.knop == KNOP_HELE_WOORDEN};
-    if (tekst::aantalTekens(vraag.tekst) < controleren::MIN_ZOEKTEKENS) {
+    if (tekst::aantalTekens(vraag.tekst) < zoeken::MIN_ZOEKTEKENS) {
         toonMelding(
             v, "Te kort",
             "Typ eerst een woord of zin om naar te zoeken. Het zijn minstens twee letters.");
@@ -36,7 +36,7 @@ std::optional<Zoekvraag> vraagZoektekst(Venster& v) {
     return vraag;
 }
 
-std::string lijstlabel(const controleren::Zoekuitslag& u) {
+std::string lijstlabel(const zoeken::Zoekuitslag& u) {
     return "Gevonden: " + std::to_string(u.treffers.size()) + " plekken in " +
            std::to_string(u.verhalen) + " opgeslagen verhalen." +
            (u.treffers.size() >= tekst::MAX_TREFFERS
@@ -98,7 +98,7 @@ void zoekInVerhalen(Venster& v) {
     auto vraag = vraagZoektekst(v);
     if (!vraag) return;
     const auto uitslag =
-        controleren::zoekInVerhalen(gegevens::verhalenMap(), vraag->tekst, vraag->heleWoorden);
+        zoeken::zoekInVerhalen(gegevens::verhalenMap(), vraag->tekst, vraag->heleWoorden);
     if (uitslag.treffers.empty()) {
         toonMelding(
             v, "Niets gevonden",

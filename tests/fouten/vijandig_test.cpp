@@ -4,8 +4,13 @@
 // zelf; ze staan niet in de repository.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "fouten/geheugen.h"
 #include "gegevens/bibliotheek.h"
@@ -240,10 +245,35 @@ TEST(BegrensdLezen, PreciesOpDeGrensLeestHet) {
     lang.insert(1, "x");
     EXPECT_FALSE(leesJsonTekst(lang));
 
+    // De grens telt de bytes in het bestand, ook waar ontsnappingen de tekst korter maken: een
+    // gewoon teken voorbij de grens is te veel.
+    const std::string ontsnapt = herhaal("\\n", MAX_JSON_TEKST);
+    auto kort = leesJsonTekst("\"" + ontsnapt + "\"");
+    ASSERT_TRUE(kort) << kort.error();
+    EXPECT_EQ(kort->get_ref<const std::string&>(), std::string(MAX_JSON_TEKST / 2, '\n'));
+    auto teLang = leesJsonTekst("\"" + ontsnapt + "x\"");
+    ASSERT_FALSE(teLang);
+    EXPECT_NE(teLang.error().find("te lang"), std::string::npos) << teLang.error();
+
     // Een sleutel is ook een tekst.
     auto sleutel = leesJsonTekst("{\"" + std::string(MAX_JSON_TEKST + 1, 'k') + "\": 1}");
     ASSERT_FALSE(sleutel);
     EXPECT_NE(sleutel.error().find("te lang"), std::string::npos) << sleutel.error();
+}
+
+// Dezelfde boom tot en met de soort van elk getal (geheel, natuurlijk of kommagetal); == van de
+// bibliotheek vindt 1 en 1.0 gelijk.
+bool zelfdeBoom(const Json& a, const Json& b) {
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+            if (i.key() != j.key() || !zelfdeBoom(*i, *j)) return false;
+        return true;
+    }
+    if (a.is_array()) return std::equal(a.begin(), a.end(), b.begin(), zelfdeBoom);
+    if (a.is_number_float())
+        return std::signbit(a.get<double>()) == std::signbit(b.get<double>()) && a == b;
+    return a == b;
 }
 
 // Wat de lezer bouwt, is precies wat de gewone ontleder van de bibliotheek bouwt, ook bij een
@@ -259,8 +289,150 @@ TEST(BegrensdLezen, BouwtDezelfdeBoomAlsDeBibliotheek) {
         SCOPED_TRACE(t);
         auto gelezen = leesJsonTekst(t);
         ASSERT_TRUE(gelezen) << gelezen.error();
-        EXPECT_EQ(gelezen->dump(), Json::parse(t).dump());
+        EXPECT_TRUE(zelfdeBoom(*gelezen, Json::parse(t))) << gelezen->dump();
     }
+}
+
+// Stukken JSON waar een lezer op kan struikelen: elke ontsnapping, ook een verkeerde of een half
+// surrogaatpaar, stuurtekens in een tekst, getallen op de grens van geheel en kommagetal, halve
+// woorden en witruimte die geen JSON-witruimte is.
+const std::vector<std::string> TEKSTSTUKKEN = {"a",
+                                               "Zee en zand, ",
+                                               R"(\u00e9\u00E9)",
+                                               R"(\ud83d\ude00)",
+                                               R"(\ud83d)",
+                                               R"(\ude00)",
+                                               R"(\u12)",
+                                               R"(\\)",
+                                               R"(\")",
+                                               R"(\/)",
+                                               R"(\b\f\n\r\t)",
+                                               R"(\x)",
+                                               R"(\\n)",
+                                               R"(\r\n\r\n)",
+                                               "\x01",
+                                               "\t",
+                                               "\x7F",
+                                               "\xC3\xA9",
+                                               "\xE2\x80\x99",
+                                               "\xF0\x9F\x98\x80",
+                                               "\"",
+                                               "\\",
+                                               "Een zin van ruim zestien tekens lang. "};
+const std::vector<std::string> GETALLEN = {"0",
+                                           "-0",
+                                           "7",
+                                           "-12",
+                                           "01",
+                                           "-01",
+                                           "1.5",
+                                           "-0.0",
+                                           "1e5",
+                                           "1E+2",
+                                           "2.",
+                                           "-",
+                                           ".5",
+                                           "+1",
+                                           "0x10",
+                                           "1e400",
+                                           "1e-400",
+                                           "12a",
+                                           "1-2",
+                                           "123456789012345678",
+                                           "1234567890123456789",
+                                           "-123456789012345678",
+                                           "-9223372036854775808",
+                                           "-9223372036854775809",
+                                           "18446744073709551615",
+                                           "18446744073709551616"};
+const std::vector<std::string> LOSSE = {"true", "false", "null", "tru", "nul", "falsey", "True"};
+const std::vector<std::string> WIT = {"", " ", "\t", "\r\n", "  \n", "\f", "\xC2\xA0"};
+
+class WillekeurigeJson {
+  public:
+    explicit WillekeurigeJson(unsigned zaad) : kans_(zaad) {}
+
+    std::string waarde(int diepte) {
+        switch (diepte > 4 ? 2 + getal(3) : getal(5)) {
+            case 0:
+                return houder('{', '}', diepte);
+            case 1:
+                return houder('[', ']', diepte);
+            case 2:
+                return tekst();
+            case 3:
+                return kies(GETALLEN);
+            default:
+                return kies(LOSSE);
+        }
+    }
+
+    // Af en toe een byte weg, erbij of anders, zodat ook bijna-goede tekst langskomt.
+    std::string verstoor(std::string s) {
+        const std::string_view tekens = "{}[],:\"\\ 0-.etu\x01\xC3";
+        for (int k = getal(3) == 0 ? 1 + getal(2) : 0; k > 0 && !s.empty(); --k) {
+            const std::size_t p = static_cast<std::size_t>(getal(static_cast<int>(s.size())));
+            const char c = tekens[static_cast<std::size_t>(getal(static_cast<int>(tekens.size())))];
+            switch (getal(3)) {
+                case 0:
+                    s.erase(p, 1);
+                    break;
+                case 1:
+                    s.insert(p, 1, c);
+                    break;
+                default:
+                    s[p] = c;
+            }
+        }
+        return s;
+    }
+
+  private:
+    int getal(int n) { return std::uniform_int_distribution<int>(0, n - 1)(kans_); }
+    const std::string& kies(const std::vector<std::string>& uit) {
+        return uit[static_cast<std::size_t>(getal(static_cast<int>(uit.size())))];
+    }
+    std::string wit() { return getal(4) == 0 ? kies(WIT) : ""; }
+
+    std::string tekst() {
+        std::string s = "\"";
+        for (int n = getal(5); n > 0; --n) s += kies(TEKSTSTUKKEN);
+        return s + "\"";
+    }
+
+    std::string houder(char open, char sluit, int diepte) {
+        std::string s(1, open);
+        for (int n = getal(4); n > 0; --n) {
+            s += wit();
+            if (open == '{') s += tekst() + wit() + ":";
+            s += wit() + waarde(diepte + 1) + wit();
+            if (n > 1) s += ",";
+        }
+        return s + wit() + sluit;
+    }
+
+    std::mt19937 kans_;
+};
+
+// Willekeurige, ook kapotte JSON: de lezer weigert precies wat de bibliotheek weigert en bouwt
+// verder dezelfde boom. (Zo klein en ondiep dat geen grens meespeelt.)
+TEST(BegrensdLezen, LeestWillekeurigeJsonAlsDeBibliotheek) {
+    WillekeurigeJson maker(2811);
+    std::size_t gelezen = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const std::string t = maker.verstoor(maker.waarde(0));
+        SCOPED_TRACE(::testing::PrintToString(t));
+        const std::string geldig = tekst::maakGeldigUtf8(t);
+        const Json bibliotheek = Json::parse(geldig, nullptr, false);
+        auto lezer = leesJsonTekst(t);
+        ASSERT_EQ(lezer.has_value(), !bibliotheek.is_discarded()) << (lezer ? "" : lezer.error());
+        if (!lezer) continue;
+        ++gelezen;
+        ASSERT_TRUE(zelfdeBoom(*lezer, bibliotheek)) << lezer->dump();
+    }
+    // Beide kanten komen ruim aan bod.
+    EXPECT_GT(gelezen, 1000u);
+    EXPECT_LT(gelezen, 5000u);
 }
 
 }  // namespace

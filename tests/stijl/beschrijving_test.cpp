@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stijl/lijstwoorden.h"
 #include "tekst/woorden.h"
 
 namespace {

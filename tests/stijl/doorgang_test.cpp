@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "stijl/beschrijving.h"
+#include "stijl/lijstwoorden.h"
 #include "stijl/stijlmeting.h"
 #include "tekst/regex.h"
 #include "tekst/tekstgereedschap.h"

@@ -11,7 +11,7 @@
 #include "tekst/regex.h"
 #include "tekst/tekstgereedschap.h"
 
-namespace controleren {
+namespace zoeken {
 
 // Korter dan dit zoekt het programma niet: één letter geeft overal treffers.
 inline constexpr std::size_t MIN_ZOEKTEKENS = 2;
@@ -40,4 +40,4 @@ struct Zoekuitslag {
 // Zoekt de tekst letterlijk en zonder op hoofdletters te letten in alle verhalen in map.
 Zoekuitslag zoekInVerhalen(const std::string& map, std::string_view zoektekst, bool heleWoorden);
 
-}  // namespace controleren
+}  // namespace zoeken

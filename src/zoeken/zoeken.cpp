@@ -1,4 +1,4 @@
-#include "controleren/zoeken.h"
+#include "zoeken/zoeken.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "systeem/systeem.h"
 #include "tekst/utf8.h"
 
-namespace controleren {
+namespace zoeken {
 
 using gegevens::Json;
 namespace sleutel = gegevens::sleutel;
@@ -368,4 +368,4 @@ Zoekuitslag zoekInVerhalen(const std::string& map, std::string_view zoektekst, b
     return uitslag;
 }
 
-}  // namespace controleren
+}  // namespace zoeken

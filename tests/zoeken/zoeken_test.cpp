@@ -1,4 +1,4 @@
-#include "controleren/zoeken.h"
+#include "zoeken/zoeken.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -30,10 +30,10 @@ class Zoeken : public testing::Test {
         EXPECT_TRUE(gegevens::schrijfJsonBestand(pad, verhaal));
         return pad;
     }
-    controleren::Zoekuitslag zoek(std::string_view tekst, bool heleWoorden = false) {
-        return controleren::zoekInVerhalen(map.pad(), tekst, heleWoorden);
+    zoeken::Zoekuitslag zoek(std::string_view tekst, bool heleWoorden = false) {
+        return zoeken::zoekInVerhalen(map.pad(), tekst, heleWoorden);
     }
-    static Plekken plekken(const controleren::Zoekuitslag& u) {
+    static Plekken plekken(const zoeken::Zoekuitslag& u) {
         Plekken p;
         for (const auto& t : u.treffers) p.emplace_back(t.titel, t.vindplaats);
         return p;
@@ -97,10 +97,10 @@ TEST_F(Zoeken, WelkeBestandenEnInWelkeVolgorde) {
                                    {"Bee", "de beschrijving"},
                                    {"Zonder titel", "het concept"}}));
     // Gesorteerd op de naam in kleine letters: "a" < "b" < "zonder titel".
-    EXPECT_EQ(controleren::verhaalbestanden(map.pad()),
+    EXPECT_EQ(zoeken::verhaalbestanden(map.pad()),
               (std::vector<std::string>{map / "a.verhaal", map / "b.verhaal",
                                         map / "Zonder titel.verhaal"}));
-    EXPECT_EQ(controleren::zoekInVerhalen(map / "bestaat niet", "zee", false).verhalen, 0u);
+    EXPECT_EQ(zoeken::zoekInVerhalen(map / "bestaat niet", "zee", false).verhalen, 0u);
 }
 
 TEST_F(Zoeken, HoofdlettersLetterlijkEnHeleWoorden) {
@@ -263,10 +263,10 @@ std::string willekeurigVerhaal(std::mt19937& r) {
 Plekken zonderVoorkeuring(const std::string& map, std::string_view zoektekst) {
     auto patroon = tekst::Regex::maak(tekst::letterlijk(tekst::bijgesneden(zoektekst)), true);
     std::vector<tekst::Zoektreffer> treffers;
-    for (const std::string& pad : controleren::verhaalbestanden(map)) {
+    for (const std::string& pad : zoeken::verhaalbestanden(map)) {
         auto verhaal = gegevens::leesJsonBestand(pad);
         if (verhaal && verhaal->is_object())
-            controleren::zoekInVerhaal(*verhaal, pad, *patroon, false, treffers);
+            zoeken::zoekInVerhaal(*verhaal, pad, *patroon, false, treffers);
     }
     Plekken p;
     for (const auto& t : treffers) p.emplace_back(t.titel, t.vindplaats + " | " + t.fragment);
@@ -318,7 +318,7 @@ TEST(ZoekenInLangeTekst, HetBeginGeeftDezelfdeTreffersAlsDeHeleTekst) {
             SCOPED_TRACE(std::to_string(i) + " " + zoektekst);
             auto patroon = tekst::Regex::maak(tekst::letterlijk(zoektekst), true);
             std::vector<tekst::Zoektreffer> gevonden, verwacht;
-            controleren::zoekInVerhaal(verhaal, "a.verhaal", *patroon, false, gevonden);
+            zoeken::zoekInVerhaal(verhaal, "a.verhaal", *patroon, false, gevonden);
             tekst::zoekTreffers(tekst::bijgesneden(tekst), *patroon, false, verwacht);
             ASSERT_EQ(gevonden.size(), verwacht.size());
             for (std::size_t k = 0; k < gevonden.size(); ++k) {
@@ -338,9 +338,87 @@ TEST(VeldAlsTekst, SoortenWaarden) {
         {"n", ""},      {"l", ""},     {"obj", ""},    {"ontbreekt", ""}};
     for (const auto& [sleutel, tekst] : gevallen) {
         SCOPED_TRACE(sleutel);
-        EXPECT_EQ(controleren::veldAlsTekst(o, sleutel), tekst);
+        EXPECT_EQ(zoeken::veldAlsTekst(o, sleutel), tekst);
     }
-    EXPECT_EQ(controleren::veldAlsTekst(Json::array({1}), "t"), "");
+    EXPECT_EQ(zoeken::veldAlsTekst(Json::array({1}), "t"), "");
+}
+
+// Wat de bibliotheek zelf van de bytes maakt, zoals leesJsonTekst ze voorbereidt, en alle velden
+// van elke treffer: het zoeken moet daar byte voor byte mee overeenkomen.
+std::vector<std::string> zoalsDeBibliotheek(const std::string& pad, std::string_view bytes,
+                                            std::string_view zoektekst) {
+    std::string geldig = tekst::maakGeldigUtf8(bytes);
+    while (geldig.starts_with("\xEF\xBB\xBF")) geldig.erase(0, 3);
+    const Json verhaal = Json::parse(geldig, nullptr, false);
+    std::vector<tekst::Zoektreffer> treffers;
+    auto patroon = tekst::Regex::maak(tekst::letterlijk(tekst::bijgesneden(zoektekst)), true);
+    if (!verhaal.is_discarded() && verhaal.is_object())
+        zoeken::zoekInVerhaal(verhaal, pad, *patroon, false, treffers);
+    std::vector<std::string> uit;
+    for (const auto& t : treffers)
+        uit.push_back(t.titel + " | " + t.vindplaats + " | " + t.fragment + " | " + t.context +
+                      " | " + t.pad);
+    return uit;
+}
+
+// Verhalen waar een lezer die lange teksten in één keer overneemt zich kan vergissen: elke
+// ontsnapping (ook in een sleutel), surrogaatparen, ontsnapte aanhalingstekens en schuine
+// strepen vlak voor het eind van een tekst, sleutels die op de zoektekst lijken, een dubbele
+// sleutel, en letters buiten ASCII die zonder hoofdletters gelijk zijn. Per geval het aantal
+// treffers, zodat het geval ook echt iets vindt (of juist niet), en alle velden van de treffers
+// tegen wat de bibliotheek leest.
+TEST_F(Zoeken, OntsnappingenEnSleutelsZoalsDeBibliotheek) {
+    struct Geval {
+        const char* json;
+        const char* zoektekst;
+        std::size_t treffers;
+    };
+    const Geval gevallen[] = {
+        {R"({"Titel": "\u00c9t\u00e9", "Concept": "Een zomer in \u00C9cole"})", "école", 1},
+        {R"({"Titel": "\u00c9t\u00e9", "Concept": "Een zomer in \u00C9cole"})", "ÉTÉ", 1},
+        {R"({"Titel": "Été", "Concept": "een ÉCOLE"})", "\u00e9cole", 1},
+        {R"({"Titel": "S", "Concept": "Zon \ud83d\ude00 en zee"})", "\U0001F600 EN", 1},
+        {R"({"Titel": "S", "Concept": "Zon \uD83D\uDE00\uD83D\uDE00 zee"})", "zee", 1},
+        {R"({"Titel": "S", "Concept": "half \ud83d zee"})", "zee", 0},
+        {R"({"Titel": "S", "Concept": "half \ude00 zee"})", "zee", 0},
+        {R"({"Titel": "Q", "Concept": "Hij zei \"zee\" en \\\"ging\\\""})", "\"zee\"", 1},
+        {R"({"Titel": "Q", "Concept": "Hij zei \"zee\" en \\\"ging\\\""})", "\\\"ging", 1},
+        {R"({"Titel": "Q", "Plan": "pad C:\\", "Concept": "zee"})", "zee", 1},
+        {R"({"Titel": "Q", "Plan": "pad C:\\", "Concept": "zee"})", "c:\\", 1},
+        {R"({"Titel": "Q", "Plan": "\"", "Concept": "\"zee\\"})", "zee\\", 1},
+        {R"({"Titel": "Q", "Concept": "a\/b\tc\r\nd"})", "a/b\tc", 1},
+        {R"({"Titel": "K", "Zee": "zee", "Concept": "niets", "Hoofdstukken": [{"zee": 1}]})", "zee",
+         0},
+        {R"({"Titel": "K", "Con\u0063ept": "zee"})", "zee", 1},
+        {R"({"Titel": "K", "Concept\u0000": "zee"})", "zee", 0},
+        {R"({"Titel": "K", "Concept": "zee", "Concept": "land"})", "zee", 0},
+        {R"({"Titel": "K", "Concept": "zee", "Concept": "land"})", "LAND", 1},
+        {R"({"Titel": "K", "Concept": "z\u0065e"})", "zee", 1},
+        {R"({"Titel": "Straße", "Concept": "GROẞE zee"})", "große", 1},
+        {R"({"Titel": "Straße", "Concept": "GROẞE zee"})", "STRASSE", 0},
+        {R"({"Titel": "Straße", "Concept": "de stra\u00dfe"})", "STRAẞE", 2},
+        {"\xEF\xBB\xBF{\r\n  \"Titel\": \"B\",\r\n  \"Concept\": \"zee\"\r\n}\r\n", "ZEE", 1},
+        {"{\"Titel\": \"U\", \"Concept\": \"kap\xFFot zee\"}", "zee", 1},
+        {R"({"Titel": "N", "Hoofdstukken": [{"Nr": -0, "Tekst": "zee"}, {"Nr": 1.50,
+             "Tekst": "zee"}, {"Nr": 12345678901234567890, "Tekst": "zee"}]})",
+         "zee", 3},
+        {R"({"Titel": "N", "Concept": "zee", "Plan": 01})", "zee", 0},
+    };
+    int nr = 0;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.json) + " / " + g.zoektekst);
+        const std::string map = this->map / ("geval" + std::to_string(nr++));
+        ASSERT_TRUE(systeem::maakMappen(map));
+        const std::string pad = systeem::padSamen(map, "v.verhaal");
+        testhulp::schrijfBestand(pad, g.json);
+        const auto uitslag = zoeken::zoekInVerhalen(map, g.zoektekst, false);
+        EXPECT_EQ(uitslag.treffers.size(), g.treffers);
+        std::vector<std::string> gevonden;
+        for (const auto& t : uitslag.treffers)
+            gevonden.push_back(t.titel + " | " + t.vindplaats + " | " + t.fragment + " | " +
+                               t.context + " | " + t.pad);
+        EXPECT_EQ(gevonden, zoalsDeBibliotheek(pad, g.json, g.zoektekst));
+    }
 }
 
 }  // namespace
