@@ -136,6 +136,66 @@ void bewaarInstellingen(const Instellingen& instellingen) {
     if (!r) schrijfLog("Instellingen bewaren lukte niet: " + r.error());
 }
 
+std::string_view sleutelVan(Schakelaar s) {
+    switch (s) {
+        case Schakelaar::AutoOpslaan:
+            return instelling::AutoOpslaan;
+        case Schakelaar::MeldingKlaar:
+            return instelling::MeldingKlaar;
+        case Schakelaar::StijlGebruiken:
+            return instelling::StijlGebruiken;
+        case Schakelaar::StijlVermijdAI:
+            return instelling::StijlVermijdAI;
+        case Schakelaar::NkPlot:
+            return instelling::NkPlot;
+        case Schakelaar::NkPersonages:
+            return instelling::NkPersonages;
+        case Schakelaar::NkAnalyseMaken:
+            return instelling::NkAnalyseMaken;
+    }
+    return {};
+}
+
+bool staatAan(const Instellingen& instellingen, Schakelaar s) {
+    return waarheidVan(instellingen, sleutelVan(s)).value_or(false);
+}
+
+void zetAan(Instellingen& instellingen, Schakelaar s, bool aan) {
+    zetWaarde(instellingen, sleutelVan(s), aan);
+}
+
+std::string gekozenModel(const Instellingen& instellingen) {
+    return tekstVan(instellingen, instelling::Model);
+}
+
+void zetGekozenModel(Instellingen& instellingen, std::string_view model) {
+    zetTekstWaarde(instellingen, instelling::Model, std::string(model));
+}
+
+std::string laatsteProject(const Instellingen& instellingen) {
+    return tekstVan(instellingen, instelling::LaatsteProject);
+}
+
+void zetLaatsteProject(Instellingen& instellingen, std::string_view pad) {
+    zetTekstWaarde(instellingen, instelling::LaatsteProject, std::string(pad));
+}
+
+std::string woordenlijstTekst(const Instellingen& instellingen) {
+    return tekstVan(instellingen, instelling::Woordenlijst);
+}
+
+void zetWoordenlijstTekst(Instellingen& instellingen, std::string_view tekst) {
+    zetTekstWaarde(instellingen, instelling::Woordenlijst, std::string(tekst));
+}
+
+std::string stijlTekst(const Instellingen& instellingen, int stijlSoort, int veld) {
+    return tekstVan(instellingen, stijlSleutel(stijlSoort, veld));
+}
+
+void zetStijlTekst(Instellingen& instellingen, int stijlSoort, int veld, std::string_view tekst) {
+    zetTekstWaarde(instellingen, stijlSleutel(stijlSoort, veld), std::string(tekst));
+}
+
 StijlTeksten stijlVoorSoort(const Instellingen& instellingen, int stijlSoort) {
     return {tekstVan(instellingen, stijlSleutel(stijlSoort, 0)),
             tekstVan(instellingen, stijlSleutel(stijlSoort, 1)),
