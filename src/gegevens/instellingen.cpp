@@ -5,6 +5,7 @@
 #include "gegevens/logboek.h"
 #include "gegevens/mappen.h"
 #include "gegevens/verhaal.h"
+#include "ollama/adres.h"
 #include "systeem/paden.h"
 #include "tekst/utf8.h"
 
@@ -170,6 +171,15 @@ std::string gekozenModel(const Instellingen& instellingen) {
 
 void zetGekozenModel(Instellingen& instellingen, std::string_view model) {
     zetTekstWaarde(instellingen, instelling::Model, std::string(model));
+}
+
+std::string modelServer(const Instellingen& instellingen) {
+    std::string adres(tekst::bijgesneden(tekstVan(instellingen, instelling::Modelserver)));
+    return adres.empty() ? std::string(ollama::SERVER_ADRES) : adres;
+}
+
+void zetModelServer(Instellingen& instellingen, std::string_view adres) {
+    zetTekstWaarde(instellingen, instelling::Modelserver, std::string(adres));
 }
 
 std::string laatsteProject(const Instellingen& instellingen) {

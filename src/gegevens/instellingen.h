@@ -29,6 +29,7 @@ inline constexpr std::string_view NkPersonages = "NkPersonages";
 inline constexpr std::string_view NkAnalyseMaken = "NkAnalyseMaken";
 inline constexpr std::string_view Woordenlijst = "Woordenlijst";
 inline constexpr std::string_view RecenteProjecten = "RecenteProjecten";
+inline constexpr std::string_view Modelserver = "Modelserver";
 }  // namespace instelling
 
 inline constexpr std::string_view INSTELLINGEN_BESTAND = "instellingen.json";
@@ -70,6 +71,11 @@ void zetAan(Instellingen& instellingen, Schakelaar s, bool aan);
 // Het gekozen model; leeg voor het ingebouwde.
 std::string gekozenModel(const Instellingen& instellingen);
 void zetGekozenModel(Instellingen& instellingen, std::string_view model);
+// De modelserver als "naam:poort"; ontbreekt ze (ze staat niet tussen de standaardwaarden, zodat
+// een instellingenbestand zonder andere server blijft zoals het was) of is ze leeg, dan Ollama op
+// deze computer. Of het adres mag, zegt de modelclient.
+std::string modelServer(const Instellingen& instellingen);
+void zetModelServer(Instellingen& instellingen, std::string_view adres);
 // Het verhaal dat het laatst geopend of bewaard is.
 std::string laatsteProject(const Instellingen& instellingen);
 void zetLaatsteProject(Instellingen& instellingen, std::string_view pad);

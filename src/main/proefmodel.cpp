@@ -253,13 +253,18 @@ int schrijfEnSluit(const std::string& pad, const std::string& rapport) {
 
 }  // namespace
 
+ollama::Server productServer() {
+    return {gegevens::modelServer(gegevens::laadInstellingen()), {}};
+}
+
 int proefOllama(const std::string& rapportPad) {
-    return schrijfEnSluit(rapportPad, proefOllamaRapport(modelOmgeving({}, echteKlok())));
+    return schrijfEnSluit(rapportPad,
+                          proefOllamaRapport(modelOmgeving(productServer(), echteKlok())));
 }
 
 int proefDelen(const std::string& rapportPad, std::string_view doelTekst) {
-    return schrijfEnSluit(
-        rapportPad, proefDelenRapport(modelOmgeving({}, echteKlok()), doelVanDelen(doelTekst)));
+    return schrijfEnSluit(rapportPad, proefDelenRapport(modelOmgeving(productServer(), echteKlok()),
+                                                        doelVanDelen(doelTekst)));
 }
 
 std::string proefDelenRapport(const ProefOmgeving& o, std::int64_t doel) {
