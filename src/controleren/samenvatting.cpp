@@ -86,13 +86,14 @@ std::map<std::string, Telling> middenInZinnen(std::string_view tekst) {
 
 ControleStap samenvattingStap(std::uint64_t nr, std::string_view titel, std::string_view tekst) {
     schrijver::Prompt p;
-    p.blokken.push_back(
-        Blok{"de opdracht", BlokSoort::Vast, "",
-             "HOOFDSTUK " + std::to_string(nr) + ": " + std::string(titel) + "\n<<<\n"});
+    p.blokken.push_back(Blok{
+        "de opdracht", BlokSoort::Vast, "",
+        schrijver::aanhalingBegin("HOOFDSTUK " + std::to_string(nr) + ": " + std::string(titel))});
     p.blokken.push_back(Blok{"het hoofdstuk", BlokSoort::Onaantastbaar, "",
                              tekst::eersteWoorden(tekst, SAMENVATTING_WOORDEN)});
-    p.blokken.push_back(Blok{"de opdracht", BlokSoort::Vast, "",
-                             "\n>>>\nMaak de samenvatting. Antwoord alleen met JSON."});
+    p.blokken.push_back(
+        Blok{"de opdracht", BlokSoort::Vast, "",
+             schrijver::aanhalingEind("Maak de samenvatting. Antwoord alleen met JSON.")});
     return {"Samenvatting van hoofdstuk " + std::to_string(nr), std::move(p), SAMENVATTING_SYSTEEM,
             SAMENVATTING_LIMIET};
 }

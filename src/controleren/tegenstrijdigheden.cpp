@@ -37,13 +37,14 @@ ControleStap deelStap(const gegevens::Verhaal& verhaal, const std::vector<Contro
                       std::size_t i) {
     schrijver::Prompt p{gegevensBlokken(verhaal, delen, i)};
     const ControleDeel& d = delen[i];
-    p.blokken.push_back(
-        Blok{"de opdracht", BlokSoort::Vast, "", "TEKSTDEEL: " + d.label + "\n<<<\n"});
+    p.blokken.push_back(Blok{"de opdracht", BlokSoort::Vast, "",
+                             schrijver::aanhalingBegin("TEKSTDEEL: " + d.label)});
     p.blokken.push_back(
         Blok{d.label, BlokSoort::Onaantastbaar, "", tekst::eersteWoorden(d.tekst, DEEL_WOORDEN)});
     p.blokken.push_back(
         Blok{"de opdracht", BlokSoort::Vast, "",
-             "\n>>>\nZoek tegenstrijdigheden in dit tekstdeel. Antwoord alleen met JSON."});
+             schrijver::aanhalingEind(
+                 "Zoek tegenstrijdigheden in dit tekstdeel. Antwoord alleen met JSON.")});
     return {d.label, std::move(p), TEGENSTRIJDIGHEDEN_SYSTEEM, CONTROLE_LIMIET};
 }
 

@@ -52,11 +52,11 @@ Blok vast(std::string inhoud) {
 
 ControleStap deelStap(const ControleDeel& d) {
     schrijver::Prompt p;
-    p.blokken.push_back(vast("TEKSTDEEL: " + d.label + "\n<<<\n"));
+    p.blokken.push_back(vast(schrijver::aanhalingBegin("TEKSTDEEL: " + d.label)));
     p.blokken.push_back(
         Blok{d.label, BlokSoort::Onaantastbaar, "", tekst::eersteWoorden(d.tekst, DEEL_WOORDEN)});
-    p.blokken.push_back(
-        vast("\n>>>\nHaal de belangrijke gebeurtenissen eruit. Antwoord alleen met JSON."));
+    p.blokken.push_back(vast(schrijver::aanhalingEind(
+        "Haal de belangrijke gebeurtenissen eruit. Antwoord alleen met JSON.")));
     return {d.label, std::move(p), GEBEURTENISSEN_SYSTEEM, CONTROLE_LIMIET};
 }
 

@@ -5,6 +5,7 @@
 #include "gegevens/logboek.h"
 #include "gegevens/mappen.h"
 #include "gegevens/verhaal.h"
+#include "ollama/adres.h"
 #include "systeem/paden.h"
 #include "tekst/utf8.h"
 
@@ -134,6 +135,75 @@ Instellingen laadInstellingen() {
 void bewaarInstellingen(const Instellingen& instellingen) {
     auto r = schrijfJsonBestand(instellingenPad(), instellingen);
     if (!r) schrijfLog("Instellingen bewaren lukte niet: " + r.error());
+}
+
+std::string_view sleutelVan(Schakelaar s) {
+    switch (s) {
+        case Schakelaar::AutoOpslaan:
+            return instelling::AutoOpslaan;
+        case Schakelaar::MeldingKlaar:
+            return instelling::MeldingKlaar;
+        case Schakelaar::StijlGebruiken:
+            return instelling::StijlGebruiken;
+        case Schakelaar::StijlVermijdAI:
+            return instelling::StijlVermijdAI;
+        case Schakelaar::NkPlot:
+            return instelling::NkPlot;
+        case Schakelaar::NkPersonages:
+            return instelling::NkPersonages;
+        case Schakelaar::NkAnalyseMaken:
+            return instelling::NkAnalyseMaken;
+    }
+    return {};
+}
+
+bool staatAan(const Instellingen& instellingen, Schakelaar s) {
+    return waarheidVan(instellingen, sleutelVan(s)).value_or(false);
+}
+
+void zetAan(Instellingen& instellingen, Schakelaar s, bool aan) {
+    zetWaarde(instellingen, sleutelVan(s), aan);
+}
+
+std::string gekozenModel(const Instellingen& instellingen) {
+    return tekstVan(instellingen, instelling::Model);
+}
+
+void zetGekozenModel(Instellingen& instellingen, std::string_view model) {
+    zetTekstWaarde(instellingen, instelling::Model, std::string(model));
+}
+
+std::string modelServer(const Instellingen& instellingen) {
+    std::string adres(tekst::bijgesneden(tekstVan(instellingen, instelling::Modelserver)));
+    return adres.empty() ? std::string(ollama::SERVER_ADRES) : adres;
+}
+
+void zetModelServer(Instellingen& instellingen, std::string_view adres) {
+    zetTekstWaarde(instellingen, instelling::Modelserver, std::string(adres));
+}
+
+std::string laatsteProject(const Instellingen& instellingen) {
+    return tekstVan(instellingen, instelling::LaatsteProject);
+}
+
+void zetLaatsteProject(Instellingen& instellingen, std::string_view pad) {
+    zetTekstWaarde(instellingen, instelling::LaatsteProject, std::string(pad));
+}
+
+std::string woordenlijstTekst(const Instellingen& instellingen) {
+    return tekstVan(instellingen, instelling::Woordenlijst);
+}
+
+void zetWoordenlijstTekst(Instellingen& instellingen, std::string_view tekst) {
+    zetTekstWaarde(instellingen, instelling::Woordenlijst, std::string(tekst));
+}
+
+std::string stijlTekst(const Instellingen& instellingen, int stijlSoort, int veld) {
+    return tekstVan(instellingen, stijlSleutel(stijlSoort, veld));
+}
+
+void zetStijlTekst(Instellingen& instellingen, int stijlSoort, int veld, std::string_view tekst) {
+    zetTekstWaarde(instellingen, stijlSleutel(stijlSoort, veld), std::string(tekst));
 }
 
 StijlTeksten stijlVoorSoort(const Instellingen& instellingen, int stijlSoort) {

@@ -1,7 +1,9 @@
 #pragma once
 // De instellingen: één geordend JSON-object in "instellingen.json" in de datamap, met hun
 // standaardwaarden, het laden met de twee eenmalige omzettingen en de ingebouwde teksten,
-// het bewaren, de woordenlijst en de lijst van recente verhalen.
+// het bewaren, de woordenlijst en de lijst van recente verhalen. Het venster leest en zet elke
+// instelling met de getypte functies hieronder, niet bij haar sleutel; sleutels die het programma
+// niet kent, blijven in het object staan en gaan mee bij elk bewaren.
 #include <array>
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@ inline constexpr std::string_view NkPersonages = "NkPersonages";
 inline constexpr std::string_view NkAnalyseMaken = "NkAnalyseMaken";
 inline constexpr std::string_view Woordenlijst = "Woordenlijst";
 inline constexpr std::string_view RecenteProjecten = "RecenteProjecten";
+inline constexpr std::string_view Modelserver = "Modelserver";
 }  // namespace instelling
 
 inline constexpr std::string_view INSTELLINGEN_BESTAND = "instellingen.json";
@@ -49,6 +52,40 @@ std::string instellingenPad();
 Instellingen laadInstellingen();
 // Schrijft het bestand; een fout komt alleen in het logboek.
 void bewaarInstellingen(const Instellingen& instellingen);
+
+// De instellingen die aan of uit staan.
+enum class Schakelaar {
+    AutoOpslaan,
+    MeldingKlaar,
+    StijlGebruiken,
+    StijlVermijdAI,
+    NkPlot,
+    NkPersonages,
+    NkAnalyseMaken
+};
+std::string_view sleutelVan(Schakelaar s);
+// Aan als de waarde waar is (zoals waarheidVan leest); ontbreekt ze of is ze onleesbaar, dan uit.
+bool staatAan(const Instellingen& instellingen, Schakelaar s);
+void zetAan(Instellingen& instellingen, Schakelaar s, bool aan);
+
+// Het gekozen model; leeg voor het ingebouwde.
+std::string gekozenModel(const Instellingen& instellingen);
+void zetGekozenModel(Instellingen& instellingen, std::string_view model);
+// De modelserver als "naam:poort"; ontbreekt ze (ze staat niet tussen de standaardwaarden, zodat
+// een instellingenbestand zonder andere server blijft zoals het was) of is ze leeg, dan Ollama op
+// deze computer. Of het adres mag, zegt de modelclient.
+std::string modelServer(const Instellingen& instellingen);
+void zetModelServer(Instellingen& instellingen, std::string_view adres);
+// Het verhaal dat het laatst geopend of bewaard is.
+std::string laatsteProject(const Instellingen& instellingen);
+void zetLaatsteProject(Instellingen& instellingen, std::string_view pad);
+// De woordenlijst zoals de schrijver hem typte (woordenlijst() geeft de losse woorden).
+std::string woordenlijstTekst(const Instellingen& instellingen);
+void zetWoordenlijstTekst(Instellingen& instellingen, std::string_view tekst);
+// Eén van de vier teksten van een schrijfstijl: stijlsoort 0 tot en met 4, veld in de volgorde van
+// STIJL_VELDEN.
+std::string stijlTekst(const Instellingen& instellingen, int stijlSoort, int veld);
+void zetStijlTekst(Instellingen& instellingen, int stijlSoort, int veld, std::string_view tekst);
 
 StijlTeksten stijlVoorSoort(const Instellingen& instellingen, int stijlSoort);
 std::vector<std::string> woordenlijst(const Instellingen& instellingen);

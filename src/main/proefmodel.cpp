@@ -24,6 +24,10 @@ namespace sleutel = gegevens::sleutel;
 
 constexpr std::int64_t WACHTEN_EEN_VERZOEK = 900;
 constexpr std::int64_t WACHTEN_DELEN = 1800;
+// De eigen antwoordgrenzen van de zelftests: het korte sprookje en het plan van zes hoofdstukken.
+// De temperaturen en de andere grenzen zijn die van het venster.
+constexpr std::int64_t SPROOKJE_GRENS = 1300;
+constexpr std::int64_t PLAN_GRENS = 900;
 
 const char* OLLAMA_BESCHRIJVING =
     "Een kleine draak die bang is voor vuur leert toch vuur spuwen om zijn vrienden te redden.";
@@ -81,7 +85,8 @@ class DelenRun {
                    ". Boek gezien: " + waar(schrijver::noemtBoek(DELEN_BESCHRIJVING)) + "\r\n";
         const Stopwatch totaal{o_};
         auto plan = vraag(schrijver::SCHRIJVER_SYSTEEM,
-                          schrijver::planOpdracht(verhaal_, o_.instellingen, o_.nu), 900, 0.7);
+                          schrijver::planOpdracht(verhaal_, o_.instellingen, o_.nu), PLAN_GRENS,
+                          schrijver::PLAN_TEMPERATUUR);
         if (!plan) return fout(plan.error());
         std::string planTekst = schrijver::leesPlan(plan->tekst);
         rapport += "PLAN (" + totaal.seconden() + " s):\r\n" + planTekst + "\r\n\r\n";
@@ -89,8 +94,9 @@ class DelenRun {
 
         if (auto r = schrijfHoofdstuk(rapport); !r) return r;
 
-        auto sam = vraag(schrijver::REDACTEUR_SYSTEEM,
-                         schrijver::samenvattingOpdracht(1, hoofdstuk_), 900, 0.3);
+        auto sam =
+            vraag(schrijver::REDACTEUR_SYSTEEM, schrijver::samenvattingOpdracht(1, hoofdstuk_),
+                  schrijver::SAMENVATTING_GRENS, schrijver::SAMENVATTING_TEMPERATUUR);
         if (!sam) return fout(sam.error());
         auto [samenvatting, feiten] = schrijver::leesSamenvatting(sam->tekst);
         rapport += "\r\nKLAAR na " + totaal.seconden() + " s: " + woorden(hoofdstuk_) + " van " +
@@ -114,7 +120,7 @@ class DelenRun {
             vraag(schrijver::SCHRIJVER_SYSTEEM,
                   schrijver::hoofdstukOpdracht(verhaal_, o_.instellingen,
                                                {.hoofdstuk = 1, .inDelen = inDelen}, o_.nu),
-                  schrijver::EERSTE_DEEL_GRENS, 0.8);
+                  schrijver::EERSTE_DEEL_GRENS, schrijver::HOOFDSTUK_TEMPERATUUR);
         if (!eerste) return fout(eerste.error());
         schrijver::HoofdstukAntwoord a =
             schrijver::leesAntwoord(schrijver::zonderDenken(eerste->tekst));
@@ -141,7 +147,8 @@ class DelenRun {
                                                              .samenvattingBegin = a.samenvatting,
                                                              .ontbrekend = ontbrekend},
                                                             o_.nu),
-                                 schrijver::vervolgAntwoordGrens(ontbrekend), 0.8);
+                                 schrijver::vervolgAntwoordGrens(ontbrekend),
+                                 schrijver::HOOFDSTUK_TEMPERATUUR);
             if (!vervolg) return fout(vervolg.error());
             const std::string nieuw = schrijver::tekstDeel(vervolg->tekst);
             stand.nieuweWoorden = static_cast<std::int64_t>(tekst::telWoorden(nieuw));
@@ -187,8 +194,8 @@ std::string proefOllamaRapport(const ProefOmgeving& o) {
     const Stopwatch verzoek{o};
     auto antwoord =
         o.vraag({model, schrijver::SCHRIJVER_SYSTEEM,
-                 schrijver::hoofdstukOpdracht(v, o.instellingen, {.hoofdstuk = 1}, o.nu), 1300, 0.8,
-                 WACHTEN_EEN_VERZOEK});
+                 schrijver::hoofdstukOpdracht(v, o.instellingen, {.hoofdstuk = 1}, o.nu),
+                 SPROOKJE_GRENS, schrijver::HOOFDSTUK_TEMPERATUUR, WACHTEN_EEN_VERZOEK});
     if (!antwoord) return rapport + "FOUT: " + antwoord.error() + "\r\n";
     schrijver::HoofdstukAntwoord a =
         schrijver::leesAntwoord(schrijver::zonderDenken(antwoord->tekst));
@@ -246,13 +253,18 @@ int schrijfEnSluit(const std::string& pad, const std::string& rapport) {
 
 }  // namespace
 
+ollama::Server productServer() {
+    return {gegevens::modelServer(gegevens::laadInstellingen()), {}};
+}
+
 int proefOllama(const std::string& rapportPad) {
-    return schrijfEnSluit(rapportPad, proefOllamaRapport(modelOmgeving({}, echteKlok())));
+    return schrijfEnSluit(rapportPad,
+                          proefOllamaRapport(modelOmgeving(productServer(), echteKlok())));
 }
 
 int proefDelen(const std::string& rapportPad, std::string_view doelTekst) {
-    return schrijfEnSluit(
-        rapportPad, proefDelenRapport(modelOmgeving({}, echteKlok()), doelVanDelen(doelTekst)));
+    return schrijfEnSluit(rapportPad, proefDelenRapport(modelOmgeving(productServer(), echteKlok()),
+                                                        doelVanDelen(doelTekst)));
 }
 
 std::string proefDelenRapport(const ProefOmgeving& o, std::int64_t doel) {

@@ -52,7 +52,7 @@ std::string proefNakijkenRapport(const ProefOmgeving& o) {
 }
 
 int proefNakijken(const std::string& rapportPad) {
-    const std::string rapport = proefNakijkenRapport(modelOmgeving({}, echteKlok()));
+    const std::string rapport = proefNakijkenRapport(modelOmgeving(productServer(), echteKlok()));
     schrijfRapport(rapportPad, rapport);
     return afsluitcodeVan(rapport);
 }

@@ -37,10 +37,11 @@ Blok begrensd(std::string naam, std::string voor, std::string inhoud, std::size_
 Blok deelBlok(const std::vector<std::string>& delen, std::size_t index, std::string_view opdracht) {
     return {"het tekstdeel",
             BlokSoort::Onaantastbaar,
-            "TEKSTDEEL " + nummer(index + 1) + " VAN " + nummer(delen.size()) + "\n<<<\n",
+            schrijver::aanhalingBegin("TEKSTDEEL " + nummer(index + 1) + " VAN " +
+                                      nummer(delen.size())),
             index < delen.size() ? delen[index] : std::string(),
             0,
-            "\n>>>\n" + std::string(opdracht)};
+            schrijver::aanhalingEind(opdracht)};
 }
 
 void voegStijlToe(NakijkPrompt& p, std::string_view soort, const gegevens::Instellingen& inst) {
@@ -51,20 +52,21 @@ void voegStijlToe(NakijkPrompt& p, std::string_view soort, const gegevens::Inste
 bool voegVerhaalToe(NakijkPrompt& p, const NakijkStaat& staat) {
     auto& blokken = p.prompt.blokken;
     if (tekst::telWoorden(staat.tekst) <= HEEL_VERHAAL_WOORDEN) {
-        blokken.push_back({"je verhaal", BlokSoort::Onaantastbaar, "HET VERHAAL\n<<<\n",
-                           zonderCr(staat.tekst), 0, "\n>>>\n"});
+        blokken.push_back({"je verhaal", BlokSoort::Onaantastbaar,
+                           schrijver::aanhalingBegin("HET VERHAAL"), zonderCr(staat.tekst), 0,
+                           schrijver::aanhalingEind()});
         return false;
     }
-    blokken.push_back(vast("de samenvattingen",
-                           "SAMENVATTING PER DEEL (het verhaal is te lang om in een keer te "
-                           "lezen)\n<<<\n"));
+    blokken.push_back(vast("de samenvattingen", schrijver::aanhalingBegin(
+                                                    "SAMENVATTING PER DEEL (het verhaal is te lang "
+                                                    "om in een keer te lezen)")));
     const auto& s = staat.samenvattingen;
     for (std::size_t i = 0; i < s.size(); ++i)
         blokken.push_back({"de samenvatting van deel " + nummer(i + 1), BlokSoort::Samenvatting,
                            "Deel " + nummer(i + 1) + ": ", s[i], tekst::telWoorden(s[i]),
                            i + 1 < s.size() ? "\r\n" : "",
                            static_cast<std::int64_t>(s.size() - i)});
-    blokken.push_back(vast("de samenvattingen", "\n>>>\n"));
+    blokken.push_back(vast("de samenvattingen", schrijver::aanhalingEind()));
     return true;
 }
 
@@ -139,9 +141,10 @@ std::vector<Blok> stijlBlokken(std::string_view soort, const gegevens::Instellin
                                    "schrijft. Meld ze niet als fout: ",
                                    std::move(woorden), 300, "\n"));
     if (!voorbeeld.empty())
-        blokken.push_back(begrensd("het voorbeeld van je schrijfstijl",
-                                   "Een stukje tekst van de schrijver als voorbeeld:\n<<<\n",
-                                   std::string(voorbeeld), 250, "\n>>>\n"));
+        blokken.push_back(
+            begrensd("het voorbeeld van je schrijfstijl",
+                     schrijver::aanhalingBegin("Een stukje tekst van de schrijver als voorbeeld:"),
+                     std::string(voorbeeld), 250, schrijver::aanhalingEind()));
     blokken.push_back(vast("de schrijfstijl", "\n"));
     return blokken;
 }
@@ -176,8 +179,9 @@ NakijkPrompt bouwNakijkPrompt(int stap, std::string_view soort, const NakijkStaa
             voegStijlToe(p, soort, inst);
             if (voegVerhaalToe(p, staat))
                 blokken.push_back(begrensd(
-                    "het laatste stuk van je verhaal", "HET LAATSTE STUK VAN HET VERHAAL\n<<<\n",
-                    tekst::laatsteWoorden(staat.tekst, 600), 600, "\n>>>\n"));
+                    "het laatste stuk van je verhaal",
+                    schrijver::aanhalingBegin("HET LAATSTE STUK VAN HET VERHAAL"),
+                    tekst::laatsteWoorden(staat.tekst, 600), 600, schrijver::aanhalingEind()));
             blokken.push_back(vast("de opdracht",
                                    "Maak de analyse en geef ideeën om verder te schrijven. "
                                    "Antwoord alleen met JSON."));

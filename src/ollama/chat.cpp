@@ -10,55 +10,26 @@ namespace ollama {
 
 using gegevens::Json;
 
-std::string metWaarde(std::string_view sjabloon, std::string_view waarde) {
-    std::string uit(sjabloon);
-    auto plek = uit.find("{}");
-    if (plek != std::string::npos) uit.replace(plek, 2, waarde);
-    return uit;
-}
-
 namespace {
 
 bool bevat(std::string_view tekst, std::string_view stuk) {
     return tekst.find(stuk) != std::string_view::npos;
 }
 
-// Onder het slot: de wekker, als de toestand nu af is en er nog niet gewekt is. Een gestopt
-// verzoek wekt niemand meer; het venster volgt het dan niet meer.
-Wekker wekkerAlsAf(ChatGedeeld& g) {
-    const bool af = g.toestand.klaar || g.toestand.fout;
-    if (!af || g.gewekt || !g.wekker || g.stop.load()) return {};
-    g.gewekt = true;
-    return g.wekker;
-}
-
-// Buiten het slot. Een wekker die faalt, kost alleen snelheid: de timer vindt het antwoord ook.
-void wek(const Wekker& w) noexcept {
-    try {
-        if (w) w();
-    } catch (...) {
-    }
-}
-
 // Legt de uitkomst van de werkdraad vast, tenzij er gestopt is: een gestopt verzoek legt niets
 // meer vast.
 void legVast(ChatGedeeld& g, const std::optional<std::string>& ruw) {
-    Wekker w;
-    {
-        std::lock_guard<std::mutex> slot(g.slot);
-        if (g.stop.load()) return;
+    werkBij(g, [&](ChatToestand& t) {
         if (ruw)
-            g.toestand.fout = gebruikersFout(*ruw, g.toestand.gestart);
+            t.fout = gebruikersFout(*ruw, t.gestart);
         else
-            g.toestand.klaar = true;
-        w = wekkerAlsAf(g);
-    }
-    wek(w);
+            t.klaar = true;
+    });
 }
 
 // Voegt wat een regel zegt toe aan de toestand; geeft een fout als de regel er een is.
-std::optional<std::string> verwerkRegel(ChatGedeeld& g, std::string_view bytes) {
-    StroomRegel r = leesStroomRegel(bytes);
+std::optional<std::string> verwerkRegel(ChatGedeeld& g, const Protocol& p, std::string_view bytes) {
+    StroomRegel r = p.leesStroomRegel(bytes);
     if (r.fout) return r.fout;
     Wekker w;
     {
@@ -67,6 +38,7 @@ std::optional<std::string> verwerkRegel(ChatGedeeld& g, std::string_view bytes) 
             if (g.toestand.tekst.size() + r.inhoud->size() > MAX_ANTWOORD)
                 return std::string(FOUT_LICHAAM_TE_GROOT);
             g.toestand.tekst += *r.inhoud;
+            if (!r.inhoud->empty()) g.toestand.eersteToken = true;
         }
         if (r.klaar) {
             g.toestand.klaar = true;
@@ -81,43 +53,48 @@ std::optional<std::string> verwerkRegel(ChatGedeeld& g, std::string_view bytes) 
 }
 
 // Het verzoek zelf; de verbinding is dicht als dit terugkeert. Geeft de ruwe fout, als die er is.
-std::optional<std::string> vraag(ChatGedeeld& g, const std::string& lichaam,
-                                 const std::string& adres, int leestijd) {
-    auto antwoord = verstuur("POST", "/api/chat", lichaam, leestijd, &g.vak, adres);
+struct Opdracht {
+    const Protocol* protocol;
+    std::string model, lichaam, adres;
+    int leestijd;
+};
+
+std::optional<std::string> vraag(ChatGedeeld& g, const Opdracht& o) {
+    auto antwoord = verstuur("POST", o.protocol->chatPad(), o.lichaam, o.leestijd, &g.vak, o.adres);
     if (!antwoord) return antwoord.error();
     if (antwoord->status != 200) {
         auto tekst = leesAlles(*antwoord);
-        return statusFout(antwoord->status, tekst ? *tekst : std::string());
+        StatusFout f = o.protocol->statusFout(antwoord->status, tekst ? *tekst : std::string());
+        if (f.modelOntbreekt) {
+            std::lock_guard<std::mutex> slot(g.slot);
+            g.toestand.ontbrekendModel = o.model;
+        }
+        return f.zin;
     }
     {
         std::lock_guard<std::mutex> slot(g.slot);
         g.toestand.gestart = true;
     }
-    return leesStroom(g, *antwoord);
+    return leesStroom(g, *antwoord, *o.protocol);
 }
 
 // Niets mag de draad uit: een onverwachte fout wordt een mislukt verzoek, geen afgebroken
 // programma.
-void werkdraad(std::shared_ptr<ChatGedeeld> g, std::string lichaam, std::string adres,
-               int leestijd) {
+void werkdraad(std::shared_ptr<ChatGedeeld> g, Opdracht o) {
     try {
-        legVast(*g, vraag(*g, lichaam, adres, leestijd));
+        legVast(*g, vraag(*g, o));
     } catch (...) {
-        Wekker w;
         try {
-            std::lock_guard<std::mutex> slot(g->slot);
-            if (!g->stop.load()) g->toestand.fout = std::string(FOUT_INTERN);
-            w = wekkerAlsAf(*g);
+            werkBij(*g, [](ChatToestand& t) { t.fout = std::string(FOUT_INTERN); });
         } catch (...) {
         }
-        wek(w);
     }
     g->afgelopen.store(true);
 }
 
 }  // namespace
 
-std::optional<std::string> leesStroom(ChatGedeeld& g, Antwoord& a) {
+std::optional<std::string> leesStroom(ChatGedeeld& g, Antwoord& a, const Protocol& p) {
     std::string wachtend;
     std::optional<std::string> regelFout;
     auto gelezen = leesBlokken(a, [&](std::string_view blok) {
@@ -130,7 +107,7 @@ std::optional<std::string> leesStroom(ChatGedeeld& g, Antwoord& a) {
             std::memchr(wachtend.data() + oud, '\n', wachtend.size() - oud));
         while (lf) {
             std::size_t eind = static_cast<std::size_t>(lf - wachtend.data()) + 1;
-            regelFout = verwerkRegel(g, std::string_view(wachtend).substr(begin, eind - begin));
+            regelFout = verwerkRegel(g, p, std::string_view(wachtend).substr(begin, eind - begin));
             if (regelFout) return false;
             begin = eind;
             lf = static_cast<const char*>(
@@ -145,17 +122,8 @@ std::optional<std::string> leesStroom(ChatGedeeld& g, Antwoord& a) {
     });
     if (!gelezen) return gelezen.error();
     if (regelFout) return regelFout;
-    if (!wachtend.empty() && !g.stop.load()) return verwerkRegel(g, wachtend);
+    if (!wachtend.empty() && !g.stop.load()) return verwerkRegel(g, p, wachtend);
     return std::nullopt;
-}
-
-ChatToestand ChatTaak::lees() const {
-    std::lock_guard<std::mutex> slot(gedeeld->slot);
-    return gedeeld->toestand;
-}
-
-bool ChatTaak::afgelopen() const {
-    return gedeeld->afgelopen.load();
 }
 
 std::string chatLichaam(std::string_view model, std::string_view systeem,
@@ -176,12 +144,19 @@ std::string chatLichaam(std::string_view model, std::string_view systeem,
 ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::string_view gebruiker,
                       std::int64_t numPredict, double temperatuur, bool json,
                       std::string_view adres) {
+    return startGesprek(ollamaProtocol(),
+                        {std::string(model), systeem, gebruiker, numPredict, temperatuur, json},
+                        adres);
+}
+
+ChatTaak startGesprek(const Protocol& protocol, const ChatVraag& vraag, std::string_view adres) {
     ChatTaak taak{std::make_shared<ChatGedeeld>()};
+    taak.gedeeld->toestand.begin = std::chrono::steady_clock::now();
     try {
-        std::thread(werkdraad, taak.gedeeld,
-                    chatLichaam(model, systeem, gebruiker, numPredict, temperatuur, json),
-                    std::string(adres),
-                    json ? CHAT_LEESTIJD_ZONDER_STROOM_SECONDEN : CHAT_LEESTIJD_SECONDEN)
+        std::thread(
+            werkdraad, taak.gedeeld,
+            Opdracht{&protocol, vraag.model, protocol.chatLichaam(vraag), std::string(adres),
+                     vraag.json ? CHAT_LEESTIJD_ZONDER_STROOM_SECONDEN : CHAT_LEESTIJD_SECONDEN})
             .detach();
     } catch (...) {
         // Geen draad (of geen geheugen voor het lichaam): het verzoek is meteen mislukt.
@@ -193,21 +168,23 @@ ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::str
 }
 
 void stopVerzoek(const ChatTaak& taak) {
-    taak.gedeeld->stop.store(true);
-    taak.gedeeld->vak.sluitAf();
+    taak.stop();
 }
 
-// Is het antwoord er al (of de fout), dan wekt hij meteen; anders wekt de werkdraad één keer,
-// zodra het compleet of mislukt is.
 void zetWekker(const ChatTaak& taak, Wekker wekker) {
-    ChatGedeeld& g = *taak.gedeeld;
-    Wekker w;
-    {
-        std::lock_guard<std::mutex> slot(g.slot);
-        g.wekker = std::move(wekker);
-        w = wekkerAlsAf(g);
-    }
-    wek(w);
+    taak.zetWekker(std::move(wekker));
+}
+
+bool laadmeldingNodig(std::chrono::steady_clock::time_point begin,
+                      std::chrono::steady_clock::time_point nu, bool eersteToken) {
+    return !eersteToken && nu - begin >= std::chrono::seconds(LAADMELDING_NA_SECONDEN);
+}
+
+std::string meldingIn(std::string_view lichaam) {
+    Json j = Json::parse(lichaam.begin(), lichaam.end(), nullptr, false);
+    if (!j.is_object()) return {};
+    auto f = j.find("error");
+    return f != j.end() && f->is_string() ? f->get<std::string>() : std::string();
 }
 
 std::string statusFout(std::uint32_t status, std::string_view lichaam) {
@@ -218,16 +195,19 @@ std::string statusFout(std::uint32_t status, std::string_view lichaam) {
         zin = FOUT_MODEL_KAN_NIET_DRAAIEN;
     else
         zin = FOUT_SCHRIJVEN_MISLUKT;
-    Json j = Json::parse(lichaam.begin(), lichaam.end(), nullptr, false);
-    if (j.is_object()) {
-        auto f = j.find("error");
-        if (f != j.end() && f->is_string() && !f->get_ref<const std::string&>().empty())
-            zin += "\r\n\r\n" + metWaarde(MELDING_VAN_OLLAMA, f->get_ref<const std::string&>());
-    }
+    std::string melding = meldingIn(lichaam);
+    if (!melding.empty()) zin += "\r\n\r\n" + metWaarde(MELDING_VAN_OLLAMA, melding);
     return zin;
 }
 
+bool modelOntbreekt(std::uint32_t status, std::string_view lichaam) {
+    return status == 404 && bevat(meldingIn(lichaam), "not found");
+}
+
 std::string gebruikersFout(std::string_view ruw, bool gestart) {
+    // Alleen een adres uit de instellingen kan onleesbaar zijn; "adres" alleen zegt de schrijver
+    // niets.
+    if (ruw == FOUT_ADRES) return std::string(FOUT_ADRES_INSTELLING);
     if (bevat(ruw, "geen verbinding")) return std::string(FOUT_GEEN_VERBINDING_GEBRUIKER);
     if (!gestart && bevat(ruw, "10054")) return std::string(FOUT_GEEN_VERBINDING_GEBRUIKER);
     // Geen enkel antwoord binnen de leestijd: een Nederlandse zin, geen tekst van het systeem.

@@ -2,16 +2,17 @@
 // Eén vraag aan het taalmodel: een chatverzoek met een systeem- en een gebruikersbericht, op een
 // eigen werkdraad, waarvan het antwoord binnenstroomt in een gedeeld record dat het venster leest
 // terwijl het model nog schrijft. Elke fout wordt één Nederlandse zin voor de gebruiker.
-#include <atomic>
+#include <chrono>
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ollama/achtergrond.h"
+#include "ollama/adres.h"
 #include "ollama/http.h"
+#include "ollama/protocol.h"
+#include "ollama/tekstvorm.h"
 
 namespace ollama {
 
@@ -27,6 +28,9 @@ inline constexpr std::string_view FOUT_GEEN_VERBINDING_GEBRUIKER =
 inline constexpr std::string_view FOUT_ONDERBROKEN =
     "De verbinding met Ollama is onderbroken. Probeer het nog eens.\r\n\r\n({})";
 inline constexpr std::string_view MELDING_VAN_OLLAMA = "Melding van Ollama: {}";
+inline constexpr std::string_view FOUT_ADRES_INSTELLING =
+    "Het adres van de modelserver in de instellingen is niet goed. Kies Opties, Modelserver, en "
+    "vul het opnieuw in.";
 inline constexpr std::string_view FOUT_INTERN =
     "Er ging iets mis bij het verwerken van het antwoord van Ollama.";
 
@@ -50,31 +54,18 @@ struct ChatToestand {
     bool gestart = false;
     bool klaar = false;
     bool afgekapt = false;
+    // De server kent het gevraagde model niet (status 404 met "not found"): de naam, zodat het
+    // venster kan aanbieden het te downloaden. fout heeft dan de gewone zin.
+    std::optional<std::string> ontbrekendModel;
+    // Wanneer het verzoek begon (monotoon), en of er al tekst van het model binnen is.
+    std::chrono::steady_clock::time_point begin{};
+    bool eersteToken = false;
+
+    bool af() const { return klaar || fout.has_value(); }
 };
 
-// Wat de werkdraad aanroept zodra het antwoord compleet of mislukt in de toestand staat, zodat
-// het venster niet op zijn timer hoeft te wachten. Komt van de werkdraad en keert meteen terug.
-using Wekker = std::function<void()>;
-
-// Wat de werkdraad en het venster delen. Wie het laatst klaar is, ruimt het op.
-struct ChatGedeeld {
-    std::mutex slot;
-    ChatToestand toestand;
-    Wekker wekker;        // onder het slot
-    bool gewekt = false;  // onder het slot: één keer wekken per verzoek
-    std::atomic<bool> stop{false};
-    SocketVak vak;
-    std::atomic<bool> afgelopen{false};  // de werkdraad is helemaal klaar
-};
-
-struct ChatTaak {
-    std::shared_ptr<ChatGedeeld> gedeeld;
-
-    // Een kopie van de toestand, genomen onder het slot.
-    ChatToestand lees() const;
-    // De werkdraad heeft zijn laatste stap gedaan en raakt niets meer aan.
-    bool afgelopen() const;
-};
+using ChatGedeeld = Gedeeld<ChatToestand>;
+using ChatTaak = Taak<ChatToestand>;
 
 // Het lichaam van een chatverzoek: compacte JSON met de sleutels in vaste volgorde.
 std::string chatLichaam(std::string_view model, std::string_view systeem,
@@ -86,6 +77,7 @@ std::string chatLichaam(std::string_view model, std::string_view systeem,
 ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::string_view gebruiker,
                       std::int64_t numPredict, double temperatuur, bool json,
                       std::string_view adres = SERVER_ADRES);
+ChatTaak startGesprek(const Protocol& protocol, const ChatVraag& vraag, std::string_view adres);
 // Zet de stopvlag en sluit de socket af; keert meteen terug. Daarna legt de werkdraad niets meer
 // vast en wekt hij niet meer.
 void stopVerzoek(const ChatTaak& taak);
@@ -94,23 +86,32 @@ void zetWekker(const ChatTaak& taak, Wekker wekker);
 
 // Leest het lichaam van een antwoord met status 200 regel voor regel in de gedeelde toestand;
 // geeft de ruwe fout als die er is.
-std::optional<std::string> leesStroom(ChatGedeeld& gedeeld, Antwoord& antwoord);
+std::optional<std::string> leesStroom(ChatGedeeld& gedeeld, Antwoord& antwoord,
+                                      const Protocol& protocol = ollamaProtocol());
 
-// Wat één regel van de stroom zegt.
-struct StroomRegel {
-    std::optional<std::string> fout;  // "Melding van Ollama: ..."
-    std::optional<std::string> inhoud;
-    bool klaar = false;
-    bool afgekapt = false;
-};
-// Een lege regel of een regel die geen JSON is, zegt niets. Ongeldige UTF-8 wordt vervangen.
+// Een regel van Ollama. Een lege regel of een regel die geen JSON is, zegt niets. Ongeldige UTF-8
+// wordt vervangen.
 StroomRegel leesStroomRegel(std::string_view regel);
 
-// Vult "{}" in een vaste tekst.
-std::string metWaarde(std::string_view sjabloon, std::string_view waarde);
+// Na zoveel seconden zonder tekst van het model zegt het venster dat het model geladen wordt.
+inline constexpr int LAADMELDING_NA_SECONDEN = 8;
+inline constexpr std::string_view LAADMELDING =
+    "Het model wordt geladen. De eerste keer na het starten duurt dat even.";
+// Of de laadmelding nu hoort: nog geen tekst van het model, en het verzoek loopt al acht
+// seconden of langer.
+bool laadmeldingNodig(std::chrono::steady_clock::time_point begin,
+                      std::chrono::steady_clock::time_point nu, bool eersteToken);
 
-// De zin voor de gebruiker bij een antwoord met een andere status dan 200.
+// De vraag als het model niet op de server staat; {} is de naam.
+inline constexpr std::string_view VRAAG_MODEL_DOWNLOADEN =
+    "Het model {} staat niet op deze computer. Wil je het nu downloaden?";
+
+// De zin voor de gebruiker bij een antwoord van Ollama met een andere status dan 200.
 std::string statusFout(std::uint32_t status, std::string_view lichaam);
+// Of dat antwoord zegt dat het model er niet is: status 404 met "not found" in de melding.
+bool modelOntbreekt(std::uint32_t status, std::string_view lichaam);
+// De melding van Ollama in een foutlichaam ({"error": "..."}); leeg als die er niet is.
+std::string meldingIn(std::string_view lichaam);
 // Maakt van een ruwe fout de zin voor de gebruiker.
 std::string gebruikersFout(std::string_view ruw, bool gestart);
 

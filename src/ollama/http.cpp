@@ -12,46 +12,6 @@ namespace {
 
 constexpr int VERBINDEN_MS = 3000;
 
-struct Adres {
-    std::uint32_t ipv4 = 0;  // netwerkvolgorde
-    std::uint16_t poort = 0;
-};
-
-std::optional<unsigned> leesDecimaal(std::string_view s, unsigned grootst) {
-    if (s.empty() || s.size() > 5) return std::nullopt;
-    unsigned w = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        w = w * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (w > grootst) return std::nullopt;
-    return w;
-}
-
-// "a.b.c.d:poort", niets anders.
-std::optional<Adres> leesAdres(std::string_view tekst) {
-    auto dubbelepunt = tekst.rfind(':');
-    if (dubbelepunt == std::string_view::npos) return std::nullopt;
-    auto poort = leesDecimaal(tekst.substr(dubbelepunt + 1), 65535);
-    if (!poort) return std::nullopt;
-    std::string_view ip = tekst.substr(0, dubbelepunt);
-    unsigned char bytes[4];
-    for (int i = 0; i < 4; ++i) {
-        auto punt = i < 3 ? ip.find('.') : ip.size();
-        if (punt == std::string_view::npos) return std::nullopt;
-        std::string_view deel = ip.substr(0, punt);
-        if (deel.size() > 3 || (deel.size() > 1 && deel[0] == '0')) return std::nullopt;
-        auto w = leesDecimaal(deel, 255);
-        if (!w) return std::nullopt;
-        bytes[i] = static_cast<unsigned char>(*w);
-        ip.remove_prefix(i < 3 ? punt + 1 : punt);
-    }
-    Adres a;
-    std::memcpy(&a.ipv4, bytes, 4);
-    a.poort = static_cast<std::uint16_t>(*poort);
-    return a;
-}
-
 class SocketBron : public Bron {
   public:
     SocketBron(systeem::Socket s, SocketVak* vak) : socket_(std::move(s)), vak_(vak) {}
@@ -257,10 +217,12 @@ Uitkomst<std::string_view> Antwoord::leesBlok(std::size_t hoogstens) {
     return blok;
 }
 
-std::string verzoekBytes(std::string_view methode, std::string_view pad, std::string_view lichaam) {
+std::string verzoekBytes(std::string_view methode, std::string_view pad, std::string_view lichaam,
+                         std::string_view host) {
     std::string uit;
     uit.reserve(160 + lichaam.size());
-    uit.append(methode).append(" ").append(pad).append(" HTTP/1.1\r\nHost: localhost:11434\r\n");
+    uit.append(methode).append(" ").append(pad).append(" HTTP/1.1\r\nHost: ");
+    uit.append(host).append("\r\n");
     uit.append("Content-Type: application/json\r\nContent-Length: ");
     uit.append(std::to_string(lichaam.size())).append("\r\nConnection: close\r\n\r\n");
     uit.append(lichaam);
@@ -270,8 +232,8 @@ std::string verzoekBytes(std::string_view methode, std::string_view pad, std::st
 Uitkomst<Antwoord> verstuur(std::string_view methode, std::string_view pad,
                             std::string_view lichaam, int leesTijdslimietSeconden, SocketVak* vak,
                             std::string_view adres) {
-    auto doel = leesAdres(adres);
-    if (!doel) return fout(std::string(FOUT_ADRES));
+    auto doel = bepaalDoel(adres);
+    if (!doel) return fout(doel.error().vorm ? std::string(FOUT_ADRES) : doel.error().tekst);
     auto socket = systeem::verbindTcp(doel->ipv4, doel->poort, VERBINDEN_MS);
     if (!socket) return fout(std::string(FOUT_GEEN_VERBINDING));
     systeem::zetOntvangTijdslimiet(*socket, leesTijdslimietSeconden * 1000);
@@ -280,7 +242,8 @@ Uitkomst<Antwoord> verstuur(std::string_view methode, std::string_view pad,
         vak->plaats(kopie ? std::move(*kopie) : systeem::Socket());
     }
     // Kop en lichaam in één keer: het zijn dezelfde bytes als twee schrijfacties na elkaar.
-    auto verstuurd = systeem::verstuurAlles(*socket, verzoekBytes(methode, pad, lichaam));
+    auto verstuurd =
+        systeem::verstuurAlles(*socket, verzoekBytes(methode, pad, lichaam, doel->hostKop));
     if (!verstuurd) return fout(verstuurd.error().tekst);
     return leesKop(std::make_unique<SocketBron>(std::move(*socket), vak));
 }

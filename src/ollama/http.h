@@ -1,7 +1,8 @@
 #pragma once
-// Een kleine HTTP/1.1-client voor de lokale Ollama-server: één verzoek per verbinding, een vaste
-// kop, een statusregel en koppen die net genoeg gelezen worden, en een lichaam dat blok voor blok
-// of in zijn geheel wordt doorgegeven. Een andere draad kan een wachtend verzoek afbreken.
+// Een kleine HTTP/1.1-client voor de modelserver: één verzoek per verbinding, een vaste kop, een
+// statusregel en koppen die net genoeg gelezen worden, en een lichaam dat blok voor blok of in
+// zijn geheel wordt doorgegeven. Een andere draad kan een wachtend verzoek afbreken. Het adres
+// gaat eerst langs de regel van adres.h: alleen deze computer of een computer thuis.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -10,13 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "ollama/adres.h"
 #include "systeem/socket.h"
 #include "systeem/uitkomst.h"
 
 namespace ollama {
-
-// Het adres van de server van het product. Tests geven een ander adres mee.
-inline constexpr std::string_view SERVER_ADRES = "127.0.0.1:11434";
 
 inline constexpr std::size_t BLOKGROOTTE = 8192;
 // Grenzen tegen een server die onzin stuurt: geen regel, blok of lichaam groeit onbeperkt.
@@ -98,6 +97,8 @@ class Antwoord {
 // Geeft true om door te gaan, false om te stoppen (dat is geen fout).
 using BlokVerwerker = std::function<bool(std::string_view blok)>;
 
+// Een onleesbaar adres geeft "adres"; een adres dat de regel weigert, of een naam die niet
+// gevonden wordt, geeft de zin die zegt waarom.
 Uitkomst<Antwoord> verstuur(std::string_view methode, std::string_view pad,
                             std::string_view lichaam, int leesTijdslimietSeconden,
                             SocketVak* vak = nullptr, std::string_view adres = SERVER_ADRES);
@@ -107,7 +108,9 @@ Uitkomst<void> leesBlokken(Antwoord& antwoord, const BlokVerwerker& verwerk);
 Uitkomst<std::string> leesAlles(Antwoord& antwoord);
 Uitkomst<std::string> leesRegel(Antwoord& antwoord);
 
-// Het verzoek zoals het over de lijn gaat: kop en lichaam.
-std::string verzoekBytes(std::string_view methode, std::string_view pad, std::string_view lichaam);
+// Het verzoek zoals het over de lijn gaat: kop en lichaam. De Host-kop noemt de gekozen server;
+// voor de server van het product is dat "localhost:11434".
+std::string verzoekBytes(std::string_view methode, std::string_view pad, std::string_view lichaam,
+                         std::string_view host = "localhost:11434");
 
 }  // namespace ollama

@@ -1,12 +1,12 @@
 #include "ollama/server.h"
 
-#include "gegevens/json.h"
+#include <thread>
+
+#include "ollama/http.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 
 namespace ollama {
-
-using gegevens::Json;
 
 namespace {
 
@@ -29,40 +29,111 @@ bool isProgramma(const std::string& pad) {
 
 }  // namespace
 
-ModelLijst modelLijst(std::string_view adres) {
-    auto antwoord = verstuur("GET", "/api/tags", "", LIJST_LEESTIJD_SECONDEN, nullptr, adres);
+ModelDetails modelDetails(std::string_view adres, SocketVak* vak) {
+    const Protocol& p = ollamaProtocol();
+    auto antwoord = verstuur("GET", p.lijstPad(), "", LIJST_LEESTIJD_SECONDEN, vak, adres);
     if (!antwoord || antwoord->status != 200) return std::nullopt;
     auto lichaam = leesAlles(*antwoord);
     if (!lichaam) return std::nullopt;
-    Json j = Json::parse(*lichaam, nullptr, false);
-    if (j.is_discarded()) return std::nullopt;
+    return p.leesModellen(*lichaam);
+}
+
+std::vector<std::string> namenVan(const std::vector<ModelInfo>& modellen) {
     std::vector<std::string> namen;
-    if (!j.is_object()) return namen;
-    auto modellen = j.find("models");
-    if (modellen == j.end() || !modellen->is_array()) return namen;
-    for (const Json& m : *modellen) {
-        if (!m.is_object()) continue;
-        auto naam = m.find("name");
-        if (naam != m.end() && naam->is_string()) namen.push_back(naam->get<std::string>());
-    }
+    for (const ModelInfo& m : modellen) namen.push_back(m.naam);
     return namen;
 }
 
-ModelLijst zorgVoorServer(const Server& server) {
-    if (auto lijst = modelLijst(server.adres)) return lijst;
+ModelLijst modelLijst(std::string_view adres) {
+    auto details = modelDetails(adres);
+    if (!details) return std::nullopt;
+    return namenVan(*details);
+}
+
+namespace {
+
+using ServerGedeeld = Gedeeld<ServerToestand>;
+
+void zet(ServerGedeeld& g, ServerFase fase, int poging = 0) {
+    werkBij(g, [&](ServerToestand& t) {
+        t.fase = fase;
+        t.poging = poging;
+    });
+}
+
+void eindig(ServerGedeeld& g, ServerUitslag uitslag, ModelDetails modellen = std::nullopt,
+            std::optional<std::string> fout = std::nullopt) {
+    werkBij(g, [&](ServerToestand& t) {
+        t.fase = ServerFase::Klaar;
+        t.uitslag = uitslag;
+        t.modellen = std::move(modellen);
+        t.fout = std::move(fout);
+    });
+}
+
+// Een seconde tussen twee pogingen; true als er gestopt is.
+bool wachtEven(ServerGedeeld& g, const Server& server) {
+    if (!server.wacht) return wachtOfStop(g, START_WACHT_MS);
+    server.wacht(START_WACHT_MS);
+    return g.stop.load();
+}
+
+// Het werk zelf, op de draad die het krijgt. Na een stop legt het niets meer vast.
+void controleer(ServerGedeeld& g, const Server& server) {
+    auto doel = bepaalDoel(server.adres);
+    if (!doel) return eindig(g, ServerUitslag::Geweigerd, std::nullopt, doel.error().tekst);
+    if (auto lijst = modelDetails(server.adres, &g.vak))
+        return eindig(g, ServerUitslag::Antwoordt, std::move(lijst));
+    if (g.stop.load()) return;
+    // Een andere computer start dit programma niet; daar moet Ollama zelf draaien.
+    if (!doel->lokaal) return eindig(g, ServerUitslag::GeenAntwoord);
+    zet(g, ServerFase::Starten);
     auto programma = vindServer();
-    if (!programma) return std::nullopt;
-    (void)systeem::startProces(*programma, "serve");
-    ModelLijst lijst;
-    for (int poging = 0; poging < START_POGINGEN; ++poging) {
-        if (server.wacht)
-            server.wacht(1000);
-        else
-            systeem::slaap(1000);
-        lijst = modelLijst(server.adres);
-        if (lijst) break;
+    if (!programma) return eindig(g, ServerUitslag::NietGevonden);
+    bool gestart = systeem::startProces(*programma, "serve");
+    werkBij(g, [&](ServerToestand& t) { t.gestart = gestart; });
+    for (int poging = 1; poging <= START_POGINGEN; ++poging) {
+        zet(g, ServerFase::Wachten, poging);
+        if (wachtEven(g, server)) return;
+        if (auto lijst = modelDetails(server.adres, &g.vak))
+            return eindig(g, ServerUitslag::Antwoordt, std::move(lijst));
+        if (g.stop.load()) return;
     }
-    return lijst;
+    eindig(g, ServerUitslag::GeenAntwoord);
+}
+
+void serverDraad(std::shared_ptr<ServerGedeeld> g, Server server) {
+    try {
+        controleer(*g, server);
+    } catch (...) {
+        try {
+            eindig(*g, ServerUitslag::GeenAntwoord);
+        } catch (...) {
+        }
+    }
+    g->afgelopen.store(true);
+}
+
+}  // namespace
+
+ServerTaak startServerTaak(Server server) {
+    ServerTaak taak{std::make_shared<ServerGedeeld>()};
+    try {
+        std::thread(serverDraad, taak.gedeeld, std::move(server)).detach();
+    } catch (...) {
+        std::lock_guard<std::mutex> slot(taak.gedeeld->slot);
+        taak.gedeeld->toestand.fase = ServerFase::Klaar;
+        taak.gedeeld->toestand.uitslag = ServerUitslag::GeenAntwoord;
+        taak.gedeeld->afgelopen.store(true);
+    }
+    return taak;
+}
+
+ModelLijst zorgVoorServer(const Server& server) {
+    ServerGedeeld g;
+    controleer(g, server);
+    if (g.toestand.uitslag != ServerUitslag::Antwoordt || !g.toestand.modellen) return std::nullopt;
+    return namenVan(*g.toestand.modellen);
 }
 
 std::vector<std::string> splitsZoekpad(std::string_view zoekpad) {

@@ -11,6 +11,8 @@ namespace schrijver {
 
 namespace {
 
+constexpr std::string_view AANHALING_OPEN = "<<<", AANHALING_DICHT = ">>>";
+
 // De tokenizers van de gangbare lokale modellen (gemma3, llama3, qwen2.5, mistral) maken van
 // Nederlands proza ongeveer 3 tot 4 bytes per token; namen, getallen en regeleinden vallen eerder
 // in kleinere stukken. We rekenen met de onderkant: een schatting die te hoog uitvalt kost hooguit
@@ -153,6 +155,22 @@ void PromptBouwer::regel(std::string_view t) {
 
 void PromptBouwer::leeg() {
     vastBlok().inhoud += "\r\n";
+}
+
+void PromptBouwer::aanhalingOpen() {
+    regel(AANHALING_OPEN);
+}
+
+void PromptBouwer::aanhalingDicht() {
+    regel(AANHALING_DICHT);
+}
+
+std::string aanhalingBegin(std::string_view kop) {
+    return std::string(kop) + "\n" + std::string(AANHALING_OPEN) + "\n";
+}
+
+std::string aanhalingEind(std::string_view daarna) {
+    return "\n" + std::string(AANHALING_DICHT) + "\n" + std::string(daarna);
 }
 
 void PromptBouwer::krimpbaar(Blok blok, bool leegErna) {

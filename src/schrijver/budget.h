@@ -38,6 +38,12 @@ struct Prompt {
 };
 
 std::string blokTekst(const Blok& blok);
+
+// Aangehaalde tekst staat tussen "<<<" en ">>>", elk op een eigen regel: zo ziet het model waar de
+// tekst begint en eindigt. In blokken met LF-regels gaat "{kop}\n<<<\n" ervoor en
+// "\n>>>\n{daarna}" erna; PromptBouwer heeft er regels voor.
+std::string aanhalingBegin(std::string_view kop);
+std::string aanhalingEind(std::string_view daarna = {});
 // De blokken achter elkaar: de gebruikersprompt zoals hij verstuurd wordt.
 std::string samengesteld(const Prompt& prompt);
 
@@ -53,6 +59,9 @@ class PromptBouwer {
     void begin(std::string_view naam, std::string voor = {});
     void regel(std::string_view tekst);
     void leeg();
+    // De regels "<<<" en ">>>" om aangehaalde tekst.
+    void aanhalingOpen();
+    void aanhalingDicht();
     // Een regel met een krimpbare inhoud: voor + de eerste `grens` woorden + CR LF (+ een lege
     // regel erachter als leegErna).
     void samenvatting(std::string_view naam, std::string voor, std::string inhoud,

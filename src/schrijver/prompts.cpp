@@ -1,5 +1,7 @@
 #include "schrijver/prompts.h"
 
+#include <algorithm>
+
 #include "gegevens/hoofdstukken.h"
 #include "gegevens/tijdstempel.h"
 #include "schrijver/antwoord.h"
@@ -156,10 +158,10 @@ void schrijfstijl(PromptBouwer& o, const Instellingen& inst, std::string_view so
             "Hieronder staat een stuk tekst dat de schrijver zelf geschreven heeft. Neem de "
             "toon, het ritme, de zinslengte en de woordkeuze over. Kopieer geen zinnen en geen "
             "gebeurtenissen uit dit voorbeeld.");
-        o.regel("<<<");
+        o.aanhalingOpen();
         o.begrensd("het voorbeeld van je schrijfstijl", "", std::move(voorbeeld),
                    stijl::MAX_VOORBEELDWOORDEN, false);
-        o.regel(">>>");
+        o.aanhalingDicht();
     }
     o.leeg();
 }
@@ -238,9 +240,9 @@ void uitvoerIndeling(PromptBouwer& o) {
 void herschrijfOpdracht(PromptBouwer& o, const HoofdstukVraag& q, const std::string& nr) {
     o.regel("Dit is de huidige versie van hoofdstuk " + nr +
             ", die de schrijver wil laten aanpassen:");
-    o.regel("<<<");
+    o.aanhalingOpen();
     o.onaantastbaar("het hoofdstuk dat herschreven wordt", schoon(q.huidigeTekst));
-    o.regel(">>>");
+    o.aanhalingDicht();
     if (std::string opmerking = schoon(q.opmerking); !opmerking.empty()) {
         o.begin("je opmerking", "Opmerking van de schrijver: ");
         o.regel(opmerking);
@@ -251,6 +253,10 @@ void herschrijfOpdracht(PromptBouwer& o, const HoofdstukVraag& q, const std::str
 }
 
 }  // namespace
+
+std::int64_t planGrens(std::int64_t hoofdstukken) {
+    return std::clamp<std::int64_t>(80 * hoofdstukken + 400, 800, 6000);
+}
 
 std::string_view stijlSoort(std::string_view soort) {
     return gegevens::STIJL_SOORTEN[static_cast<std::size_t>(gegevens::stijlSoortIndex(soort))];
@@ -395,14 +401,14 @@ Prompt vervolgPrompt(const Verhaal& v, const Instellingen& inst, const VervolgVr
         o.samenvatting("de samenvatting van het begin van hoofdstuk " + nr,
                        "Samenvatting van het begin: ", std::move(samenvatting), 200, 0, false);
         o.regel("De laatste stukken tekst tot nu toe:");
-        o.regel("<<<");
+        o.aanhalingOpen();
         o.onaantastbaar(
             naam, totNu >= 701 ? tekst::laatsteWoorden(q.tekstTotNu, 700) : schoon(q.tekstTotNu));
     } else {
-        o.regel("<<<");
+        o.aanhalingOpen();
         o.onaantastbaar(naam, schoon(q.tekstTotNu));
     }
-    o.regel(">>>");
+    o.aanhalingDicht();
     o.leeg();
     o.regel("OPDRACHT");
     o.regel("Schrijf verder waar je gebleven was in hoofdstuk " + nr + " van " +
@@ -457,10 +463,10 @@ Prompt samenvattingPrompt(std::int64_t hoofdstuk, std::string_view tekst) {
     PromptBouwer o;
     o.begin("de opdracht");
     o.regel("Hieronder staat hoofdstuk " + getal(hoofdstuk) + " van een verhaal.");
-    o.regel("<<<");
+    o.aanhalingOpen();
     o.onaantastbaar("het hoofdstuk dat samengevat wordt",
                     tekst::eersteWoorden(tekst::bijgesneden(tekst), 5000));
-    o.regel(">>>");
+    o.aanhalingDicht();
     o.leeg();
     o.regel("OPDRACHT");
     o.regel("Vat dit hoofdstuk samen en noem de nieuwe vaststaande feiten.");

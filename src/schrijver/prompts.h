@@ -3,6 +3,8 @@
 // hoofdstuk, een vervolgdeel, het plan en een samenvatting. Zuivere functies van het verhaal, de
 // instellingen en wat de aanroeper meegeeft; elke toegevoegde regel eindigt op CR LF. Elke prompt
 // bestaat als lijst van blokken (voor het contextbudget) en als tekst (de blokken achter elkaar).
+// Ook de temperatuur en de antwoordgrens (num_predict) waarmee elke prompt gevraagd wordt; die van
+// een hoofdstuk en zijn delen staan in delen.h.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -22,6 +24,16 @@ std::string_view stijlSoort(std::string_view soort);
 std::string_view soortBeschrijving(std::string_view soort);
 // De schrijfregels tegen taalmodeltaal voor een stijlsoort (index in gegevens::STIJL_SOORTEN).
 std::span<const std::string_view> schrijfregels(int stijlSoort);
+
+// Een hoofdstuk, een vervolgdeel of een herschrijving: met SCHRIJVER_SYSTEEM.
+inline constexpr double HOOFDSTUK_TEMPERATUUR = 0.8;
+// Het hoofdstukplan: met SCHRIJVER_SYSTEEM.
+inline constexpr double PLAN_TEMPERATUUR = 0.7;
+// De samenvatting van een hoofdstuk in delen: met REDACTEUR_SYSTEEM.
+inline constexpr double SAMENVATTING_TEMPERATUUR = 0.3;
+inline constexpr std::int64_t SAMENVATTING_GRENS = 900;
+// num_predict van het plan: 80 per hoofdstuk plus 400, binnen 800..6000.
+std::int64_t planGrens(std::int64_t hoofdstukken);
 
 inline constexpr std::string_view STIJL_HERSCHRIJF_OPMERKING =
     "Herschrijf dit hoofdstuk volledig in de schrijfstijl van de schrijver (zie SCHRIJFSTIJL VAN "

@@ -1,11 +1,12 @@
 #pragma once
-// Sockets voor de naad met het systeem: een IPv4-TCP-client met tijdslimiet op verbinden en
-// ontvangen, en afsluiten vanuit een andere draad. Fouten dragen de Winsock-code, ook op POSIX,
-// zodat de teksten op beide systemen gelijk zijn ("... (os error 10054)").
+// Sockets voor de naad: een IPv4-TCP-client met tijdslimiet op verbinden en ontvangen, afsluiten
+// vanuit een andere draad en een computernaam opzoeken. Fouten dragen de Winsock-code, ook op
+// POSIX, zodat de teksten op beide systemen gelijk zijn ("... (os error 10054)").
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "systeem/uitkomst.h"
 
@@ -65,5 +66,9 @@ SocketUitkomst<void> verstuurAlles(const Socket& s, std::string_view bytes);
 SocketUitkomst<std::size_t> ontvang(const Socket& s, char* buffer, std::size_t ruimte);
 // Sluit beide richtingen af; een ontvangst die wacht, keert dan terug.
 void sluitAf(const Socket& s);
+
+// De IPv4-adressen (vier bytes in netwerkvolgorde) van een computernaam, zoals het systeem ze
+// opzoekt (hosts-bestand, DNS, de namen in het eigen netwerk). De fout is de tekst van het systeem.
+Uitkomst<std::vector<std::uint32_t>> zoekIpv4(const std::string& naam);
 
 }  // namespace systeem

@@ -2,6 +2,7 @@
 // de teksten die het programma doorzoekt ("10054") op Linux hetzelfde zijn als op Windows.
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -142,6 +143,21 @@ SocketUitkomst<std::size_t> ontvang(const Socket& s, char* buffer, std::size_t r
 
 void sluitAf(const Socket& s) {
     (void)::shutdown(fd(s), SHUT_RDWR);
+}
+
+Uitkomst<std::vector<std::uint32_t>> zoekIpv4(const std::string& naam) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* lijst = nullptr;
+    int r = ::getaddrinfo(naam.c_str(), nullptr, &hints, &lijst);
+    if (r != 0) return fout(std::string(::gai_strerror(r)) + " (" + std::to_string(r) + ")");
+    std::vector<std::uint32_t> adressen;
+    for (addrinfo* a = lijst; a; a = a->ai_next)
+        if (a->ai_family == AF_INET && a->ai_addr)
+            adressen.push_back(reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr.s_addr);
+    ::freeaddrinfo(lijst);
+    return adressen;
 }
 
 }  // namespace systeem

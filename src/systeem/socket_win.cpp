@@ -7,6 +7,7 @@
 
 #include "systeem/socket.h"
 #include "systeem/systeemfout_win.h"
+#include "systeem/utf16.h"
 
 namespace systeem {
 
@@ -130,6 +131,22 @@ SocketUitkomst<std::size_t> ontvang(const Socket& s, char* buffer, std::size_t r
 
 void sluitAf(const Socket& s) {
     (void)shutdown(sok(s), SD_BOTH);
+}
+
+Uitkomst<std::vector<std::uint32_t>> zoekIpv4(const std::string& naam) {
+    if (!startWinsock()) return fout(windowsFoutTekst(static_cast<DWORD>(WSAGetLastError())));
+    ADDRINFOW hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    ADDRINFOW* lijst = nullptr;
+    if (GetAddrInfoW(breed(naam).c_str(), nullptr, &hints, &lijst) != 0)
+        return fout(windowsFoutTekst(static_cast<DWORD>(WSAGetLastError())));
+    std::vector<std::uint32_t> adressen;
+    for (ADDRINFOW* a = lijst; a; a = a->ai_next)
+        if (a->ai_family == AF_INET && a->ai_addr)
+            adressen.push_back(reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr.s_addr);
+    FreeAddrInfoW(lijst);
+    return adressen;
 }
 
 }  // namespace systeem

@@ -63,6 +63,10 @@ struct Tijdstip {
 Tijdstip lokaleTijd();
 void slaap(int milliseconden);
 
+// --- de computer ---
+// Het fysieke werkgeheugen in bytes; geen waarde als het systeem het niet zegt.
+std::optional<std::uint64_t> totaalGeheugen();
+
 // --- processen en shell ---
 // Start een programma met één argument, zonder consolevenster en zonder te wachten.
 bool startProces(const std::string& programma, const std::string& argument);

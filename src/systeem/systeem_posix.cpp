@@ -2,6 +2,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysinfo.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -230,6 +231,12 @@ void slaap(int milliseconden) {
     };
     while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
     }
+}
+
+std::optional<std::uint64_t> totaalGeheugen() {
+    struct sysinfo info {};
+    if (::sysinfo(&info) != 0 || info.totalram == 0) return std::nullopt;
+    return static_cast<std::uint64_t>(info.totalram) * std::max<std::uint64_t>(info.mem_unit, 1);
 }
 
 bool startProces(const std::string& programma, const std::string& argument) {

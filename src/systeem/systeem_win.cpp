@@ -273,6 +273,13 @@ void slaap(int milliseconden) {
     Sleep(static_cast<DWORD>(milliseconden));
 }
 
+std::optional<std::uint64_t> totaalGeheugen() {
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status) || status.ullTotalPhys == 0) return std::nullopt;
+    return status.ullTotalPhys;
+}
+
 bool startProces(const std::string& programma, const std::string& argument) {
     std::wstring opdracht = L"\"" + breed(programma) + L"\" " + breed(argument);
     STARTUPINFOW si{};

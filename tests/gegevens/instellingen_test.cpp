@@ -98,6 +98,57 @@ TEST(Instellingen, BewarenEnLaden) {
     EXPECT_EQ(instellingenPad(), map / "Inktvonk/instellingen.json");
 }
 
+// Het venster leest en zet instellingen alleen zo: een aan/uit-instelling leest als waarheidVan
+// (ontbrekend of onleesbaar is uit), een tekst als tekstVan, en zetten vervangt de waarde op de
+// plaats van haar sleutel, zodat onbekende sleutels en de volgorde een bewaring overleven.
+TEST(Instellingen, GetypteToegang) {
+    testhulp::TestMap map;
+    testhulp::Omgeving appdata("APPDATA", map.pad());
+    const std::pair<Schakelaar, const char*> schakelaars[] = {
+        {Schakelaar::AutoOpslaan, "AutoOpslaan"},
+        {Schakelaar::MeldingKlaar, "MeldingKlaar"},
+        {Schakelaar::StijlGebruiken, "StijlGebruiken"},
+        {Schakelaar::StijlVermijdAI, "StijlVermijdAI"},
+        {Schakelaar::NkPlot, "NkPlot"},
+        {Schakelaar::NkPersonages, "NkPersonages"},
+        {Schakelaar::NkAnalyseMaken, "NkAnalyseMaken"},
+    };
+    Instellingen i = uit(R"({"Proef": 1, "AutoOpslaan": "ja", "MeldingKlaar": 0.5, "Model": 3})");
+    EXPECT_TRUE(staatAan(i, Schakelaar::AutoOpslaan));
+    EXPECT_FALSE(staatAan(i, Schakelaar::MeldingKlaar));
+    EXPECT_EQ(gekozenModel(i), "3");
+    for (const auto& [schakelaar, sleutel] : schakelaars) {
+        SCOPED_TRACE(sleutel);
+        zetAan(i, schakelaar, false);
+        EXPECT_EQ(i[sleutel], false);
+        EXPECT_FALSE(staatAan(i, schakelaar));
+        zetAan(i, schakelaar, true);
+        EXPECT_EQ(i[sleutel], true);
+        Instellingen zonder = i;
+        zonder.erase(sleutel);
+        EXPECT_FALSE(staatAan(zonder, schakelaar));
+    }
+    zetGekozenModel(i, "gemma3:4b");
+    zetLaatsteProject(i, "/verhalen/a.verhaal");
+    zetWoordenlijstTekst(i, "Anna, Bo");
+    zetStijlTekst(i, 1, 2, "zeg maar");
+    bewaarInstellingen(i);
+
+    const Instellingen terug = laadInstellingen();
+    std::vector<std::string> sleutels;
+    for (const auto& [k, w] : terug.items()) sleutels.push_back(k);
+    EXPECT_EQ(sleutels[1], "AutoOpslaan");
+    EXPECT_EQ(sleutels.back(), "Proef");
+    EXPECT_EQ(terug["Proef"], 1);
+    EXPECT_EQ(gekozenModel(terug), "gemma3:4b");
+    EXPECT_EQ(laatsteProject(terug), "/verhalen/a.verhaal");
+    EXPECT_EQ(woordenlijstTekst(terug), "Anna, Bo");
+    EXPECT_EQ(tekstVan(terug, "StijlColumnVaak"), "zeg maar");
+    EXPECT_EQ(stijlTekst(terug, 1, 2), "zeg maar");
+    for (const auto& [schakelaar, sleutel] : schakelaars)
+        EXPECT_TRUE(staatAan(terug, schakelaar)) << sleutel;
+}
+
 TEST(RecenteVerhalen, Regels) {
     Instellingen i = standaardInstellingen();
     for (int n = 1; n <= 9; ++n)

@@ -24,11 +24,22 @@ std::string samen(const std::vector<std::string>& lijst) {
     return uit;
 }
 
-std::string verwachteKop(const Verzoek& v) {
-    return v.methode + " " + v.pad +
-           " HTTP/1.1\r\nHost: localhost:11434\r\nContent-Type: application/json\r\n"
-           "Content-Length: " +
+std::string verwachteKop(const Verzoek& v, std::string_view host) {
+    return v.methode + " " + v.pad + " HTTP/1.1\r\nHost: " + std::string(host) +
+           "\r\nContent-Type: application/json\r\nContent-Length: " +
            std::to_string(v.lichaam.size()) + "\r\nConnection: close\r\n\r\n";
+}
+
+// {"model":naam} voor verwijderen, {"model":naam,"stream":true} voor downloaden.
+void controleerModelVraag(const std::string& lichaam, bool metStroom,
+                          std::vector<std::string>& fouten) {
+    Json j = Json::parse(lichaam, nullptr, false);
+    std::vector<std::string> volgorde{"model"};
+    if (metStroom) volgorde.push_back("stream");
+    if (!j.is_object() || j.dump() != lichaam || sleutels(j) != volgorde ||
+        !j["model"].is_string() || (metStroom && j["stream"] != true))
+        fouten.push_back("het lichaam is niet " + samen(volgorde) +
+                         " in compacte JSON: " + lichaam);
 }
 
 void controleerChat(const std::string& lichaam, std::vector<std::string>& fouten) {
@@ -74,14 +85,18 @@ void controleerChat(const std::string& lichaam, std::vector<std::string>& fouten
 
 }  // namespace
 
-std::vector<std::string> controleerVerzoek(const Verzoek& v) {
+std::vector<std::string> controleerVerzoek(const Verzoek& v, std::string_view host) {
     std::vector<std::string> fouten;
-    if (v.kop != verwachteKop(v)) fouten.push_back("de kop wijkt af: " + v.kop);
+    if (v.kop != verwachteKop(v, host)) fouten.push_back("de kop wijkt af: " + v.kop);
     if (v.methode == "POST" && v.pad == "/api/chat")
         controleerChat(v.lichaam, fouten);
     else if (v.methode == "GET" && v.pad == "/api/tags") {
         if (!v.lichaam.empty()) fouten.push_back("GET met een lichaam");
-    } else
+    } else if (v.methode == "POST" && v.pad == "/api/pull")
+        controleerModelVraag(v.lichaam, true, fouten);
+    else if (v.methode == "DELETE" && v.pad == "/api/delete")
+        controleerModelVraag(v.lichaam, false, fouten);
+    else
         fouten.push_back("onbekend verzoek");
     return fouten;
 }

@@ -152,6 +152,24 @@ std::string tagsLichaam(const std::vector<std::string>& modellen) {
     return compact(Json{{"models", lijst}});
 }
 
+std::string digestVan(std::string_view model, std::size_t n) {
+    std::uint64_t h = std::hash<std::string_view>{}(model) + n * 0x9e3779b97f4a7c15ULL;
+    return "sha256:" + hex(h, 16) + hex(h * 31, 16) + hex(h * 131, 16) + hex(h * 1313, 16);
+}
+
+std::string pullStatusRegel(std::string_view status) {
+    return compact(Json{{"status", status}}) + "\n";
+}
+
+std::string pullDeelRegel(std::string_view digest, std::uint64_t totaal, std::uint64_t gedaan) {
+    // Zoals Ollama: "completed" ontbreekt tot er iets binnen is.
+    Json j{{"status", "pulling " + std::string(digest.substr(7, 12))},
+           {"digest", digest},
+           {"total", totaal}};
+    if (gedaan > 0) j["completed"] = gedaan;
+    return compact(j) + "\n";
+}
+
 std::string chatStroomBytes(std::string_view model, const std::vector<std::string>& stukken,
                             std::string_view doneReason) {
     std::string uit = stroomKop(true);

@@ -1,6 +1,7 @@
 #pragma once
 // De bytes die de nagebootste server verstuurt, in de vorm van Ollama: koppen, stroomregels,
 // het slot met done_reason en tellers, foutlichamen en de modellenlijst.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ std::string foutRegel(std::string_view fout);
 std::string foutAntwoord(int status, std::string_view fout);
 std::string jsonAntwoord(int status, std::string_view lichaam);
 std::string tagsLichaam(const std::vector<std::string>& modellen);
+// De digest van deel n van een model: "sha256:" en 64 hexadecimale cijfers.
+std::string digestVan(std::string_view model, std::size_t n);
+// Voortgangsregels van een download, met regelopvoer: alleen een status, of een deel met zijn
+// totaal en (als er al iets binnen is) wat er binnen is.
+std::string pullStatusRegel(std::string_view status);
+std::string pullDeelRegel(std::string_view digest, std::uint64_t totaal, std::uint64_t gedaan);
 // Een volledig chunked stroomantwoord, om vooraf klaar te zetten (benchmark).
 std::string chatStroomBytes(std::string_view model, const std::vector<std::string>& stukken,
                             std::string_view doneReason);

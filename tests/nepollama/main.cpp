@@ -1,16 +1,24 @@
 // nepollama als los programma: de nagebootste Ollama-server op 127.0.0.1 (standaard poort 11434),
 // voor de tests onder Wine en om Inktvonk zonder Ollama te proberen (--demo).
 //
-//   nepollama [--poort N] [--demo] [--modellen a,b] [--vertraging ms] [-- opdracht ...]
+//   nepollama [--poort N] [--adres IP] [--start-na seconden] [--demo] [--modellen a,b]
+//             [--vertraging ms] [--pull-snelheid MB/s] [--pull-regels N]
+//             [--pull-storing schijfvol|verbroken] [--pull-storing-na procent] [-- opdracht ...]
+//
+// --adres laat hem op een ander adres van deze computer luisteren (127.0.0.2); --start-na laat
+// hem pas na zoveel seconden luisteren, zoals een Ollama die nog opstart; --modellen zonder namen
+// geeft een server zonder modellen. De --pull-opties bepalen hoe snel een download gaat (0: zo
+// snel als het gaat) en of hij halverwege faalt.
 //
 // Met een opdracht na "--" draait de server zolang die opdracht loopt en eindigt hij met haar
 // afsluitcode; zonder opdracht tot Ctrl+C. Tests sturen hem via /nep/gedrag, /nep/modellen,
-// /nep/verzoeken en /nep/wis.
+// /nep/pull, /nep/verzoeken en /nep/wis.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -71,6 +79,21 @@ int main(int argc, char** argv) {
             opties.modellen = splitsKomma(waarde());
         else if (a == "--vertraging")
             opties.demoVertragingMs = std::atoi(waarde().c_str());
+        else if (a == "--adres")
+            opties.ip = waarde();
+        else if (a == "--start-na")
+            opties.startNaMs = std::atoi(waarde().c_str()) * 1000;
+        else if (a == "--pull-snelheid")
+            opties.pull.bytesPerSeconde = std::strtoull(waarde().c_str(), nullptr, 10) * 1000000;
+        else if (a == "--pull-regels")
+            opties.pull.regelsPerDeel = std::max(1, std::atoi(waarde().c_str()));
+        else if (a == "--pull-storing") {
+            std::string soort = waarde();
+            opties.pull.storing = soort == "schijfvol"   ? nepollama::PullStoring::SchijfVol
+                                  : soort == "verbroken" ? nepollama::PullStoring::Verbroken
+                                                         : nepollama::PullStoring::Geen;
+        } else if (a == "--pull-storing-na")
+            opties.pull.storingNaProcent = std::atoi(waarde().c_str());
         else if (a == "--") {
             opdracht.assign(argv + i + 1, argv + argc);
             break;

@@ -207,20 +207,31 @@ NepOllama::NepOllama(Opties opties) : opties_(std::move(opties)) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(opties_.poort);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(luisterFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(luisterFd_, 64) != 0) {
-        std::string reden = std::strerror(errno);
+    bool adresGoed = ::inet_pton(AF_INET, opties_.ip.c_str(), &a.sin_addr) == 1;
+    // Binden maakt de poort meteen bezet; wie verbindt voordat er geluisterd wordt, wordt
+    // geweigerd, zoals bij een server die nog niet draait.
+    if (!adresGoed || ::bind(luisterFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        (opties_.startNaMs <= 0 && ::listen(luisterFd_, 64) != 0)) {
+        std::string reden = adresGoed ? std::strerror(errno) : "onleesbaar adres";
         ::close(luisterFd_);
         ::close(wekPijp_[0]);
         ::close(wekPijp_[1]);
-        throw std::runtime_error("nepollama kan niet luisteren op poort " +
+        throw std::runtime_error("nepollama kan niet luisteren op " + opties_.ip + ":" +
                                  std::to_string(opties_.poort) + ": " + reden);
     }
     socklen_t lengte = sizeof a;
     ::getsockname(luisterFd_, reinterpret_cast<sockaddr*>(&a), &lengte);
     poort_ = ntohs(a.sin_port);
-    luisteraar_ = std::thread([this] { luister(); });
+    if (opties_.startNaMs <= 0)
+        luisteraar_ = std::thread([this] { luister(); });
+    else
+        starter_ = std::thread([this] { startLuisteren(); });
+}
+
+void NepOllama::startLuisteren() {
+    if (!wacht(opties_.startNaMs)) return;
+    if (::listen(luisterFd_, 64) != 0) return;
+    luister();
 }
 
 NepOllama::~NepOllama() {
@@ -228,7 +239,12 @@ NepOllama::~NepOllama() {
 }
 
 std::string NepOllama::adres() const {
-    return "127.0.0.1:" + std::to_string(poort_);
+    return opties_.ip + ":" + std::to_string(poort_);
+}
+
+std::string NepOllama::hostKop() const {
+    return (opties_.ip == "127.0.0.1" ? std::string("localhost") : opties_.ip) + ":" +
+           std::to_string(poort_);
 }
 
 void NepOllama::stop() {
@@ -240,6 +256,7 @@ void NepOllama::stop() {
     veranderd_.notify_all();
     char c = 1;
     (void)!::write(wekPijp_[1], &c, 1);
+    if (starter_.joinable()) starter_.join();
     if (luisteraar_.joinable()) luisteraar_.join();
     std::unique_lock<std::mutex> slot(mutex_);
     veranderd_.wait(slot, [this] { return open_ == 0; });
@@ -253,6 +270,22 @@ void NepOllama::stop() {
 void NepOllama::zetModellen(std::vector<std::string> modellen) {
     std::lock_guard<std::mutex> slot(mutex_);
     opties_.modellen = std::move(modellen);
+}
+
+std::vector<std::string> NepOllama::modellen() const {
+    std::lock_guard<std::mutex> slot(mutex_);
+    return opties_.modellen;
+}
+
+void NepOllama::zetPull(PullOpties pull) {
+    std::lock_guard<std::mutex> slot(mutex_);
+    opties_.pull = std::move(pull);
+}
+
+std::uint64_t NepOllama::alBinnen(const std::string& model) const {
+    std::lock_guard<std::mutex> slot(mutex_);
+    auto b = binnen_.find(model);
+    return b == binnen_.end() ? 0 : b->second;
 }
 
 void NepOllama::voegToe(Gedrag gedrag) {
@@ -342,7 +375,7 @@ void NepOllama::bedien(int fd) {
     auto verzoek = leesVerzoek(fd);
     if (!verzoek) return;
     if (bediendBesturing(fd, *verzoek)) return;
-    verzoek->afwijkingen = controleerVerzoek(*verzoek);
+    verzoek->afwijkingen = controleerVerzoek(*verzoek, hostKop());
     {
         std::lock_guard<std::mutex> slot(mutex_);
         verzoek->volgnummer = ++volgende_;
@@ -437,6 +470,14 @@ void NepOllama::beantwoord(int fd, const Verzoek& verzoek) {
         stuurChat(fd, vraag, g);
         return;
     }
+    if (verzoek.methode == "POST" && verzoek.pad == "/api/pull") {
+        stuurPull(fd, vraag);
+        return;
+    }
+    if (verzoek.methode == "DELETE" && verzoek.pad == "/api/delete") {
+        verwijder(fd, vraag);
+        return;
+    }
     stuur(fd,
           "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 18\r\n\r\n"
           "404 page not found");
@@ -498,6 +539,8 @@ bool NepOllama::bediendBesturing(int fd, const Verzoek& verzoek) {
         zetModellen(lichaam.get<std::vector<std::string>>());
     else if (verzoek.pad == "/nep/wis")
         wis();
+    else if (verzoek.pad == "/nep/pull")
+        zetPull(pullUitJson(lichaam));
     else {
         stuur(fd, foutAntwoord(404, "onbekende besturing"));
         return true;

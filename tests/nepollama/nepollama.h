@@ -1,20 +1,24 @@
 #pragma once
 // Een nagebootste Ollama-server voor de tests: spreekt het HTTP-protocol van Ollama zoals de
-// echte server (/api/tags, /api/chat als chunked application/x-ndjson, fouten als
-// {"error":"..."}), controleert elk verzoek byte voor byte, schrijft alles op en speelt
-// scenario's: vertraging, afkappen, een foutregel, afbreken, blijven hangen, een trage start,
-// een lichaam zonder chunks, sluiten zonder antwoord of met een reset. In een demostand
-// antwoordt hij met plausibele Nederlandse tekst in de indeling die de vraag vraagt.
+// echte server (/api/tags, /api/chat als chunked application/x-ndjson, /api/pull met
+// voortgangsregels, /api/delete, fouten als {"error":"..."}), controleert elk verzoek byte voor
+// byte, schrijft alles op en speelt scenario's: vertraging, afkappen, een foutregel, afbreken,
+// blijven hangen, een trage start, een lichaam zonder chunks, sluiten zonder antwoord of met een
+// reset, een download die halverwege faalt. Hij luistert op 127.0.0.1 of een ander adres van
+// deze computer (127.0.0.2), desgewenst pas na een tijd. In een demostand antwoordt hij met
+// plausibele Nederlandse tekst in de indeling die de vraag vraagt.
 //
 // Binnen een test: NepOllama server; ... server.adres() aan de client meegeven. Als los proces:
 // het programma nepollama (zie main.cpp), ook op 127.0.0.1:11434.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -72,11 +76,36 @@ struct Verzoek {
     std::int64_t klaarOpUs = 0;
 };
 
+// Hoe een download (/api/pull) verloopt.
+enum class PullStoring {
+    Geen,
+    SchijfVol,  // bij foutNaProcent een foutregel zoals Ollama bij een volle schijf
+    Verbroken,  // bij foutNaProcent de verbinding dicht, zonder laatste blok
+};
+
+struct ModelInBibliotheek {
+    std::string naam;
+    std::vector<std::uint64_t> delen;  // de grootte van elk deel (laag) in bytes
+};
+
+struct PullOpties {
+    // Wat te downloaden is; een andere naam geeft de fout van Ollama voor een onbekend model.
+    std::vector<ModelInBibliotheek> bibliotheek = standaardBibliotheek();
+    std::uint64_t bytesPerSeconde = 0;  // 0: zo snel als het gaat
+    int regelsPerDeel = 100;
+    PullStoring storing = PullStoring::Geen;
+    int storingNaProcent = 50;
+    static std::vector<ModelInBibliotheek> standaardBibliotheek();
+};
+
 struct Opties {
-    std::uint16_t poort = 0;  // 0: een vrije poort
+    std::uint16_t poort = 0;       // 0: een vrije poort
+    std::string ip = "127.0.0.1";  // een ander adres van deze computer kan ook: 127.0.0.2
+    int startNaMs = 0;  // pas na zoveel milliseconden luisteren (de poort is wel meteen bezet)
     std::vector<std::string> modellen{"llama3:8b", "gemma3:4b"};
     bool demo = false;
     int demoVertragingMs = 15;  // tussen twee woorden in de demostand
+    PullOpties pull;
 };
 
 // De poort van de echte server. Wie hem gebruikt, houdt het slot hieronder: twee tests met het
@@ -104,8 +133,14 @@ class NepOllama {
 
     std::uint16_t poort() const { return poort_; }
     std::string adres() const;
+    // De Host-kop die Inktvonk voor dit adres stuurt.
+    std::string hostKop() const;
 
     void zetModellen(std::vector<std::string> modellen);
+    std::vector<std::string> modellen() const;
+    void zetPull(PullOpties pull);
+    // Hoeveel bytes van een model al binnen zijn van een download die niet af kwam.
+    std::uint64_t alBinnen(const std::string& model) const;
     // Voor de volgende verzoeken op gedrag.pad, in volgorde; daarna geldt het standaardgedrag.
     void voegToe(Gedrag gedrag);
     void zetStandaard(Gedrag gedrag);
@@ -121,10 +156,13 @@ class NepOllama {
     void stop();
 
   private:
+    void startLuisteren();
     void luister();
     void bedien(int fd);
     void beantwoord(int fd, const Verzoek& verzoek);
     void stuurChat(int fd, const gegevens::Json& vraag, const Gedrag& g);
+    void stuurPull(int fd, const gegevens::Json& vraag);
+    void verwijder(int fd, const gegevens::Json& vraag);
     bool bediendBesturing(int fd, const Verzoek& verzoek);
     Gedrag volgendGedrag(const std::string& pad, const gegevens::Json* vraag);
     bool wacht(int ms);  // false als de server stopt
@@ -143,12 +181,19 @@ class NepOllama {
     std::uint64_t volgende_ = 0;
     std::deque<Gedrag> wachtrij_;
     std::optional<Gedrag> standaard_;
+    std::map<std::string, std::uint64_t> binnen_;  // van downloads die niet af kwamen
     std::size_t open_ = 0;
     std::vector<std::thread> draden_;
     std::thread luisteraar_;
+    std::thread starter_;
 };
 
-// De controle van een verzoek, los te gebruiken: de afwijkingen van kop en lichaam.
-std::vector<std::string> controleerVerzoek(const Verzoek& verzoek);
+// De controle van een verzoek, los te gebruiken: de afwijkingen van kop en lichaam. host is de
+// Host-kop die bij de server hoort.
+std::vector<std::string> controleerVerzoek(const Verzoek& verzoek,
+                                           std::string_view host = "localhost:11434");
+
+gegevens::Json naarJson(const PullOpties& p);
+PullOpties pullUitJson(const gegevens::Json& j);
 
 }  // namespace nepollama

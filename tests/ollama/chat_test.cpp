@@ -55,7 +55,8 @@ TEST_F(Chat, VerzoekGaatPreciesZoOverDeLijn) {
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].kop + v[0].lichaam,
               verzoekBytes("POST", "/api/chat",
-                           chatLichaam("gemma3:4b", "systeem", "vraag", 1300, 0.8, true)));
+                           chatLichaam("gemma3:4b", "systeem", "vraag", 1300, 0.8, true),
+                           server.hostKop()));
 }
 
 TEST_F(Chat, AntwoordStroomtBinnenEnIsDanKlaar) {

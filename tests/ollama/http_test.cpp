@@ -54,13 +54,21 @@ TEST_F(HttpVerzoek, StuurtPreciesDeVasteKopEnHetLichaam) {
     (void)verstuur("POST", "/api/chat", lichaam, 4, nullptr, server.adres());
     auto v = server.verzoeken();
     ASSERT_EQ(v.size(), 2u);
+    // De Host-kop noemt de server die gebruikt wordt: hier localhost met de poort van de test.
+    const std::string host = "localhost:" + std::to_string(server.poort());
     EXPECT_EQ(v[0].kop + v[0].lichaam,
+              "GET /api/tags HTTP/1.1\r\nHost: " + host +
+                  "\r\nContent-Type: application/json\r\nContent-Length: 0\r\nConnection: "
+                  "close\r\n\r\n");
+    EXPECT_EQ(v[1].kop + v[1].lichaam,
+              "POST /api/chat HTTP/1.1\r\nHost: " + host +
+                  "\r\nContent-Type: application/json\r\nContent-Length: 14\r\nConnection: "
+                  "close\r\n\r\n" +
+                  lichaam);
+    // Voor de server van het product blijven het de bytes van altijd.
+    EXPECT_EQ(verzoekBytes("GET", "/api/tags", ""),
               "GET /api/tags HTTP/1.1\r\nHost: localhost:11434\r\nContent-Type: "
               "application/json\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    EXPECT_EQ(v[1].kop + v[1].lichaam,
-              "POST /api/chat HTTP/1.1\r\nHost: localhost:11434\r\nContent-Type: "
-              "application/json\r\nContent-Length: 14\r\nConnection: close\r\n\r\n" +
-                  lichaam);
     EXPECT_EQ(tags->status, 200u);
     // Het tweede verzoek is geen echt chatverzoek; de server merkt dat op, wij ruimen het op.
     server.wis();
@@ -68,8 +76,8 @@ TEST_F(HttpVerzoek, StuurtPreciesDeVasteKopEnHetLichaam) {
 
 TEST(HttpAdres, OnleesbaarAdresGeeftDeFoutAdres) {
     for (const char* adres :
-         {"", "127.0.0.1", "localhost:11434", "127.0.0.1:", "127.0.0.1:65536", "127.0.0.1:1x",
-          "1.2.3:80", "256.0.0.1:80", "1.2.3.4.5:80", "01.2.3.4:80", " 127.0.0.1:11434"}) {
+         {"", "127.0.0.1", "127.0.0.1:", "127.0.0.1:65536", "127.0.0.1:1x", "1.2.3:80",
+          "256.0.0.1:80", "1.2.3.4.5:80", "01.2.3.4:80", " 127.0.0.1:11434"}) {
         SCOPED_TRACE(adres);
         auto a = verstuur("GET", "/api/tags", "", 4, nullptr, adres);
         ASSERT_FALSE(a);

@@ -304,4 +304,11 @@ TEST(Opdrachten, StijlsoortEnOmschrijving) {
     EXPECT_EQ(schrijfregels(4).size(), 5u);
 }
 
+TEST(Plan, Antwoordgrens) {
+    EXPECT_EQ(planGrens(1), 800);
+    EXPECT_EQ(planGrens(3), 800);  // 640 gaat omhoog
+    EXPECT_EQ(planGrens(60), 5200);
+    EXPECT_EQ(planGrens(100), 6000);
+}
+
 }  // namespace

@@ -203,7 +203,8 @@ bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerki
             schrijver::hoofdstukPrompt(v.verhaal, v.instellingen,
                                        {hoofdstuk, herschrijven, opmerking, huidig, inDelen},
                                        v.klok.lokaal()),
-            schrijver::eersteAntwoordGrens(woorden, inDelen, zonderPlan), 0.8});
+            schrijver::eersteAntwoordGrens(woorden, inDelen, zonderPlan),
+            schrijver::HOOFDSTUK_TEMPERATUUR});
     if (!taak) {
         nietVerstuurd(v, taak.error());
         return false;

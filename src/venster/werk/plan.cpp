@@ -25,17 +25,13 @@ constexpr int KNOP_BEWAREN = 1;
 
 }  // namespace
 
-std::int64_t planGrens(std::int64_t hoofdstukken) {
-    return std::clamp<std::int64_t>(80 * hoofdstukken + 400, 800, 6000);
-}
-
 void startPlan(Venster& v, const std::string& model) {
     bewaarStijlpagina(v);
     const std::int64_t totaal = geplandeHoofdstukken(v.verhaal);
     auto taak =
         verstuurVerzoek(v, {"het hoofdstukplan", model, schrijver::SCHRIJVER_SYSTEEM,
                             schrijver::planPrompt(v.verhaal, v.instellingen, v.klok.lokaal()),
-                            planGrens(totaal), 0.7});
+                            schrijver::planGrens(totaal), schrijver::PLAN_TEMPERATUUR});
     if (!taak) {
         v.schrijfAllesActief = false;
         werkSchrijfknoppenBij(v);

@@ -10,8 +10,6 @@
 
 namespace venster {
 
-// num_predict van het plan: 80 per hoofdstuk plus 400, binnen 800..6000.
-std::int64_t planGrens(std::int64_t hoofdstukken);
 // Start het verzoek voor het plan als schrijftaak.
 void startPlan(Venster& v, const std::string& model);
 // De tik terwijl het plan geschreven wordt, en als het klaar is.

@@ -64,7 +64,7 @@ void volgendDeel(Venster& v, const SchrijfTaak& t, HoofdstukGegevens g, std::int
             schrijver::vervolgPrompt(v.verhaal, v.instellingen,
                                      {t.hoofdstuk, g.tekst, samenvatting, ontbrekend},
                                      v.klok.lokaal()),
-            schrijver::vervolgAntwoordGrens(ontbrekend), 0.8});
+            schrijver::vervolgAntwoordGrens(ontbrekend), schrijver::HOOFDSTUK_TEMPERATUUR});
     if (!taak) {
         deelNietVerstuurd(v, t, hoofdstukAntwoord(g), taak.error());
         return;
@@ -92,9 +92,10 @@ void hoofdstukGeschreven(Venster& v, const SchrijfTaak& t, HoofdstukGegevens g,
         rondHoofdstukAf(v, t.hoofdstuk, hoofdstukAntwoord(g), g.afgekapt, g.doel);
         return;
     }
-    auto taak = verstuurVerzoek(v, {"samenvatting van hoofdstuk " + std::to_string(t.hoofdstuk),
-                                    t.model, schrijver::REDACTEUR_SYSTEEM,
-                                    schrijver::samenvattingPrompt(t.hoofdstuk, g.tekst), 900, 0.3});
+    auto taak = verstuurVerzoek(
+        v, {"samenvatting van hoofdstuk " + std::to_string(t.hoofdstuk), t.model,
+            schrijver::REDACTEUR_SYSTEEM, schrijver::samenvattingPrompt(t.hoofdstuk, g.tekst),
+            schrijver::SAMENVATTING_GRENS, schrijver::SAMENVATTING_TEMPERATUUR});
     // Zonder eigen samenvatting (het logboek zegt waarom) houdt het hoofdstuk die van het begin.
     if (!taak) {
         rondHoofdstukAf(v, t.hoofdstuk, hoofdstukAntwoord(g), g.afgekapt, g.doel);

@@ -1,10 +1,8 @@
 // De zuivere regels van de schrijftaak: tijdteksten, de voortgang met snelheid en tienden, de
-// schrijfknoppen, het aantal hoofdstukken uit het veld en de grens van het plan.
+// schrijfknoppen en het aantal hoofdstukken uit het veld.
 #include "venster/werk/voortgang.h"
 
 #include <gtest/gtest.h>
-
-#include "venster/werk/plan.h"
 
 namespace {
 
@@ -119,13 +117,6 @@ TEST(Schrijfknoppen, HoofdstukkenUitHetVeld) {
     };
     for (const auto& [veld, aantal] : gevallen)
         EXPECT_EQ(hoofdstukkenUitVeld(veld), aantal) << veld;
-}
-
-TEST(Plan, Antwoordgrens) {
-    EXPECT_EQ(planGrens(1), 800);
-    EXPECT_EQ(planGrens(3), 800);  // 640 gaat omhoog
-    EXPECT_EQ(planGrens(60), 5200);
-    EXPECT_EQ(planGrens(100), 6000);
 }
 
 }  // namespace
