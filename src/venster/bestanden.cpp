@@ -3,6 +3,7 @@
 #include "gegevens/mappen.h"
 #include "tekst/docx.h"
 #include "tekst/tekstbestand.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 
@@ -16,7 +17,7 @@ std::optional<std::string> leesBestand(Venster& v, const std::string& pad) {
             gelezen = tekst::leesDocx(pad);
             break;
         case tekst::BestandsSoort::Onbekend:
-            v.scherm.melding(ONLEESBAAR_TITEL, ONLEESBAAR_TEKST, Melding::Informatie);
+            toonMelding(v, ONLEESBAAR_TITEL, ONLEESBAAR_TEKST);
             return std::nullopt;
     }
     if (!gelezen) {
@@ -35,7 +36,7 @@ BestandsKeuze eigenTekstKeuze(std::string titel) {
 }
 
 std::optional<std::string> kiesEnLeesEigenTekst(Venster& v, std::string titel) {
-    const auto pad = v.scherm.kiesBestand(eigenTekstKeuze(std::move(titel)));
+    const auto pad = kiesBestand(v, eigenTekstKeuze(std::move(titel)));
     if (!pad) return std::nullopt;
     return leesBestand(v, *pad);
 }

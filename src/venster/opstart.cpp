@@ -4,7 +4,11 @@
 #include "gegevens/verhaalbestand.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "venster/bestandsmenu.h"
+#include "venster/beurt.h"
+#include "venster/meldingen.h"
 #include "venster/updatedraad.h"
+#include "venster/vullen.h"
 
 namespace venster {
 
@@ -15,9 +19,11 @@ void laadStartgegevens(Venster& v) {
 }
 
 void zetBeginstand(Venster& v) {
-    v.scherm.kies(Bediening::VoorstelFilter, 0);
-    v.scherm.kies(Bediening::ControleBron, 0);
-    vulVensterUitVerhaal(v);
+    beurt(v, Kopie::Nee, [&] {
+        v.scherm.kies(Bediening::VoorstelFilter, 0);
+        v.scherm.kies(Bediening::ControleBron, 0);
+        vulVensterUitVerhaal(v);
+    });
 }
 
 void openStartverhaal(Venster& v, const std::optional<std::string>& bestand) {
@@ -25,7 +31,7 @@ void openStartverhaal(Venster& v, const std::optional<std::string>& bestand) {
         openVerhaal(v, *bestand);
         return;
     }
-    std::string vorig = tekstVan(v.instellingen, instelling::LaatsteProject);
+    std::string vorig = laatsteProject(v.instellingen);
     if (vorig.empty() || !systeem::isGewoonBestand(vorig)) return;
     // Alleen voor de titel in de vraag; een onleesbaar verhaal geeft een lege titel.
     auto gelezen = leesVerhaal(vorig);
@@ -51,7 +57,7 @@ void beginNaHetTonen(Venster& v, const std::vector<std::string>& argumenten) {
     auto bestand = startbestand(argumenten);
     ruimUpdateRestenOp(systeem::programmaPad());
     startUpdateDraad(false);
-    openStartverhaal(v, bestand);
+    beurt(v, Kopie::Nee, [&] { openStartverhaal(v, bestand); });
 }
 
 }  // namespace venster

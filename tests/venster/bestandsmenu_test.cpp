@@ -3,6 +3,7 @@
 #include "gegevens/verhaalbestand.h"
 #include "venster/opdrachten.h"
 #include "venster/opdrachtnummers.h"
+#include "venster/verversen.h"
 #include "vensteropzet.h"
 
 namespace {

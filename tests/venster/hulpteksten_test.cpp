@@ -1,5 +1,6 @@
 #include "venster/hulpteksten.h"
 
+#include "tekst/tekstgereedschap.h"
 #include "venster/opdrachten.h"
 #include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
@@ -145,7 +146,7 @@ TEST_F(HulpOpdrachten, KopierenZetDeHeleTekstOpHetKlembord) {
     scherm.tekstantwoorden = {{KNOP_KOPIEREN, ""}};
     voerOpdrachtUit(v, opdracht::NakijkenUitleg);
     ASSERT_EQ(scherm.klembord.size(), 1u);
-    EXPECT_EQ(scherm.klembord[0], metCrLf(NAKIJKEN_UITLEG));
+    EXPECT_EQ(scherm.klembord[0], tekst::metCrLf(NAKIJKEN_UITLEG));
     EXPECT_EQ(scherm.klembord[0].size(), NAKIJKEN_UITLEG.size() + 23);  // 23 regeleinden
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Gekopieerd");

@@ -29,7 +29,7 @@ struct SchrijfknopStand {
     std::int64_t goedgekeurd = 0, totaal = 1;
 };
 struct Schrijfknoppen {
-    std::string tekst;  // van knop 1101
+    std::string tekst;  // van de knop SchrijfVolgende
     bool schrijf = false, alles = false, metConcept = false, stop = false;
     bool operator==(const Schrijfknoppen&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "nakijken/opslag.h"
 #include "nakijken/prompt.h"
 #include "nakijken/verhaalgegevens.h"
+#include "venster/bestandsmenu.h"
 #include "venster/nakijkopdrachten.h"
 #include "venster/nakijkpagina.h"
 #include "werkopzet.h"

@@ -26,7 +26,7 @@ HoofdstukGegevens gegevens(std::int64_t doel, std::int64_t deel, bool inDelen) {
 }
 
 SchrijfTaak record(std::int64_t hoofdstuk, std::int64_t verwacht, std::int64_t woordenAl = 0) {
-    SchrijfTaak t({}, {});
+    SchrijfTaak t({}, {}, SCHRIJF_LIMIET);
     t.hoofdstuk = hoofdstuk;
     t.verwacht = verwacht;
     t.woordenAl = woordenAl;
