@@ -49,6 +49,8 @@ void vulVensterUitVerhaal(Venster& v) {
     zetVeldtekst(v, Bediening::Aantekeningen, velden.aantekeningen);
     zetVeldtekst(v, Bediening::Verhaalgegevens, velden.verhaalgegevens);
     zetVeldtekst(v, Bediening::Concept, velden.conceptTekst);
+    // De opmerking hoort bij het concept van het vorige verhaal: met F6 ging ze anders mee.
+    zetVeldtekst(v, Bediening::Opmerking, "");
 
     vulPersonagelijst(v, 0);
     volgSoortVanVerhaal(v);

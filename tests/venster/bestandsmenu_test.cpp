@@ -64,6 +64,24 @@ TEST_F(Bestandsmenu, NieuwVerhaalVraagtAlleenBijInhoud) {
     }
 }
 
+// De opmerking bij het concept hoort bij het verhaal dat open stond: na een nieuw of geopend
+// verhaal is het vak leeg, zodat F6 haar niet meestuurt met het concept van een ander verhaal.
+TEST_F(Bestandsmenu, AnderVerhaalLeegtDeOpmerking) {
+    const std::string ander = schrijfVerhaal("Ander.verhaal", R"({"Titel": "Ander"})");
+    for (const bool openen : {false, true}) {
+        SCOPED_TRACE(openen ? "openen" : "nieuw");
+        scherm.teksten[Bediening::Opmerking] = "Maak het korter.";
+        if (openen) {
+            scherm.bestanden = {ander};
+            voerOpdrachtUit(v, venster::opdracht::VerhaalOpenen);
+            ASSERT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Ander");
+        } else {
+            voerOpdrachtUit(v, venster::opdracht::NieuwVerhaal);
+        }
+        EXPECT_EQ(scherm.teksten[Bediening::Opmerking], "");
+    }
+}
+
 TEST_F(Bestandsmenu, OpenenToontDeKeuzeEnOpentHetVerhaal) {
     std::string pad = schrijfVerhaal("Zee.verhaal", R"({"Titel": "Zee", "Soort": "Gedicht"})");
     venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);  // geannuleerd
