@@ -270,6 +270,7 @@ void doorgaanNakijken(Venster& v) {
         "Het nakijken gaat verder bij: " + tekst::kleineLetters(stapLabel(*stap, staat, false)) +
             ". Tot nu toe " + getal(staat.voorstellen.size()) + " voorstellen.");
     startStap(v, *stap, false, opties, *model);
+    if (v.nakijkTaak.loopt()) zetFocus(v, Bediening::NakijkStopKnop);
 }
 
 void haalPersonages(Venster& v, bool stil) {
