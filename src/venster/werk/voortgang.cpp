@@ -17,15 +17,16 @@ std::string nogTekst(SchrijfTaak& t, std::int64_t geschreven, std::int64_t secon
     if (!t.anker) return {};
     auto [s0, w0] = *t.anker;
     if (seconden < s0 + 5 || geschreven <= w0) return {};
-    // resterend ÷ (woorden per seconde), in gehele getallen zodat er niets afrondt.
-    return " Nog " + tijdTekst(resterend * (seconden - s0) / (geschreven - w0)) + ".";
+    // resterend ÷ (woorden per seconde) als breuk: pas de minuten worden naar boven afgerond.
+    return " Nog " + tijdTekst(resterend * (seconden - s0), geschreven - w0) + ".";
 }
 
 }  // namespace
 
-std::string tijdTekst(std::int64_t seconden) {
-    if (seconden < 60) return "minder dan een minuut";
-    std::int64_t minuten = (seconden + 59) / 60;
+std::string tijdTekst(std::int64_t teller, std::int64_t noemer) {
+    noemer = std::max<std::int64_t>(noemer, 1);
+    if (teller < 60 * noemer) return "minder dan een minuut";
+    const std::int64_t minuten = (teller + 60 * noemer - 1) / (60 * noemer);
     return minuten == 1 ? "ongeveer 1 minuut" : "ongeveer " + std::to_string(minuten) + " minuten";
 }
 
