@@ -1,6 +1,9 @@
 #include "venster/opstart.h"
 
 #include "gegevens/bibliotheek.h"
+#include "gegevens/logboek.h"
+#include "gegevens/mappen.h"
+#include "gegevens/reservekopie.h"
 #include "gegevens/verhaalbestand.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
@@ -56,6 +59,9 @@ void ruimUpdateRestenOp(const std::string& programmaPad) {
 void beginNaHetTonen(Venster& v, const std::vector<std::string>& argumenten) {
     auto bestand = startbestand(argumenten);
     ruimUpdateRestenOp(systeem::programmaPad());
+    if (std::size_t weg = ruimReservekopieRestenOp(reservekopieMap()); weg > 0)
+        schrijfLog("Tijdelijke bestanden van afgebroken reservekopieën opgeruimd: " +
+                   std::to_string(weg) + ".");
     startUpdateDraad(false);
     beurt(v, Kopie::Nee, [&] { openStartverhaal(v, bestand); });
 }
