@@ -5,6 +5,7 @@
 
 #include "dialogen/modaalvenster.h"
 #include "systeem/utf16.h"
+#include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
 #include "venster/meldingen.h"
 #include "win/diensten.h"
