@@ -140,16 +140,21 @@ std::string_view rapportTitel(std::string_view soort) {
     return {};
 }
 
+// De regels van het rapport met CR LF ertussen; de lege regel na het laatste resultaat is de
+// laatste regel, dus het rapport eindigt op één CR LF.
 std::string maakRapport(const ControleRun& run, const systeem::Tijdstip& gemaakt) {
-    std::string r = hoofdletters(run.rapportTitel) + "\r\nGemaakt op " +
-                    gegevens::datumTijdTekst(gemaakt) + " voor het verhaal: " + run.verhaalTitel +
-                    "\r\nEr is niets in je verhaal aangepast.\r\n\r\n";
+    std::vector<std::string> regels{hoofdletters(run.rapportTitel),
+                                    "Gemaakt op " + gegevens::datumTijdTekst(gemaakt) +
+                                        " voor het verhaal: " + run.verhaalTitel,
+                                    "Er is niets in je verhaal aangepast.", ""};
     for (const Resultaat& res : run.regels) {
-        r += res.regel + "\r\n";
+        regels.push_back(res.regel);
         for (std::string_view regel : tekst::tekstRegels(res.uitleg))
-            r += "   " + std::string(regel) + "\r\n";
-        r += "\r\n";
+            regels.push_back("   " + std::string(regel));
+        regels.emplace_back();
     }
+    std::string r;
+    for (std::size_t i = 0; i < regels.size(); ++i) r += (i ? "\r\n" : "") + regels[i];
     return r;
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "dialogen/lettertype.h"
+#include "dialogen/tekstvak.h"
 #include "systeem/utf16.h"
+#include "tekst/tekstgereedschap.h"
+#include "tekst/utf8.h"
 #include "venster/indeling.h"
-#include "venster/venster.h"
-#include "win/besturing.h"
-#include "win/tekstvak.h"
 
 namespace dialogen {
 
@@ -134,7 +135,7 @@ int toonVenster(HWND eigenaar, std::string_view titel, std::string_view label,
                 const LeesMidden& lees) {
     registreerKlasse();
     Dialoog d;
-    d.dpi = eigenaar ? win::vensterDpi(eigenaar) : 96;
+    d.dpi = eigenaar ? vensterDpi(eigenaar) : 96;
     RECT p = plaatsing(eigenaar, d.dpi);
     d.venster = CreateWindowExW(
         WS_EX_CONTROLPARENT | WS_EX_DLGMODALFRAME, DIALOOG_KLASSE, breed(titel).c_str(),
@@ -143,8 +144,8 @@ int toonVenster(HWND eigenaar, std::string_view titel, std::string_view label,
     if (!d.venster) return venster::KNOP_SLUITEN;
     Dialoog* vorige = huidige;
     huidige = &d;
-    d.dpi = win::vensterDpi(d.venster);
-    d.lettertype = win::maakLettertype(d.dpi);
+    d.dpi = vensterDpi(d.venster);
+    d.lettertype = maakLettertype(d.dpi);
     d.label =
         CreateWindowExW(0, L"STATIC", breed(label).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0,
                         0, 0, 0, d.venster, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -179,8 +180,8 @@ venster::TekstvensterAntwoord toonTekst(HWND eigenaar, const venster::Tekstvenst
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(TEKST_ID)),
                                  GetModuleHandleW(nullptr), nullptr);
         SendMessageW(h, EM_LIMITTEXT, 0, 0);
-        SetWindowTextW(h, breed(venster::metCrLf(t.tekst)).c_str());
-        win::onderscheptTab(h);
+        SetWindowTextW(h, breed(tekst::metCrLf(t.tekst)).c_str());
+        onderscheptTab(h);
         SendMessageW(h, EM_SETSEL, 0, 0);
         return h;
     };

@@ -242,6 +242,8 @@ std::vector<RecentVerhaal> recenteVerhalen(const Instellingen& instellingen) {
     return uit;
 }
 
+// De oudere regels komen opnieuw uit hun gelezen titel en pad (bijgesneden, onleesbare regels
+// weg), niet letterlijk uit de oude lijst: zo blijft de lijst altijd in de vorm die hij leest.
 void voegRecentToe(Instellingen& instellingen, std::string_view titel, std::string_view pad) {
     std::string schoon = vervangAlles(std::string(titel), "||", " ");
     for (char& c : schoon)

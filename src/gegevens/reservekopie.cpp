@@ -68,6 +68,18 @@ Uitkomst<std::string> schrijfReservekopie(const Verhaal& verhaal, std::string_vi
     return pad;
 }
 
+std::size_t ruimReservekopieRestenOp(const std::string& map) {
+    const auto grens = std::chrono::seconds(OUDERDOM_RESTEN).count();
+    std::size_t weg = 0;
+    for (const std::string& naam : systeem::mapInhoud(map)) {
+        if (!naam.ends_with(".tijdelijk")) continue;
+        const std::string pad = systeem::padSamen(map, naam);
+        auto ouderdom = systeem::secondenSindsWijziging(pad);
+        if (ouderdom && *ouderdom > grens && systeem::verwijderBestand(pad)) ++weg;
+    }
+    return weg;
+}
+
 bool reservekopieNodig(std::optional<std::chrono::steady_clock::time_point> laatste,
                        std::chrono::steady_clock::time_point nu, bool geforceerd) {
     if (geforceerd || !laatste) return true;

@@ -36,6 +36,14 @@ Uitkomst<std::string> schrijfReservekopie(const Verhaal& verhaal, std::string_vi
 bool reservekopieNodig(std::optional<std::chrono::steady_clock::time_point> laatste,
                        std::chrono::steady_clock::time_point nu, bool geforceerd);
 
+// Een reservekopie die hard werd afgebroken terwijl hij geschreven werd, laat haar tijdelijke
+// bestand in map achter. Dat ruimt het programma bij het starten op, maar alleen als het ouder
+// is dan een dag: een jonger bestand kan van een ander geopend exemplaar zijn dat nu schrijft (en
+// een bestand dat een ander programma open heeft, laat Windows niet verwijderen). Geeft hoeveel
+// bestanden er weg zijn.
+inline constexpr std::chrono::hours OUDERDOM_RESTEN{24};
+std::size_t ruimReservekopieRestenOp(const std::string& map);
+
 // "12-12-2026 14:05 - opgeslagen" voor de lijst om terug te zetten; stam is de naam van het
 // verhaal waar de kopie bij hoort.
 std::string reservekopieLabel(std::string_view bestandsnaam, std::string_view stam);

@@ -21,13 +21,6 @@ struct ProefOptie {
     ProefUitvoering voerUit;
 };
 
-// Een zelftest die in deze versie nog niet bestaat, meldt dat eerlijk in zijn rapport.
-int nietBeschikbaar(const ProefOptie& p, const ProefKeuze& k, const Argumenten&) {
-    schrijfRapport(parameter(k, 0, p.standaardRapport),
-                   "FOUT: deze zelftest is in deze versie nog niet beschikbaar");
-    return 1;
-}
-
 int voerUpdateUit(const ProefOptie& p, const ProefKeuze& k, const Argumenten& argumenten) {
     bool installeren = std::find(argumenten.begin() + (argumenten.empty() ? 0 : 1),
                                  argumenten.end(), "--installeer") != argumenten.end();

@@ -33,6 +33,9 @@ bool isMap(const std::string& pad);
 // Een gewoon bestand: geen map en geen symbolische koppeling.
 bool isGewoonBestand(const std::string& pad);
 std::optional<std::uint64_t> bestandsgrootte(const std::string& pad);
+// Hoeveel hele seconden geleden het bestand het laatst veranderd is, naar de klok van het systeem
+// (een tijd in de toekomst telt als 0); geen waarde als het niet te lezen of een map is.
+std::optional<std::int64_t> secondenSindsWijziging(const std::string& pad);
 // Namen (geen paden) van wat er in een map staat; leeg als de map niet te lezen is.
 std::vector<std::string> mapInhoud(const std::string& pad);
 

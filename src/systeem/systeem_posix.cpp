@@ -185,6 +185,12 @@ std::optional<std::uint64_t> bestandsgrootte(const std::string& pad) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+std::optional<std::int64_t> secondenSindsWijziging(const std::string& pad) {
+    struct stat st;
+    if (::stat(pad.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    return std::max<std::int64_t>(static_cast<std::int64_t>(std::time(nullptr) - st.st_mtime), 0);
+}
+
 std::vector<std::string> mapInhoud(const std::string& pad) {
     std::vector<std::string> uit;
     DIR* d = ::opendir(pad.c_str());

@@ -215,6 +215,20 @@ std::optional<std::uint64_t> bestandsgrootte(const std::string& pad) {
     return (static_cast<std::uint64_t>(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
 }
 
+std::optional<std::int64_t> secondenSindsWijziging(const std::string& pad) {
+    WIN32_FILE_ATTRIBUTE_DATA d;
+    if (!GetFileAttributesExW(breed(pad).c_str(), GetFileExInfoStandard, &d) ||
+        (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    FILETIME nu;
+    GetSystemTimeAsFileTime(&nu);
+    auto tiende = [](const FILETIME& t) {  // in eenheden van 100 ns
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
+                                         t.dwLowDateTime);
+    };
+    return std::max<std::int64_t>((tiende(nu) - tiende(d.ftLastWriteTime)) / 10'000'000, 0);
+}
+
 std::vector<std::string> mapInhoud(const std::string& pad) {
     std::vector<std::string> uit;
     WIN32_FIND_DATAW d;

@@ -1,8 +1,10 @@
 #include "venster/beschikbaar.h"
 
-#include "venster/nakijkpagina.h"
+#include "gegevens/hoofdstukken.h"
+#include "tekst/utf8.h"
 #include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
+#include "venster/werk/voortgang.h"
 
 namespace venster {
 
@@ -10,15 +12,7 @@ using namespace gegevens;
 
 namespace {
 
-bool instellingAan(const Venster& v, std::string_view sleutel) {
-    return waarheidVan(v.instellingen, sleutel).value_or(false);
-}
-
 constexpr int VERHAAL = 0, COLUMN = 1;
-
-void pasToe(Venster& v, const std::vector<Schakeling>& schakelingen) {
-    for (const Schakeling& s : schakelingen) v.scherm.schakel(s.naam, s.aan);
-}
 
 }  // namespace
 
@@ -27,15 +21,18 @@ Stand standVan(Venster& v) {
     s.schrijven = v.schrijfTaak.loopt();
     s.nakijken = v.nakijkTaak.loopt();
     s.controleren = v.controleTaak.loopt();
+    s.schrijfAlles = v.schrijfAllesActief;
     s.voltooid = isVoltooid(v);
     auto soort = v.scherm.keuze(Bediening::NakijkSoort);
     s.nakijkSoort =
-        soort && *soort >= 0 && *soort < static_cast<int>(NAKIJK_SOORTEN.size()) ? *soort : VERHAAL;
+        soort && *soort >= 0 && *soort < static_cast<int>(nakijken::NAKIJK_SOORTEN.size())
+            ? *soort
+            : VERHAAL;
     s.eigenSfeer = waarheidVan(v.verhaal, sleutel::EigenSfeer).value_or(false);
-    s.autoOpslaan = instellingAan(v, instelling::AutoOpslaan);
-    s.meldingKlaar = instellingAan(v, instelling::MeldingKlaar);
-    s.stijlGebruiken = instellingAan(v, instelling::StijlGebruiken);
-    s.stijlVermijdAI = instellingAan(v, instelling::StijlVermijdAI);
+    s.autoOpslaan = staatAan(v.instellingen, Schakelaar::AutoOpslaan);
+    s.meldingKlaar = staatAan(v.instellingen, Schakelaar::MeldingKlaar);
+    s.stijlGebruiken = staatAan(v.instellingen, Schakelaar::StijlGebruiken);
+    s.stijlVermijdAI = staatAan(v.instellingen, Schakelaar::StijlVermijdAI);
     const nakijken::NakijkStaat& n = v.nakijkStaat;
     s.nakijkFase = !n.fase.empty();
     s.analyse = !n.analyse.empty();
@@ -43,7 +40,23 @@ Stand standVan(Venster& v) {
     auto gekozen = gekozenVoorstel(v);
     s.voorstelGekozen = gekozen.has_value();
     s.voorstelAanneembaar = gekozen && !n.voorstellen[*gekozen].voorstel.empty();
+    s.metConcept = heeftConcept(v);
+    s.goedgekeurd = goedgekeurdeHoofdstukken(v.verhaal);
+    s.hoofdstukkenInVeld = hoofdstukkenUitVeld(v.scherm.tekst(Bediening::AantalHoofdstukken));
     return s;
+}
+
+bool heeftConcept(Venster& v) {
+    return !tekst::bijgesneden(v.scherm.tekst(Bediening::Concept)).empty();
+}
+
+std::optional<std::size_t> gekozenVoorstel(Venster& v) {
+    auto regel = v.scherm.keuze(Bediening::Voorstellen);
+    if (!regel || *regel < 0 || static_cast<std::size_t>(*regel) >= v.voorstelRegels.size())
+        return std::nullopt;
+    const std::size_t i = v.voorstelRegels[static_cast<std::size_t>(*regel)];
+    if (i >= v.nakijkStaat.voorstellen.size()) return std::nullopt;
+    return i;
 }
 
 std::vector<Schakeling> nakijkSchakelingen(const Stand& s) {
@@ -87,18 +100,12 @@ std::vector<Schakeling> controleSchakelingen(const Stand& s) {
     };
 }
 
-void werkNakijkKnoppenBij(Venster& v) {
-    Stand s = standVan(v);
-    pasToe(v, nakijkSchakelingen(s));
-    pasToe(v, nakijkKnoppen(s));
-    v.scherm.zetAlleenLezen(Bediening::NakijkTekst, !nakijkTekstBewerkbaar(s));
-}
-
-void werkControleKnoppenBij(Venster& v) {
-    const Stand s = standVan(v);
-    pasToe(v, controleSchakelingen(s));
-    // Stoppen zonder lopende controle doet niets; het menu-item staat dan uit zoals de knop.
-    v.scherm.schakelMenu(opdracht::ControleStoppen, s.controleren);
+std::vector<Menustand> optieVinkjes(const Stand& s) {
+    return {{opdracht::EigenSfeer, s.eigenSfeer},
+            {opdracht::AutoOpslaan, s.autoOpslaan},
+            {opdracht::MeldingKlaar, s.meldingKlaar},
+            {opdracht::StijlGebruiken, s.stijlGebruiken},
+            {opdracht::StijlVermijdAI, s.stijlVermijdAI}};
 }
 
 }  // namespace venster

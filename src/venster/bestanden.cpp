@@ -2,12 +2,13 @@
 
 #include "gegevens/mappen.h"
 #include "tekst/tekstbestand.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 
 std::optional<std::string> leesBestand(Venster& v, const std::string& pad) {
     if (tekst::bestandsSoort(pad) == tekst::BestandsSoort::Onbekend) {
-        v.scherm.melding(ONLEESBAAR_TITEL, ONLEESBAAR_TEKST, Melding::Informatie);
+        toonMelding(v, ONLEESBAAR_TITEL, ONLEESBAAR_TEKST);
         return std::nullopt;
     }
     auto gelezen = tekst::leesDocument(pad);
@@ -27,7 +28,7 @@ BestandsKeuze eigenTekstKeuze(std::string titel) {
 }
 
 std::optional<std::string> kiesEnLeesEigenTekst(Venster& v, std::string titel) {
-    const auto pad = v.scherm.kiesBestand(eigenTekstKeuze(std::move(titel)));
+    const auto pad = kiesBestand(v, eigenTekstKeuze(std::move(titel)));
     if (!pad) return std::nullopt;
     return leesBestand(v, *pad);
 }

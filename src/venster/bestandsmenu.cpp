@@ -6,10 +6,11 @@
 #include "systeem/paden.h"
 #include "tekst/tekstbestand.h"
 #include "venster/lezen.h"
-#include "venster/opdrachtnummers.h"
+#include "venster/meldingen.h"
+#include "venster/opslaan.h"
 #include "venster/paginas.h"
-#include "venster/reservekopieen.h"
 #include "venster/tabbladen.h"
+#include "venster/vullen.h"
 #include "venster/wachters.h"
 
 namespace venster {
@@ -17,8 +18,6 @@ namespace venster {
 using namespace gegevens;
 
 namespace {
-
-constexpr std::string_view GEEN_RECENTE = "(nog geen recente verhalen)";
 
 // De stappen voor het huidige verhaal plaats maakt voor een ander: aangepaste hoofdstuktekst
 // niet stilletjes kwijt, en de vraag om eerst op te slaan. Een lopende taak heeft de bewaking
@@ -34,20 +33,10 @@ void bewaarMetMelding(Venster& v, const std::string& pad) {
         toonFout(v, std::string(NIET_OPGESLAGEN) + bewaard.error());
         return;
     }
-    werkTitelBij(v);
     toonMelding(v, "Opgeslagen", "Je verhaal is opgeslagen in " + pad + ".");
 }
 
 }  // namespace
-
-void vervangVerhaal(Venster& v, Verhaal nieuw) {
-    v.verhaal = std::move(nieuw);
-    v.laatsteReservekopie.reset();
-    v.hoofdstukAangepast = false;
-    v.getoondHoofdstuk.reset();
-    v.huidigPersonage.reset();
-    v.boekGevraagd = false;
-}
 
 void openVerhaal(Venster& v, const std::string& pad) {
     auto gelezen = leesVerhaal(pad);
@@ -57,26 +46,12 @@ void openVerhaal(Venster& v, const std::string& pad) {
     }
     std::string titel = weergaveTitel(*gelezen);
     vervangVerhaal(v, std::move(*gelezen));
-    zetTekstWaarde(v.instellingen, instelling::LaatsteProject, pad);
+    zetLaatsteProject(v.instellingen, pad);
     voegRecentToe(v.instellingen, titel, pad);
     bewaarInstellingen(v.instellingen);
     vulVensterUitVerhaal(v);
     toonTabblad(v, pagina::Verhaal, true);
     schrijfLog("Geopend: " + pad);
-}
-
-Uitkomst<void> slaVerhaalOp(Venster& v, const std::string& pad) {
-    kopieerVeldenNaarVerhaal(v);
-    auto bewaard = bewaarVerhaal(v.verhaal, pad);
-    if (!bewaard) return bewaard;
-    std::string titel = weergaveTitel(v.verhaal);
-    zetTekstWaarde(v.instellingen, instelling::LaatsteProject, pad);
-    voegRecentToe(v.instellingen, titel, pad);
-    bewaarInstellingen(v.instellingen);
-    maakReservekopie(v, "opgeslagen", false);
-    vulRecentMenu(v);
-    schrijfLog("Opgeslagen: " + titel + " (" + pad + ")");
-    return {};
 }
 
 void nieuwVerhaalOpdracht(Venster& v) {
@@ -92,7 +67,7 @@ void openOpdracht(Venster& v) {
     keuze.titel = "Verhaal openen";
     keuze.filter = "Verhalen (*.verhaal)|*.verhaal|Alle bestanden (*.*)|*.*";
     keuze.startMap = verhalenMap();
-    if (auto pad = v.scherm.kiesBestand(keuze)) openVerhaal(v, *pad);
+    if (auto pad = kiesBestand(v, keuze)) openVerhaal(v, *pad);
 }
 
 void opslaanOpdracht(Venster& v) {
@@ -100,7 +75,6 @@ void opslaanOpdracht(Venster& v) {
 }
 
 void opslaanAlsOpdracht(Venster& v) {
-    kopieerVeldenNaarVerhaal(v);
     BestandsKeuze keuze;
     keuze.opslaan = true;
     keuze.titel = "Verhaal opslaan als";
@@ -108,7 +82,7 @@ void opslaanAlsOpdracht(Venster& v) {
     keuze.startMap = verhalenMap();
     keuze.voorgesteldeNaam = tekst::veiligeBestandsnaam(weergaveTitel(v.verhaal)) + ".verhaal";
     keuze.standaardExtensie = "verhaal";
-    if (auto pad = v.scherm.kiesBestand(keuze)) bewaarMetMelding(v, *pad);
+    if (auto pad = kiesBestand(v, keuze)) bewaarMetMelding(v, *pad);
 }
 
 void openRecent(Venster& v, std::size_t index) {
@@ -133,27 +107,6 @@ void openAnderVerhaal(Venster& v, const std::string& pad) {
 
 void afsluitenOpdracht(Venster& v) {
     v.scherm.vraagSluiten();
-}
-
-std::vector<MenuRegel> recentMenuRegels(const Instellingen& instellingen) {
-    std::vector<MenuRegel> regels;
-    int plaats = 0;
-    for (const RecentVerhaal& r : recenteVerhalen(instellingen)) {
-        if (plaats >= static_cast<int>(MAX_RECENT)) break;
-        std::string titel = r.titel.empty() ? systeem::naamZonderExtensie(r.pad) : r.titel;
-        std::string tekst = "&";
-        tekst += std::to_string(plaats + 1);
-        tekst += ' ';
-        tekst += titel;
-        regels.push_back({opdracht::EersteRecent + plaats, std::move(tekst)});
-        ++plaats;
-    }
-    if (regels.empty()) regels.push_back({0, std::string(GEEN_RECENTE)});
-    return regels;
-}
-
-void vulRecentMenu(Venster& v) {
-    v.scherm.zetRecentMenu(recentMenuRegels(v.instellingen));
 }
 
 }  // namespace venster

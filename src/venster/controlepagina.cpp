@@ -5,13 +5,13 @@
 #include "controleren/resultaten.h"
 #include "gegevens/mappen.h"
 #include "tekst/tekstbestand.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 
 using controleren::ControleBron;
 
 std::vector<controleren::ControleDeel> controleDelen(Venster& v) {
-    kopieerVeldenNaarVerhaal(v);
     const ControleBron bron = v.scherm.keuze(Bediening::ControleBron).value_or(0) == 1
                                   ? ControleBron::EigenTekst
                                   : ControleBron::Hoofdstukken;
@@ -63,7 +63,7 @@ void bewaarResultaten(Venster& v) {
     keuze.startMap = gegevens::verhalenMap();
     keuze.voorgesteldeNaam = controleren::rapportBestandsnaam(v.controleRun);
     keuze.standaardExtensie = "txt";
-    const auto pad = v.scherm.kiesBestand(keuze);
+    const auto pad = kiesBestand(v, keuze);
     if (!pad) return;
     const std::string rapport = controleren::maakRapport(v.controleRun, v.klok.lokaal());
     if (auto r = tekst::schrijfTekstBestand(*pad, rapport); !r) {

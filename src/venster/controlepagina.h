@@ -9,8 +9,7 @@
 
 namespace venster {
 
-// Neemt eerst de velden van alle tabbladen over in het verhaal, en maakt dan de delen volgens de
-// keuze "Wat wil je controleren?".
+// De delen volgens de keuze "Wat wil je controleren?".
 std::vector<controleren::ControleDeel> controleDelen(Venster& v);
 
 void zetControleStand(Venster& v, int procent, std::string_view status);
@@ -18,7 +17,7 @@ void zetControleStand(Venster& v, int procent, std::string_view status);
 void verversResultaten(Venster& v, int regel);
 void toonResultaatUitleg(Venster& v);
 
-// Opdrachten 1757 en 1758.
+// Opdrachten ResultatenKopieren en ResultatenOpslaan.
 void kopieerResultaten(Venster& v);
 void bewaarResultaten(Venster& v);
 

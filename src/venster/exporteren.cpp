@@ -2,13 +2,13 @@
 
 #include "gegevens/mappen.h"
 #include "tekst/tekstbestand.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 
 using namespace gegevens;
 
 void exporteerVerhaal(Venster& v, gegevens::ExportSoort soort) {
-    kopieerVeldenNaarVerhaal(v);
     if (leesHoofdstukken(v.verhaal).empty()) {
         toonMelding(v, "Nog niets om te bewaren",
                     "Er is nog geen goedgekeurd hoofdstuk. Keur eerst een hoofdstuk goed met F7.");
@@ -23,7 +23,7 @@ void exporteerVerhaal(Venster& v, gegevens::ExportSoort soort) {
     keuze.startMap = verhalenMap();
     keuze.voorgesteldeNaam = tekst::veiligeBestandsnaam(weergaveTitel(v.verhaal)) + "." + extensie;
     keuze.standaardExtensie = extensie;
-    auto pad = v.scherm.kiesBestand(keuze);
+    auto pad = kiesBestand(v, keuze);
     if (!pad) return;
     auto geschreven = gegevens::schrijfExport(v.verhaal, soort, *pad);
     if (geschreven)

@@ -1,53 +1,48 @@
 #include "venster/gebeurtenissen.h"
 
-#include "venster/beschikbaar.h"
+#include "venster/beurt.h"
 #include "venster/controlepagina.h"
 #include "venster/lezen.h"
+#include "venster/meldingen.h"
 #include "venster/nakijkpagina.h"
 #include "venster/opdrachten.h"
-#include "venster/opties.h"
+#include "venster/opslaan.h"
 #include "venster/personagepagina.h"
-#include "venster/reservekopieen.h"
 #include "venster/stijlpagina.h"
+#include "venster/tabbladen.h"
+#include "venster/verhaalpagina.h"
 #include "venster/voltooid.h"
 #include "venster/werk/allesschrijven.h"
+#include "venster/werk/controletik.h"
 #include "venster/werk/nakijken.h"
-#include "venster/werk/taken.h"
+#include "venster/werk/taakprotocol.h"
+#include "venster/werk/tik.h"
 
 namespace venster {
 
-using namespace gegevens;
-
 namespace {
 
-// Een andere soort tekst: de standaardaantallen van die soort en de stijl die erbij hoort.
-void bijSoortKeuze(Venster& v) {
-    auto keuze = v.scherm.keuze(Bediening::Soort);
-    if (!keuze || *keuze < 0 || *keuze >= static_cast<int>(SOORTEN.size())) return;
-    const SoortTekst& soort = SOORTEN[static_cast<std::size_t>(*keuze)];
-    zetTekstWaarde(v.verhaal, sleutel::Soort, std::string(soort.naam));
-    zetVeldtekst(v, Bediening::AantalHoofdstukken, std::to_string(soort.hoofdstukken));
-    zetVeldtekst(v, Bediening::WoordenPerHoofdstuk, std::to_string(soort.woordenPerHoofdstuk));
-    volgSoortVanVerhaal(v);
-}
-
+// Zonder afhandeling: het vinkje of de keuze gaat met de kopie van het scherm mee, en het
+// bijwerken van het scherm doet de rest (de sfeerlijst, de knoppen van Nakijken). Een wijziging
+// komt bij elke toets: die gaat buiten de beurt om, zonder het scherm te lezen of bij te werken.
 struct Reactie {
     Bediening naam;
     Gebeurtenis gebeurtenis;
     void (*doe)(Venster&);
+    bool zonderBeurt = false;
 };
 
 constexpr Reactie REACTIES[] = {
     {Bediening::Soort, Gebeurtenis::Keuze, bijSoortKeuze},
-    {Bediening::EigenSfeer, Gebeurtenis::Klik, bijEigenSfeer},
+    {Bediening::EigenSfeer, Gebeurtenis::Klik, nullptr},
     {Bediening::VoltooidKnop, Gebeurtenis::Klik, bijVoltooidKnop},
     {Bediening::PersonageLijst, Gebeurtenis::Keuze, bijPersonageKeuze},
     {Bediening::StijlSoort, Gebeurtenis::Keuze, bijStijlsoortKeuze},
     {Bediening::StijlGebruiken, Gebeurtenis::Klik, bewaarStijlpagina},
     {Bediening::StijlVermijdAI, Gebeurtenis::Klik, bewaarStijlpagina},
     {Bediening::HoofdstukKeuze, Gebeurtenis::Keuze, bijHoofdstukKeuze},
-    {Bediening::HoofdstukTekst, Gebeurtenis::Wijziging, bijHoofdstukBewerkt},
-    {Bediening::NakijkSoort, Gebeurtenis::Keuze, werkNakijkKnoppenBij},
+    {Bediening::HoofdstukTekst, Gebeurtenis::Wijziging, bijHoofdstukBewerkt, true},
+    {Bediening::NakijkSoort, Gebeurtenis::Keuze, nullptr},
     {Bediening::NakijkPlot, Gebeurtenis::Klik, bewaarNakijkVinkjes},
     {Bediening::NakijkPersonages, Gebeurtenis::Klik, bewaarNakijkVinkjes},
     {Bediening::NakijkAnalyse, Gebeurtenis::Klik, bewaarNakijkVinkjes},
@@ -56,19 +51,24 @@ constexpr Reactie REACTIES[] = {
     {Bediening::Resultaten, Gebeurtenis::Keuze, toonResultaatUitleg},
 };
 
+// Welk vak elke timer volgt en welke tik erbij hoort. Een nieuwe taaksoort krijgt hier een rij.
+struct Timerrij {
+    int timer;
+    Taakvak Venster::*vak;
+    Tik tik;
+};
+constexpr Timerrij TIMERS[] = {
+    {TIMER_SCHRIJVEN, &Venster::schrijfTaak, hoofdstukTick},
+    {TIMER_NAKIJKEN, &Venster::nakijkTaak, nakijkTik},
+    {TIMER_CONTROLE, &Venster::controleTaak, controleTik},
+};
+
 void stopTaak(Venster& v, Taakvak& vak, int timer) {
     // Eerst uit het vak, dan het stopsein: een tik die nog in de rij staat vindt het vak leeg.
     if (auto taak = neemUitVak(v, vak, timer)) taak->seinStop();
 }
 
-}  // namespace
-
-void bijGebeurtenis(Venster& v, Bediening naam, Gebeurtenis g) {
-    for (const Reactie& r : REACTIES)
-        if (r.naam == naam && r.gebeurtenis == g) r.doe(v);
-}
-
-void bijSluiten(Venster& v) {
+void sluit(Venster& v) {
     bewaarStijlpagina(v);  // wat de schrijver bij Schrijfstijl typte, gaat niet verloren
     if (v.schrijfTaak.loopt()) {
         if (!vraag(v, "Stoppen met schrijven?",
@@ -85,15 +85,48 @@ void bijSluiten(Venster& v) {
         stopTaak(v, v.controleTaak, TIMER_CONTROLE);
     }
     vraagHoofdstukBewaren(v);
-    if (eerstOpslaan(v)) v.scherm.sluit();
+    if (!eerstOpslaan(v)) return;
+    // Het venster gaat dicht in de stand waarin alles gestopt is (titel, knoppen).
+    werkSchermBij(v);
+    sluitVenster(v);
+}
+
+}  // namespace
+
+void bijGebeurtenis(Venster& v, Bediening naam, Gebeurtenis g) {
+    for (const Reactie& r : REACTIES) {
+        if (r.naam != naam || r.gebeurtenis != g) continue;
+        if (r.zonderBeurt)
+            r.doe(v);
+        else
+            beurt(v, Kopie::Ja, [&] {
+                if (r.doe) r.doe(v);
+            });
+    }
+}
+
+void bijTabWissel(Venster& v, int index) {
+    beurt(v, Kopie::Nee, [&] { toonTabblad(v, index, false); });
+}
+
+void bijSluiten(Venster& v) {
+    beurt(v, Kopie::Ja, [&] { sluit(v); });
 }
 
 void bijTimer(Venster& v, int id) {
-    Taakvak* vak = id == TIMER_SCHRIJVEN  ? &v.schrijfTaak
-                   : id == TIMER_NAKIJKEN ? &v.nakijkTaak
-                   : id == TIMER_CONTROLE ? &v.controleTaak
-                                          : nullptr;
-    if (vak && vak->loopt() && vak->tik) vak->tik(v);
+    for (const Timerrij& r : TIMERS) {
+        if (r.timer != id) continue;
+        auto* stap = stapIn<ChatStap>(v.*r.vak);
+        if (!stap) return;
+        const TikBlik blik = kijk(*stap, v.klok.monotoon());
+        // Een tik die alleen voortgang toont, leest het scherm niet en verandert niets aan wat het
+        // scherm verder laat zien.
+        if (blik.besluit == TikBesluit::Bezig)
+            r.tik(v, blik);
+        else
+            beurt(v, Kopie::Ja, [&] { r.tik(v, blik); });
+        return;
+    }
 }
 
 bool onderbreekMetEscape(Venster& v) {

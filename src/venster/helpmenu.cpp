@@ -6,7 +6,10 @@
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 #include "tekst/tekstbestand.h"
+#include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
+#include "venster/hulpteksten.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 
@@ -75,6 +78,17 @@ std::string logboekTekst() {
     return tekst;
 }
 
+void toonHulptekst(Venster& v, int opdracht) {
+    const Hulptekst* h = zoekHulptekst(opdracht);
+    if (!h) return;
+    Tekstvenster venster{std::string(h->titel), std::string(h->label), std::string(*h->tekst),
+                         false, hulpknoppen(*h)};
+    if (toonTekst(v, venster).knop != KNOP_KOPIEREN) return;
+    // Zoals het venster hem toonde: met CR LF, dan plakt hij in elk Windows-programma goed.
+    if (v.scherm.naarKlembord(tekst::metCrLf(venster.tekst)))
+        toonMelding(v, "Gekopieerd", "De tekst staat op het klembord. Plak hem met Ctrl+V.");
+}
+
 void toonLogboek(Venster& v) {
     Tekstvenster venster;
     venster.titel = "Logboek";
@@ -84,7 +98,7 @@ void toonLogboek(Venster& v) {
                        {Bureaublad, "Naar bureaublad"},
                        {Mailen, "Mailen aan Dorvan"},
                        {KNOP_SLUITEN, "Sluiten"}};
-    switch (v.scherm.toonTekst(venster).knop) {
+    switch (toonTekst(v, venster).knop) {
         case Kopieren:
             if (v.scherm.naarKlembord(venster.tekst))
                 toonMelding(v, "Gekopieerd",

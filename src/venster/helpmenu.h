@@ -1,5 +1,6 @@
 #pragma once
-// Het menu Help: het logboek bekijken of mailen, en Over Inktvonk.
+// Het menu Help: de hulpteksten (ook achter de uitlegknoppen van de tabbladen), het logboek
+// bekijken of mailen, en Over Inktvonk.
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ std::string logboekOpBureaublad(const systeem::Tijdstip& moment);
 // De tekst die de logboekviewer toont: kopregel, lege regel, het logboek.
 std::string logboekTekst();
 
+// Toont de hulptekst van de opdracht; met "Kopiëren" gaat de hele tekst naar het klembord.
+void toonHulptekst(Venster& v, int opdracht);
 void toonLogboek(Venster& v);
 void toonOver(Venster& v);
 

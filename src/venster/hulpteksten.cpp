@@ -281,15 +281,4 @@ std::vector<Knop> hulpknoppen(const Hulptekst& h) {
     return {{KNOP_SLUITEN, "Sluiten"}};
 }
 
-void toonHulptekst(Venster& v, int opdracht) {
-    const Hulptekst* h = zoekHulptekst(opdracht);
-    if (!h) return;
-    Tekstvenster venster{std::string(h->titel), std::string(h->label), std::string(*h->tekst),
-                         false, hulpknoppen(*h)};
-    if (v.scherm.toonTekst(venster).knop != KNOP_KOPIEREN) return;
-    // Zoals het venster hem toonde: met CR LF, dan plakt hij in elk Windows-programma goed.
-    if (v.scherm.naarKlembord(metCrLf(venster.tekst)))
-        toonMelding(v, "Gekopieerd", "De tekst staat op het klembord. Plak hem met Ctrl+V.");
-}
-
 }  // namespace venster

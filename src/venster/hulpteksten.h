@@ -1,12 +1,11 @@
 #pragma once
 // De zes hulpteksten met hun titel, label en knoppen. Ze staan in het tekstvenster, alleen te
-// lezen en met de cursor vooraan, zodat een schermlezer bovenaan begint.
+// lezen en met de cursor vooraan, zodat een schermlezer bovenaan begint (helpmenu.h toont ze).
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "venster/scherm.h"
-#include "venster/venster.h"
 
 namespace venster {
 
@@ -36,8 +35,5 @@ inline constexpr int KNOP_KOPIEREN = 1;
 const std::array<Hulptekst, 6>& hulpteksten();
 const Hulptekst* zoekHulptekst(int opdracht);
 std::vector<Knop> hulpknoppen(const Hulptekst& h);
-
-// Toont de hulptekst van de opdracht; met "Kopiëren" gaat de hele tekst naar het klembord.
-void toonHulptekst(Venster& v, int opdracht);
 
 }  // namespace venster

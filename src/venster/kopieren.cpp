@@ -1,6 +1,7 @@
 #include "venster/kopieren.h"
 
 #include "tekst/utf8.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 

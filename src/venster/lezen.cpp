@@ -1,6 +1,7 @@
 #include "venster/lezen.h"
 
-#include "venster/reservekopieen.h"
+#include "venster/meldingen.h"
+#include "venster/opslaan.h"
 
 namespace venster {
 
@@ -51,10 +52,9 @@ void bijHoofdstukKeuze(Venster& v) {
     std::size_t nieuw = static_cast<std::size_t>(*keuze);
     if (v.getoondHoofdstuk == nieuw) return;
     if (v.hoofdstukAangepast) {
-        Antwoord a = v.scherm.melding(
-            "Wijzigingen bewaren?",
-            "Je hebt dit hoofdstuk aangepast. Wil je de wijzigingen eerst bewaren?",
-            Melding::VraagMetAnnuleren);
+        Antwoord a = vraagMetAnnuleren(
+            v, "Wijzigingen bewaren?",
+            "Je hebt dit hoofdstuk aangepast. Wil je de wijzigingen eerst bewaren?");
         // Lukt het bewaren niet, dan blijft het oude hoofdstuk met zijn wijzigingen staan.
         if (a == Antwoord::Annuleren || (a == Antwoord::Ja && !bewaarHoofdstukWijziging(v))) {
             kiesInLijst(v, v.getoondHoofdstuk);

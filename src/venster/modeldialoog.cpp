@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gegevens/instellingen.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 
@@ -21,16 +22,15 @@ void kiesModelDialoog(Venster& v, const ollama::Server& server) {
                     "geheugen of meer).");
         return;
     }
-    auto opgeslagen =
-        std::find(namen->begin(), namen->end(), tekstVan(v.instellingen, instelling::Model));
+    auto opgeslagen = std::find(namen->begin(), namen->end(), gekozenModel(v.instellingen));
     int voorkeuze = opgeslagen == namen->end() ? 0 : static_cast<int>(opgeslagen - namen->begin());
-    auto keuze = v.scherm.kiesUitLijst(
-        "Schrijfmodel kiezen",
-        "Met welk model wil je schrijven? Kies met de pijltjes en druk op Enter", *namen,
-        voorkeuze);
+    auto keuze =
+        kiesUitLijst(v, "Schrijfmodel kiezen",
+                     "Met welk model wil je schrijven? Kies met de pijltjes en druk op Enter",
+                     *namen, voorkeuze);
     if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= namen->size()) return;
     const std::string& model = (*namen)[static_cast<std::size_t>(*keuze)];
-    zetTekstWaarde(v.instellingen, instelling::Model, model);
+    zetGekozenModel(v.instellingen, model);
     bewaarInstellingen(v.instellingen);
     toonMelding(v, "Schrijfmodel", "Het programma schrijft nu met " + model + ".");
 }

@@ -1,6 +1,7 @@
 #include "venster/modelkeuze.h"
 
 #include "gegevens/instellingen.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 
@@ -16,14 +17,13 @@ std::optional<std::string> kiesModel(Venster& v, const ollama::Server& server,
         return std::nullopt;
     }
     if (namen->empty()) {
-        v.scherm.melding(TITEL_NOG_GEEN_SCHRIJFMODEL, TEKST_NOG_GEEN_SCHRIJFMODEL,
-                         Melding::Informatie);
+        toonMelding(v, TITEL_NOG_GEEN_SCHRIJFMODEL, TEKST_NOG_GEEN_SCHRIJFMODEL);
         return std::nullopt;
     }
-    std::string opgeslagen = gegevens::tekstVan(v.instellingen, gegevens::instelling::Model);
+    std::string opgeslagen = gegevens::gekozenModel(v.instellingen);
     auto model = voorkeursmodel(opgeslagen, *namen);
     if (model && *model != opgeslagen) {
-        gegevens::zetTekstWaarde(v.instellingen, gegevens::instelling::Model, *model);
+        gegevens::zetGekozenModel(v.instellingen, *model);
         gegevens::bewaarInstellingen(v.instellingen);
     }
     return model;

@@ -1,7 +1,6 @@
 #include "venster/nakijkopdrachten.h"
 
 #include "gegevens/mappen.h"
-#include "nakijken/analyse.h"
 #include "nakijken/opslag.h"
 #include "nakijken/soortraden.h"
 #include "nakijken/toepassen.h"
@@ -12,11 +11,12 @@
 #include "tekst/woorden.h"
 #include "venster/beschikbaar.h"
 #include "venster/bestanden.h"
-#include "venster/hulpteksten.h"
+#include "venster/meldingen.h"
 #include "venster/nakijkpagina.h"
+#include "venster/opslaan.h"
 #include "venster/paginas.h"
-#include "venster/reservekopieen.h"
 #include "venster/tabbladen.h"
+#include "venster/verversen.h"
 #include "venster/werk/nakijken.h"
 
 namespace venster {
@@ -64,7 +64,7 @@ void meld(Venster& v, const std::string& bericht) {
         autoOpslaan(v);
         toonMelding(v, "Nakijken klaar", klaar);
     }
-    v.scherm.focus(v.voorstelRegels.empty() ? Bediening::NakijkTekst : Bediening::Voorstellen);
+    zetFocus(v, v.voorstelRegels.empty() ? Bediening::NakijkTekst : Bediening::Voorstellen);
 }
 
 std::string vervallenZin(std::size_t n) {
@@ -121,7 +121,7 @@ Uitkomst<void> schrijfVerbeterd(const std::string& pad, std::string_view t,
 
 void laadEigenTekst(Venster& v) {
     const auto pad =
-        v.scherm.kiesBestand(eigenTekstKeuze("Kies je eigen verhaal (Word of tekstbestand)"));
+        kiesBestand(v, eigenTekstKeuze("Kies je eigen verhaal (Word of tekstbestand)"));
     if (!pad) return;
     const auto gelezen = leesBestand(v, *pad);
     if (!gelezen) return;
@@ -136,9 +136,9 @@ void laadEigenTekst(Venster& v) {
                "bestand?"))
         return;
     toonTabblad(v, pagina::Nakijken, false);
-    zetVeldtekst(v, Bediening::NakijkTekst, t);
+    zetVerhaalveld(v, Bediening::NakijkTekst, gegevens::sleutel::NakijkTekst, t);
     const std::string_view soort = raadSoort(*pad, t);
-    v.scherm.kies(Bediening::NakijkSoort, nakijkSoortIndex(soort));
+    kiesNakijkSoort(v, nakijkSoortIndex(soort));
     v.nakijkStaat = NakijkStaat{};
     v.nakijkStaat.bestandsnaam = kaleNaam(*pad);
     zetNakijkStand(v, 0, NOG_NIET_NAGEKEKEN);
@@ -175,7 +175,7 @@ void accepteerVoorstel(Venster& v) {
         toonMelding(v, "Niet gevonden", weg);
         return;
     }
-    zetVeldtekst(v, Bediening::NakijkTekst, a.tekst);
+    zetVerhaalveld(v, Bediening::NakijkTekst, gegevens::sleutel::NakijkTekst, a.tekst);
     const std::size_t begin = utf16Lengte(std::string_view(a.tekst).substr(0, a.vervangen.begin));
     v.scherm.selecteer(Bediening::NakijkTekst, begin,
                        begin + utf16Lengte(std::string_view(a.tekst).substr(
@@ -201,30 +201,13 @@ void maakLaatsteOngedaan(Venster& v) {
         toonMelding(v, "Niets ongedaan te maken", "Er is geen wijziging om ongedaan te maken.");
         return;
     }
-    zetVeldtekst(v, Bediening::NakijkTekst, *tekst);
+    zetVerhaalveld(v, Bediening::NakijkTekst, gegevens::sleutel::NakijkTekst, *tekst);
     verversLijst(v, 0);
     const std::string_view bericht =
         "De laatste wijziging is ongedaan gemaakt. Het voorstel staat weer in de lijst.";
     zetStatus(v, Bediening::NakijkStatus, bericht);
     autoOpslaan(v);
     toonMelding(v, "Ongedaan gemaakt", bericht);
-}
-
-void toonAnalyse(Venster& v) {
-    if (v.nakijkStaat.analyse.empty()) {
-        toonMelding(v, "Nog geen analyse",
-                    "Er is nog geen analyse. Die komt aan het eind van het nakijken.");
-        return;
-    }
-    const std::string tekst = analyseWeergave(v.nakijkStaat);
-    Tekstvenster venster{"Analyse van je verhaal",
-                         "Analyse van je verhaal",
-                         tekst,
-                         false,
-                         {{KNOP_KOPIEREN, "Kopiëren"}, {KNOP_SLUITEN, "Sluiten"}}};
-    if (v.scherm.toonTekst(venster).knop != KNOP_KOPIEREN) return;
-    if (v.scherm.naarKlembord(tekst))
-        toonMelding(v, "Gekopieerd", "De tekst staat op het klembord. Plak hem met Ctrl+V.");
 }
 
 void bewaarVerbeterdVerhaal(Venster& v) {
@@ -242,7 +225,7 @@ void bewaarVerbeterdVerhaal(Venster& v) {
     keuze.startMap = gegevens::verhalenMap();
     keuze.voorgesteldeNaam = tekst::veiligeBestandsnaam(basis + " nagekeken") + ".docx";
     keuze.standaardExtensie = "docx";
-    const auto pad = v.scherm.kiesBestand(keuze);
+    const auto pad = kiesBestand(v, keuze);
     if (!pad) return;
     if (auto r = schrijfVerbeterd(*pad, t, basis); !r) {
         toonFout(v, "Het opslaan is niet gelukt. " + r.error());

@@ -1,7 +1,7 @@
 #pragma once
 // De opdrachten van het tabblad Nakijken die geen verzoek aan het model doen: een eigen tekst
-// laden, een voorstel aannemen of afwijzen, de laatste aanname ongedaan maken, de analyse tonen
-// en het verbeterde verhaal opslaan.
+// laden, een voorstel aannemen of afwijzen, de laatste aanname ongedaan maken en het verbeterde
+// verhaal opslaan.
 #include "venster/venster.h"
 
 namespace venster {
@@ -10,7 +10,6 @@ void laadEigenTekst(Venster& v);
 void accepteerVoorstel(Venster& v);
 void wijsVoorstelAf(Venster& v);
 void maakLaatsteOngedaan(Venster& v);
-void toonAnalyse(Venster& v);
 void bewaarVerbeterdVerhaal(Venster& v);
 
 }  // namespace venster

@@ -1,9 +1,11 @@
 #include "venster/nakijkpagina.h"
 
+#include "nakijken/analyse.h"
 #include "nakijken/opslag.h"
 #include "venster/beschikbaar.h"
+#include "venster/hulpteksten.h"
+#include "venster/meldingen.h"
 #include "venster/paginas.h"
-#include "venster/werk/nakijken.h"
 
 namespace venster {
 
@@ -13,23 +15,19 @@ namespace {
 
 struct Vinkje {
     Bediening naam;
-    std::string_view instelling;
+    Schakelaar instelling;
 };
-constexpr Vinkje VINKJES[] = {{Bediening::NakijkPlot, instelling::NkPlot},
-                              {Bediening::NakijkPersonages, instelling::NkPersonages},
-                              {Bediening::NakijkAnalyse, instelling::NkAnalyseMaken}};
-
-bool aan(const Instellingen& i, std::string_view sleutel) {
-    return waarheidVan(i, sleutel).value_or(false);
-}
+constexpr Vinkje VINKJES[] = {{Bediening::NakijkPlot, Schakelaar::NkPlot},
+                              {Bediening::NakijkPersonages, Schakelaar::NkPersonages},
+                              {Bediening::NakijkAnalyse, Schakelaar::NkAnalyseMaken}};
 
 nakijken::NakijkOpties optiesUit(const Instellingen& inst, std::string soort) {
-    return {std::move(soort), aan(inst, instelling::NkPlot), aan(inst, instelling::NkPersonages),
-            aan(inst, instelling::NkAnalyseMaken)};
+    return {std::move(soort), staatAan(inst, Schakelaar::NkPlot),
+            staatAan(inst, Schakelaar::NkPersonages), staatAan(inst, Schakelaar::NkAnalyseMaken)};
 }
 
 std::string opgeslagenSoort(const Verhaal& verhaal) {
-    return std::string(NAKIJK_SOORTEN[static_cast<std::size_t>(
+    return std::string(nakijken::NAKIJK_SOORTEN[static_cast<std::size_t>(
         nakijken::nakijkSoortIndex(tekstVan(verhaal, sleutel::NakijkSoort)))]);
 }
 
@@ -43,9 +41,10 @@ NakijkVoortgang nakijkVoortgang(const Verhaal& verhaal, const Instellingen& inst
 
 std::string gekozenNakijkSoort(Venster& v) {
     auto soort = v.scherm.keuze(Bediening::NakijkSoort);
-    const int i =
-        soort && *soort >= 0 && *soort < static_cast<int>(NAKIJK_SOORTEN.size()) ? *soort : 0;
-    return std::string(NAKIJK_SOORTEN[static_cast<std::size_t>(i)]);
+    const int i = soort && *soort >= 0 && *soort < static_cast<int>(nakijken::NAKIJK_SOORTEN.size())
+                      ? *soort
+                      : 0;
+    return std::string(nakijken::NAKIJK_SOORTEN[static_cast<std::size_t>(i)]);
 }
 
 nakijken::NakijkOpties leesNakijkOpties(Venster& v) {
@@ -63,25 +62,23 @@ void vulNakijkpagina(Venster& v) {
     zetVeldtekst(v, Bediening::NakijkTekst, tekstVan(v.verhaal, sleutel::NakijkTekst));
     v.scherm.kies(Bediening::NakijkSoort,
                   nakijken::nakijkSoortIndex(tekstVan(v.verhaal, sleutel::NakijkSoort)));
-    for (const Vinkje& vk : VINKJES) v.scherm.vink(vk.naam, aan(v.instellingen, vk.instelling));
+    for (const Vinkje& vk : VINKJES)
+        v.scherm.vink(vk.naam, staatAan(v.instellingen, vk.instelling));
     v.nakijkStaat = nakijken::staatUitVerhaal(v.verhaal);
     NakijkVoortgang stand = nakijkVoortgang(v.verhaal, v.instellingen);
     zetNakijkStand(v, stand.procent, stand.status);
     verversLijst(v, 0);
 }
 
-void kopieerNakijkvelden(Venster& v) {
-    zetTekstWaarde(v.verhaal, sleutel::NakijkTekst, v.scherm.tekst(Bediening::NakijkTekst));
-    zetTekstWaarde(v.verhaal, sleutel::NakijkSoort, gekozenNakijkSoort(v));
-    // Loopt er een ronde, dan gaat een bewaard verhaal later verder bij de stap die nu loopt.
-    auto lopend = lopendeNakijkFase(v);
-    nakijken::staatNaarVerhaal(v.nakijkStaat, lopend ? *lopend : v.nakijkStaat.fase, v.verhaal);
-}
-
 void bewaarNakijkVinkjes(Venster& v) {
     for (const Vinkje& vk : VINKJES)
-        zetWaarde(v.instellingen, vk.instelling, v.scherm.aangevinkt(vk.naam));
+        zetAan(v.instellingen, vk.instelling, v.scherm.aangevinkt(vk.naam));
     bewaarInstellingen(v.instellingen);
+}
+
+void kiesNakijkSoort(Venster& v, int index) {
+    v.scherm.kies(Bediening::NakijkSoort, index);
+    zetTekstWaarde(v.verhaal, sleutel::NakijkSoort, gekozenNakijkSoort(v));
 }
 
 void verversLijst(Venster& v, int regel) {
@@ -104,20 +101,27 @@ void filterVeranderd(Venster& v) {
     verversLijst(v, 0);
 }
 
-std::optional<std::size_t> gekozenVoorstel(Venster& v) {
-    auto regel = v.scherm.keuze(Bediening::Voorstellen);
-    if (!regel || *regel < 0 || static_cast<std::size_t>(*regel) >= v.voorstelRegels.size())
-        return std::nullopt;
-    const std::size_t i = v.voorstelRegels[static_cast<std::size_t>(*regel)];
-    if (i >= v.nakijkStaat.voorstellen.size()) return std::nullopt;
-    return i;
-}
-
 void toonUitleg(Venster& v) {
     auto i = gekozenVoorstel(v);
     zetVeldtekst(v, Bediening::VoorstelUitleg,
                  i ? nakijken::uitlegTekst(v.nakijkStaat.voorstellen[*i]) : std::string());
-    werkNakijkKnoppenBij(v);
+}
+
+void toonAnalyse(Venster& v) {
+    if (v.nakijkStaat.analyse.empty()) {
+        toonMelding(v, "Nog geen analyse",
+                    "Er is nog geen analyse. Die komt aan het eind van het nakijken.");
+        return;
+    }
+    const std::string tekst = nakijken::analyseWeergave(v.nakijkStaat);
+    Tekstvenster venster{"Analyse van je verhaal",
+                         "Analyse van je verhaal",
+                         tekst,
+                         false,
+                         {{KNOP_KOPIEREN, "Kopiëren"}, {KNOP_SLUITEN, "Sluiten"}}};
+    if (venster::toonTekst(v, venster).knop != KNOP_KOPIEREN) return;
+    if (v.scherm.naarKlembord(tekst))
+        toonMelding(v, "Gekopieerd", "De tekst staat op het klembord. Plak hem met Ctrl+V.");
 }
 
 }  // namespace venster

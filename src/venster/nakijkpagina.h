@@ -1,6 +1,7 @@
 #pragma once
 // Het tabblad Nakijken tegenover het verhaal en de nakijkstaat: de eigen tekst, de soort, de drie
-// vinkjes, de balk en statusregel, de lijst met voorstellen met haar filter en de uitleg.
+// vinkjes, de balk en statusregel, de lijst met voorstellen met haar filter en de uitleg, en de
+// analyse.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,10 +29,10 @@ std::string gekozenNakijkSoort(Venster& v);
 
 // Verhaal naar tabblad: de tekst, de soort, de vinkjes, de nakijkstaat, de stand en de lijst.
 void vulNakijkpagina(Venster& v);
-// Tabblad en nakijkstaat naar verhaal, voor elk bewaren.
-void kopieerNakijkvelden(Venster& v);
 // Een van de drie vinkjes van het nakijken is aangeklikt: bewaar ze in de instellingen.
 void bewaarNakijkVinkjes(Venster& v);
+// Kiest een soort in de keuzelijst en zet hem ook in het verhaal.
+void kiesNakijkSoort(Venster& v, int index);
 
 void zetNakijkStand(Venster& v, int procent, std::string_view status);
 
@@ -40,9 +41,9 @@ void zetNakijkStand(Venster& v, int procent, std::string_view status);
 void verversLijst(Venster& v, int regel);
 // Het filter is veranderd: de lijst opnieuw vanaf de eerste regel.
 void filterVeranderd(Venster& v);
-// De uitleg bij het gekozen voorstel, en de knoppen die ervan afhangen.
+// De uitleg bij het gekozen voorstel.
 void toonUitleg(Venster& v);
-// Het voorstel achter de gekozen regel (positie in de nakijkstaat), of niets.
-std::optional<std::size_t> gekozenVoorstel(Venster& v);
+// Opdracht AnalyseBekijken: de analyse in het tekstvenster, met Kopiëren.
+void toonAnalyse(Venster& v);
 
 }  // namespace venster

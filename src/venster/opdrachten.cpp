@@ -1,6 +1,7 @@
 #include "venster/opdrachten.h"
 
 #include "venster/bestandsmenu.h"
+#include "venster/beurt.h"
 #include "venster/controlepagina.h"
 #include "venster/exporteren.h"
 #include "venster/helpmenu.h"
@@ -9,6 +10,7 @@
 #include "venster/lezen.h"
 #include "venster/modeldialoog.h"
 #include "venster/nakijkopdrachten.h"
+#include "venster/nakijkpagina.h"
 #include "venster/opties.h"
 #include "venster/paginas.h"
 #include "venster/personagepagina.h"
@@ -31,10 +33,7 @@ namespace venster {
 
 namespace {
 
-using gegevens::instelling::AutoOpslaan;
-using gegevens::instelling::MeldingKlaar;
-using gegevens::instelling::StijlGebruiken;
-using gegevens::instelling::StijlVermijdAI;
+using gegevens::Schakelaar;
 
 static_assert(opdracht::LaatsteTabblad - opdracht::EersteTabblad + 1 == AANTAL_PAGINAS);
 static_assert(opdracht::LaatsteRecent - opdracht::EersteRecent + 1 ==
@@ -61,8 +60,11 @@ class Menuregels {
               Bewaking bewaking = {}) {
         t_.push_back({id, std::move(tekst), menu_, groep, std::move(toetsen), f, bewaking});
     }
-    void vinkje(int id, std::string tekst, int groep, Afhandeling f, Vinkjesbron bron) {
-        t_.push_back({id, std::move(tekst), menu_, groep, {}, f, {}, bron});
+    // Een opdracht die alleen laat zien (een tabblad, een hulptekst): zonder kopie van het scherm.
+    void toont(int id, std::string tekst, int groep, std::vector<Sneltoets> toetsen,
+               Afhandeling f) {
+        item(id, std::move(tekst), groep, std::move(toetsen), f);
+        t_.back().leestModel = false;
     }
 
   private:
@@ -80,8 +82,7 @@ void bestand(std::vector<Opdracht>& t) {
            zonderNummer<opslaanOpdracht>);
     r.item(opdracht::VerhaalOpslaanAls, "Verhaal opslaan &als...", 0, {ctrlShift('S')},
            zonderNummer<opslaanAlsOpdracht>);
-    t.push_back(
-        {0, std::string(RECENT_MENU_TEKST), Menu::Bestand, 0, {}, nullptr, {}, nullptr, true});
+    t.push_back({0, std::string(RECENT_MENU_TEKST), Menu::Bestand, 0, {}, nullptr, {}, true});
     r.item(opdracht::ExporterenWord, "Verhaal exporteren als &Word of Google Docs (.docx)...", 1,
            {ctrlShift('W')},
            [](Venster& v, int) { exporteerVerhaal(v, gegevens::ExportSoort::Word); });
@@ -145,8 +146,8 @@ void personages(std::vector<Opdracht>& t) {
            {ctrlShift('B')}, zonderNummer<bewaarInBibliotheek>);
     r.item(opdracht::PersonageVerwijderen, "Personage &verwijderen", 0, {},
            zonderNummer<verwijderPersonage>, bewaking::ALLEEN_VOLTOOID);
-    r.item(opdracht::PersonageUitleg, "&Hoe beschrijf ik een personage goed?", 1, {},
-           toonHulptekst);
+    r.toont(opdracht::PersonageUitleg, "&Hoe beschrijf ik een personage goed?", 1, {},
+            toonHulptekst);
 }
 
 void nakijken(std::vector<Opdracht>& t) {
@@ -173,7 +174,7 @@ void nakijken(std::vector<Opdracht>& t) {
            {}, zonderNummer<bewaarVerbeterdVerhaal>);
     r.item(opdracht::MijnTekstKopieren, "Mijn tekst &kopiëren", 2, {},
            zonderNummer<kopieerMijnTekst>);
-    r.item(opdracht::NakijkenUitleg, "&Hoe werkt nakijken?", 2, {}, toonHulptekst);
+    r.toont(opdracht::NakijkenUitleg, "&Hoe werkt nakijken?", 2, {}, toonHulptekst);
 }
 
 void controleren(std::vector<Opdracht>& t) {
@@ -195,40 +196,40 @@ void controleren(std::vector<Opdracht>& t) {
            zonderNummer<kopieerResultaten>);
     r.item(opdracht::ResultatenOpslaan, "Resultaten &opslaan als tekst...", 2, {},
            zonderNummer<bewaarResultaten>);
-    r.item(opdracht::ControlerenUitleg, "Hoe &werkt controleren?", 2, {}, toonHulptekst);
+    r.toont(opdracht::ControlerenUitleg, "Hoe &werkt controleren?", 2, {}, toonHulptekst);
 }
 
 void gaNaar(std::vector<Opdracht>& t) {
     Menuregels r(t, Menu::GaNaar);
     for (int i = 0; i < AANTAL_PAGINAS; ++i)
-        r.item(opdracht::EersteTabblad + i, std::string(PAGINA_NAMEN[static_cast<std::size_t>(i)]),
-               0, {ctrl(static_cast<std::uint16_t>('1' + i))},
-               [](Venster& v, int id) { toonTabblad(v, id - opdracht::EersteTabblad, true); });
-    r.item(opdracht::VolgendTabblad, "Volgend tabblad", 1,
-           {ctrl(toets::Tab), ctrl(toets::PageDown)}, zonderNummer<volgendTabblad>);
-    r.item(opdracht::VorigTabblad, "Vorig tabblad", 1, {ctrlShift(toets::Tab), ctrl(toets::PageUp)},
-           zonderNummer<vorigTabblad>);
+        r.toont(opdracht::EersteTabblad + i, std::string(PAGINA_NAMEN[static_cast<std::size_t>(i)]),
+                0, {ctrl(static_cast<std::uint16_t>('1' + i))},
+                [](Venster& v, int id) { toonTabblad(v, id - opdracht::EersteTabblad, true); });
+    r.toont(opdracht::VolgendTabblad, "Volgend tabblad", 1,
+            {ctrl(toets::Tab), ctrl(toets::PageDown)}, zonderNummer<volgendTabblad>);
+    r.toont(opdracht::VorigTabblad, "Vorig tabblad", 1,
+            {ctrlShift(toets::Tab), ctrl(toets::PageUp)}, zonderNummer<vorigTabblad>);
 }
 
-template <const std::string_view* Sleutel>
+template <Schakelaar S>
 void wissel(Venster& v, int) {
-    wisselInstelling(v, *Sleutel);
+    wisselInstelling(v, S);
 }
 
+// De vinkjes van dit menu volgen uit de staat (optieVinkjes in beschikbaar.h).
 void opties(std::vector<Opdracht>& t) {
     Menuregels r(t, Menu::Opties);
-    r.vinkje(opdracht::EigenSfeer, "Eigen &sfeer kiezen", 0, zonderNummer<eigenSfeerOpdracht>,
-             [](const Stand& s) { return s.eigenSfeer; });
-    r.vinkje(opdracht::AutoOpslaan, "&Automatisch opslaan na elk hoofdstuk", 0,
-             wissel<&AutoOpslaan>, [](const Stand& s) { return s.autoOpslaan; });
-    r.vinkje(opdracht::MeldingKlaar, "&Melding geven als een hoofdstuk klaar is", 0,
-             wissel<&MeldingKlaar>, [](const Stand& s) { return s.meldingKlaar; });
+    r.item(opdracht::EigenSfeer, "Eigen &sfeer kiezen", 0, {}, zonderNummer<eigenSfeerOpdracht>);
+    r.item(opdracht::AutoOpslaan, "&Automatisch opslaan na elk hoofdstuk", 0, {},
+           wissel<Schakelaar::AutoOpslaan>);
+    r.item(opdracht::MeldingKlaar, "&Melding geven als een hoofdstuk klaar is", 0, {},
+           wissel<Schakelaar::MeldingKlaar>);
     r.item(opdracht::ModelKiezen, "&Instellingen (schrijfmodel)...", 0, {},
            [](Venster& v, int) { kiesModelDialoog(v, v.server); });
-    r.vinkje(opdracht::StijlGebruiken, "Mijn &eigen stijl gebruiken", 1, wissel<&StijlGebruiken>,
-             [](const Stand& s) { return s.stijlGebruiken; });
-    r.vinkje(opdracht::StijlVermijdAI, "&Taalmodel-trucs vermijden", 1, wissel<&StijlVermijdAI>,
-             [](const Stand& s) { return s.stijlVermijdAI; });
+    r.item(opdracht::StijlGebruiken, "Mijn &eigen stijl gebruiken", 1, {},
+           wissel<Schakelaar::StijlGebruiken>);
+    r.item(opdracht::StijlVermijdAI, "&Taalmodel-trucs vermijden", 1, {},
+           wissel<Schakelaar::StijlVermijdAI>);
     r.item(opdracht::Woordenlijst, "&Woordenlijst met eigen namen bewerken...", 1, {},
            zonderNummer<woordenlijstOpdracht>);
     r.item(opdracht::StijlUitTeksten, "Mijn stijl &uit teksten halen...", 1, {},
@@ -242,9 +243,9 @@ void opties(std::vector<Opdracht>& t) {
 
 void help(std::vector<Opdracht>& t) {
     Menuregels r(t, Menu::Help);
-    r.item(opdracht::Handleiding, "&Handleiding", 0, {{toets::F1}}, toonHulptekst);
-    r.item(opdracht::StijlUitleg, "Hoe beschrijf ik mijn &schrijfstijl?", 0, {}, toonHulptekst);
-    r.item(opdracht::Sneltoetsen, "S&neltoetsen", 0, {}, toonHulptekst);
+    r.toont(opdracht::Handleiding, "&Handleiding", 0, {{toets::F1}}, toonHulptekst);
+    r.toont(opdracht::StijlUitleg, "Hoe beschrijf ik mijn &schrijfstijl?", 0, {}, toonHulptekst);
+    r.toont(opdracht::Sneltoetsen, "S&neltoetsen", 0, {}, toonHulptekst);
     r.item(opdracht::Logboek, "&Logboek bekijken of mailen aan Dorvan...", 0, {},
            zonderNummer<toonLogboek>);
     r.item(opdracht::UpdatesZoeken, "Controleren op &updates", 0, {},
@@ -324,13 +325,7 @@ std::string menutekst(const Opdracht& o) {
 void voerOpdrachtUit(Venster& v, int id) {
     const Opdracht* o = zoekOpdracht(id);
     if (!o || !o->voerUit || !bewaak(v, o->bewaking)) return;
-    o->voerUit(v, id);
-}
-
-void werkOptieVinkjesBij(Venster& v) {
-    Stand s = standVan(v);
-    for (const Opdracht& o : opdrachten())
-        if (o.vinkje) v.scherm.zetMenuVinkje(o.id, o.vinkje(s));
+    beurt(v, o->leestModel ? Kopie::Ja : Kopie::Nee, [&] { o->voerUit(v, id); });
 }
 
 }  // namespace venster

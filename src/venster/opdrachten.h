@@ -1,8 +1,9 @@
 #pragma once
-// Eén tabel van opdrachten: nummer, menutekst, menu, sneltoetsen, afhandeling, bewaking en
-// vinkje. De schil bouwt er de menubalk, de sneltoetstabel en de verdeler uit; knoppen dragen
-// dezelfde nummers. Een latere opdracht komt erbij als een regel in de tabel met zijn
-// afhandeling en zijn bewaking.
+// Eén tabel van opdrachten: nummer, menutekst, menu, sneltoetsen, afhandeling en bewaking. De
+// schil bouwt er de menubalk en de sneltoetstabel uit; knoppen dragen dezelfde nummers. De
+// verdeler voert de bewaking uit en daarna, als beurt (beurt.h), de afhandeling: het scherm naar
+// het model, de afhandeling, het scherm bijwerken. Een latere opdracht komt erbij als een regel in
+// de tabel met zijn afhandeling en zijn bewaking.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "venster/beschikbaar.h"
 #include "venster/opdrachtnummers.h"
 #include "venster/venster.h"
 #include "venster/wachters.h"
@@ -38,7 +38,6 @@ struct Sneltoets {
 std::string sneltoetsTekst(const Sneltoets& s);
 
 using Afhandeling = void (*)(Venster&, int opdracht);
-using Vinkjesbron = bool (*)(const Stand&);
 
 struct Opdracht {
     int id;
@@ -47,9 +46,11 @@ struct Opdracht {
     int groep = 0;             // tussen groepen van een menu staat een scheidingslijn
     std::vector<Sneltoets> sneltoetsen = {};
     Afhandeling voerUit = nullptr;
-    Bewaking bewaking = {};        // de verdeler weigert hiermee voor de afhandeling
-    Vinkjesbron vinkje = nullptr;  // een menu-item met een vinkje
-    bool recentMenu = false;       // de plaats van het submenu met recente verhalen
+    Bewaking bewaking = {};   // de verdeler weigert hiermee voor de afhandeling
+    bool recentMenu = false;  // de plaats van het submenu met recente verhalen
+    // Of de afhandeling het model leest: dan neemt de verdeler eerst het scherm over. Een ander
+    // tabblad tonen of een hulptekst lezen hoeft dat niet.
+    bool leestModel = true;
 };
 
 inline constexpr std::string_view RECENT_MENU_TEKST = "&Recente verhalen";
@@ -63,7 +64,5 @@ std::string menutekst(const Opdracht& o);
 
 // De verdeler: voert opdracht id uit; een onbekend nummer doet niets.
 void voerOpdrachtUit(Venster& v, int id);
-// Zet de vinkjes van het menu Opties naar de staat van het verhaal en de instellingen.
-void werkOptieVinkjesBij(Venster& v);
 
 }  // namespace venster

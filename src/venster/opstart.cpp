@@ -1,10 +1,17 @@
 #include "venster/opstart.h"
 
 #include "gegevens/bibliotheek.h"
+#include "gegevens/logboek.h"
+#include "gegevens/mappen.h"
+#include "gegevens/reservekopie.h"
 #include "gegevens/verhaalbestand.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
+#include "venster/bestandsmenu.h"
+#include "venster/beurt.h"
+#include "venster/meldingen.h"
 #include "venster/updatedraad.h"
+#include "venster/vullen.h"
 
 namespace venster {
 
@@ -15,9 +22,11 @@ void laadStartgegevens(Venster& v) {
 }
 
 void zetBeginstand(Venster& v) {
-    v.scherm.kies(Bediening::VoorstelFilter, 0);
-    v.scherm.kies(Bediening::ControleBron, 0);
-    vulVensterUitVerhaal(v);
+    beurt(v, Kopie::Nee, [&] {
+        v.scherm.kies(Bediening::VoorstelFilter, 0);
+        v.scherm.kies(Bediening::ControleBron, 0);
+        vulVensterUitVerhaal(v);
+    });
 }
 
 void openStartverhaal(Venster& v, const std::optional<std::string>& bestand) {
@@ -25,7 +34,7 @@ void openStartverhaal(Venster& v, const std::optional<std::string>& bestand) {
         openVerhaal(v, *bestand);
         return;
     }
-    std::string vorig = tekstVan(v.instellingen, instelling::LaatsteProject);
+    std::string vorig = laatsteProject(v.instellingen);
     if (vorig.empty() || !systeem::isGewoonBestand(vorig)) return;
     // Alleen voor de titel in de vraag; een onleesbaar verhaal geeft een lege titel.
     auto gelezen = leesVerhaal(vorig);
@@ -50,8 +59,11 @@ void ruimUpdateRestenOp(const std::string& programmaPad) {
 void beginNaHetTonen(Venster& v, const std::vector<std::string>& argumenten) {
     auto bestand = startbestand(argumenten);
     ruimUpdateRestenOp(systeem::programmaPad());
+    if (std::size_t weg = ruimReservekopieRestenOp(reservekopieMap()); weg > 0)
+        schrijfLog("Tijdelijke bestanden van afgebroken reservekopieën opgeruimd: " +
+                   std::to_string(weg) + ".");
     startUpdateDraad(false);
-    openStartverhaal(v, bestand);
+    beurt(v, Kopie::Nee, [&] { openStartverhaal(v, bestand); });
 }
 
 }  // namespace venster

@@ -1,40 +1,24 @@
 #include "venster/opties.h"
 
-#include "venster/opdrachten.h"
-#include "venster/stijlpagina.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 
 using namespace gegevens;
 
-namespace {
-
-void zetEigenSfeer(Venster& v, bool aan) {
-    v.scherm.schakel(Bediening::Sfeer, aan);
-    zetWaarde(v.verhaal, sleutel::EigenSfeer, aan);
-    werkOptieVinkjesBij(v);
-}
-
-}  // namespace
-
 void eigenSfeerOpdracht(Venster& v) {
-    bool aan = !v.scherm.aangevinkt(Bediening::EigenSfeer);
+    const bool aan = !v.scherm.aangevinkt(Bediening::EigenSfeer);
     v.scherm.vink(Bediening::EigenSfeer, aan);
-    zetEigenSfeer(v, aan);
+    zetWaarde(v.verhaal, sleutel::EigenSfeer, aan);
 }
 
-void bijEigenSfeer(Venster& v) {
-    zetEigenSfeer(v, v.scherm.aangevinkt(Bediening::EigenSfeer));
-}
-
-void wisselInstelling(Venster& v, std::string_view sleutel) {
-    bewaarStijlpagina(v);
-    bool aan = !waarheidVan(v.instellingen, sleutel).value_or(false);
-    zetWaarde(v.instellingen, sleutel, aan);
+void wisselInstelling(Venster& v, Schakelaar schakelaar) {
+    const bool aan = !staatAan(v.instellingen, schakelaar);
+    zetAan(v.instellingen, schakelaar, aan);
     bewaarInstellingen(v.instellingen);
-    if (sleutel == instelling::StijlGebruiken) v.scherm.vink(Bediening::StijlGebruiken, aan);
-    if (sleutel == instelling::StijlVermijdAI) v.scherm.vink(Bediening::StijlVermijdAI, aan);
-    werkOptieVinkjesBij(v);
+    // De vinkjes op het tabblad Schrijfstijl zijn dezelfde instellingen als die in het menu.
+    if (schakelaar == Schakelaar::StijlGebruiken) v.scherm.vink(Bediening::StijlGebruiken, aan);
+    if (schakelaar == Schakelaar::StijlVermijdAI) v.scherm.vink(Bediening::StijlVermijdAI, aan);
 }
 
 void woordenlijstOpdracht(Venster& v) {
@@ -43,12 +27,12 @@ void woordenlijstOpdracht(Venster& v) {
     venster.label =
         "Namen en woorden die het programma precies zo schrijft, één per regel. Kies "
         "daarna Bewaren.";
-    venster.tekst = tekstVan(v.instellingen, instelling::Woordenlijst);
+    venster.tekst = woordenlijstTekst(v.instellingen);
     venster.bewerkbaar = true;
     venster.knoppen = {{1, "Bewaren"}, {KNOP_SLUITEN, "Annuleren"}};
-    TekstvensterAntwoord antwoord = v.scherm.toonTekst(venster);
+    TekstvensterAntwoord antwoord = toonTekst(v, venster);
     if (antwoord.knop != 1) return;
-    zetTekstWaarde(v.instellingen, instelling::Woordenlijst, antwoord.tekst);
+    zetWoordenlijstTekst(v.instellingen, antwoord.tekst);
     bewaarInstellingen(v.instellingen);
 }
 

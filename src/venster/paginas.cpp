@@ -1,6 +1,7 @@
 #include "venster/paginas.h"
 
 #include "gegevens/verhaal.h"
+#include "nakijken/staat.h"
 #include "nakijken/voorstel.h"
 #include "venster/hulpteksten.h"
 #include "venster/opdrachtnummers.h"
@@ -159,7 +160,7 @@ void nakijken(std::vector<Besturingsrij>& r) {
     r.push_back({p, E::Label,
                  "Soort tekst. Het programma let dan op het juiste. Bij een column, brief of "
                  "gedicht beoordeelt het geen plot en personages."});
-    r.push_back({p, E::Keuzelijst, "", 260, 0, B::NakijkSoort, namen(NAKIJK_SOORTEN)});
+    r.push_back({p, E::Keuzelijst, "", 260, 0, B::NakijkSoort, namen(nakijken::NAKIJK_SOORTEN)});
     r.push_back({p, E::Vinkje, "Ook plot en personages beoordelen", 261, 0, B::NakijkPlot});
     r.push_back(
         {p, E::Vinkje, "Ook personages en verhaalgegevens invullen", 262, 0, B::NakijkPersonages});

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "nakijken/staat.h"
 #include "venster/scherm.h"
 
 namespace venster {
@@ -67,6 +66,5 @@ int eersteFocus(int pagina, const std::function<bool(const Besturingsrij&)>& isI
 // De namen van de lijsten op de tabbladen.
 inline constexpr std::array<std::string_view, 5> STIJL_SOORT_NAMEN{"Verhalen", "Columns", "Brieven",
                                                                    "Gedichten", "Radioteksten"};
-using nakijken::NAKIJK_SOORTEN;
 
 }  // namespace venster

@@ -1,9 +1,12 @@
 #include "venster/personagepagina.h"
 
 #include "gegevens/bibliotheek.h"
+#include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
+#include "venster/meldingen.h"
 #include "venster/paginas.h"
 #include "venster/tabbladen.h"
+#include "venster/verversen.h"
 #include "venster/wachters.h"
 
 namespace venster {
@@ -31,8 +34,8 @@ std::optional<std::size_t> geldigHuidig(const Venster& v,
 void kiesEnVoegToe(Venster& v, std::string_view titel, const std::vector<Personage>& keuzes) {
     std::vector<std::string> regels;
     for (const Personage& p : keuzes) regels.push_back(personageKeuzeregel(p));
-    auto keuze = v.scherm.kiesUitLijst(titel, "Kies een personage met de pijltjes en druk op Enter",
-                                       regels, 0);
+    auto keuze =
+        kiesUitLijst(v, titel, "Kies een personage met de pijltjes en druk op Enter", regels, 0);
     if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= keuzes.size()) return;
     // Pas na de keuze: wie een voltooid verhaal heeft, mag de lijst wel bekijken.
     if (weigerBijVoltooid(v)) return;
@@ -47,7 +50,7 @@ void kiesInLijst(Venster& v) {
 
 }  // namespace
 
-void bewaarPersonageVelden(Venster& v) {
+void kopieerPersonageVelden(Venster& v) {
     auto personages = leesPersonages(v.verhaal);
     auto huidig = geldigHuidig(v, personages);
     if (!huidig) return;
@@ -61,12 +64,14 @@ void toonPersonage(Venster& v, std::size_t index) {
     auto personages = leesPersonages(v.verhaal);
     if (index >= personages.size()) return;
     v.huidigPersonage = index;
-    const bool voltooid = isVoltooid(v);
+    // Het verhaal houdt wat de velden tonen: een veld maakt van elk regeleinde CR LF.
     for (int i = 0; i < AANTAL; ++i) {
-        zetVeldtekst(v, personageVeld(i), personages[index].velden[static_cast<std::size_t>(i)]);
+        std::string& veld = personages[index].velden[static_cast<std::size_t>(i)];
+        zetVeldtekst(v, personageVeld(i), veld);
         v.scherm.schakel(personageVeld(i), true);
-        v.scherm.zetAlleenLezen(personageVeld(i), voltooid);
+        veld = tekst::metCrLf(veld);
     }
+    zetPersonages(v.verhaal, personages);
 }
 
 void vulPersonagelijst(Venster& v, std::size_t index) {
@@ -102,7 +107,6 @@ void werkLijstnamenBij(Venster& v) {
 void bijPersonageKeuze(Venster& v) {
     auto keuze = v.scherm.keuze(Bediening::PersonageLijst);
     if (!keuze || *keuze < 0) return;
-    bewaarPersonageVelden(v);
     toonPersonage(v, static_cast<std::size_t>(*keuze));
     werkLijstnamenBij(v);
 }
@@ -115,13 +119,12 @@ std::string personageKeuzeregel(const Personage& p) {
 }
 
 void voegPersonageToe(Venster& v, const Personage& personage) {
-    bewaarPersonageVelden(v);
     auto personages = leesPersonages(v.verhaal);
     personages.push_back(personage);
     zetPersonages(v.verhaal, personages);
     toonTabblad(v, pagina::Personages, false);
     vulPersonagelijst(v, personages.size() - 1);
-    v.scherm.focus(Bediening::PersonageNaam);
+    zetFocus(v, Bediening::PersonageNaam);
 }
 
 void nieuwPersonage(Venster& v) {
@@ -142,7 +145,6 @@ void voorbeeldPersonage(Venster& v) {
 }
 
 void bewaarInBibliotheek(Venster& v) {
-    bewaarPersonageVelden(v);
     auto personages = leesPersonages(v.verhaal);
     auto huidig = geldigHuidig(v, personages);
     if (!huidig) {

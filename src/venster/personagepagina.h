@@ -10,8 +10,8 @@
 
 namespace venster {
 
-// Kopieert de tien velden naar het getoonde personage van het verhaal.
-void bewaarPersonageVelden(Venster& v);
+// Kopieert de tien velden naar het getoonde personage van het verhaal (kopie.h).
+void kopieerPersonageVelden(Venster& v);
 void toonPersonage(Venster& v, std::size_t index);
 // Vult de lijst opnieuw en toont personage min(index, aantal − 1); zonder personages zijn de
 // velden leeg en uitgeschakeld.

@@ -140,6 +140,7 @@ struct TekstvensterAntwoord {
 struct MenuRegel {
     int opdracht;
     std::string tekst;
+    bool operator==(const MenuRegel&) const = default;
 };
 
 class Scherm {

@@ -3,12 +3,15 @@
 #include "stijl/beschrijving.h"
 #include "stijl/stijlmeting.h"
 #include "tekst/tekstbestand.h"
+#include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
 #include "venster/bestanden.h"
+#include "venster/meldingen.h"
 #include "venster/paginas.h"
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
+#include "venster/verversen.h"
 
 namespace venster {
 
@@ -39,7 +42,7 @@ void meldAlsNietOpgeslagen(Venster& v) {
     if (!stijlpaginaOpSchijf(v)) toonFout(v, OPSLAAN_MISLUKT);
 }
 
-// --- Schrijfstijl controleren (1408) ---
+// --- Schrijfstijl controleren (StijlControleren) ---
 
 std::string ingevuld(std::string_view label, Bediening veld, Venster& v) {
     return std::string(label) + ": " +
@@ -47,13 +50,11 @@ std::string ingevuld(std::string_view label, Bediening veld, Venster& v) {
 }
 
 std::string controleverslag(Venster& v, int soort, bool ingekort) {
-    const auto aan = [&v](std::string_view sleutel) {
-        return gegevens::waarheidVan(v.instellingen, sleutel).value_or(false);
-    };
+    const auto aan = [&v](gegevens::Schakelaar s) { return gegevens::staatAan(v.instellingen, s); };
     std::vector<std::string> r;
     if (!stijlpaginaOpSchijf(v))
         r.emplace_back(OPSLAAN_MISLUKT);
-    else if (aan(gegevens::instelling::StijlGebruiken))
+    else if (aan(gegevens::Schakelaar::StijlGebruiken))
         r.emplace_back(
             "Je schrijfstijl voor dit soort tekst is goed verwerkt en wordt gebruikt bij het "
             "schrijven.");
@@ -78,13 +79,13 @@ std::string controleverslag(Venster& v, int soort, bool ingekort) {
     r.push_back(ingevuld("Woorden die je vaak gebruikt", Bediening::StijlVaak, v));
     r.push_back(ingevuld("Woorden die je nooit gebruikt", Bediening::StijlNooit, v));
     r.push_back(std::string("Taalmodel-trucs vermijden: ") +
-                (aan(gegevens::instelling::StijlVermijdAI) ? "aan" : "uit") + ".");
+                (aan(gegevens::Schakelaar::StijlVermijdAI) ? "aan" : "uit") + ".");
     std::string uit;
     for (const std::string& regel : r) uit += (uit.empty() ? "" : "\r\n") + regel;
     return uit;
 }
 
-// --- Stijl uit teksten halen (1409) ---
+// --- Stijl uit teksten halen (StijlUitTeksten) ---
 
 // Zonder melding: een bestand dat niet te lezen is, telt alleen als onbruikbaar.
 std::optional<std::string> leesStil(const std::string& pad) {
@@ -102,7 +103,7 @@ GekozenTeksten vraagTeksten(Venster& v, int soort) {
     const BestandsKeuze keuze =
         eigenTekstKeuze("Kies een eigen tekst voor deze stijl: " + std::string(naamInLijst(soort)));
     GekozenTeksten g;
-    while (auto pad = v.scherm.kiesBestand(keuze)) {
+    while (auto pad = kiesBestand(v, keuze)) {
         auto t = leesStil(*pad);
         if (t && tekst::telWoorden(stijl::maakVoorbeeldSchoon(*t, soortNaam(soort))) >= 20)
             g.teksten.push_back(std::move(*t));
@@ -134,7 +135,7 @@ void vulGevondenStijl(Venster& v, const stijl::Stijlbeschrijving& b) {
               "ik nu heb gevonden? Kies Nee om alleen de lege vakken aan te vullen.");
     for (const auto& [veld, gevonden] : velden)
         if (!gevonden->empty() && (vervangen || !heeftTekst(v.scherm.tekst(veld))))
-            zetVeldtekst(v, veld, *gevonden);
+            zetStijlveld(v, veld, *gevonden);
 }
 
 std::string elkeZinEenRegel(std::string_view beschrijving) {
@@ -167,7 +168,7 @@ std::string slotmelding(const GekozenTeksten& g, std::size_t woorden, int soort,
            "controleren.";
 }
 
-// --- Tekst uit een bestand halen (1410) ---
+// --- Tekst uit een bestand halen (StijlTekstUitBestand) ---
 
 // CR LF als regeleinde en hoogstens één lege regel tussen alinea's, bijgesneden.
 std::string hoogstensEenLegeRegel(std::string_view t) {
@@ -193,7 +194,7 @@ void controleerSchrijfstijl(Venster& v) {
     const std::string voorbeeld = v.scherm.tekst(Bediening::StijlVoorbeeld);
     const bool ingekort = tekst::telWoorden(voorbeeld) > MAX_WOORDEN;
     if (ingekort)
-        zetVeldtekst(v, Bediening::StijlVoorbeeld, tekst::eersteWoorden(voorbeeld, MAX_WOORDEN));
+        zetStijlveld(v, Bediening::StijlVoorbeeld, tekst::eersteWoorden(voorbeeld, MAX_WOORDEN));
     bewaarStijlpagina(v);
     bool ietsIngevuld = false;
     for (int veld = 0; veld < 4; ++veld)
@@ -232,7 +233,7 @@ void haalStijlUitTeksten(Venster& v) {
     toonTabblad(v, pagina::Schrijfstijl, false);
     toonMelding(v, "Stijl uit teksten gehaald", slotmelding(g, b.woorden, soort, b));
     meldAlsNietOpgeslagen(v);
-    v.scherm.focus(Bediening::StijlBeschrijving);
+    zetFocus(v, Bediening::StijlBeschrijving);
 }
 
 void haalTekstUitBestand(Venster& v) {
@@ -253,7 +254,7 @@ void haalTekstUitBestand(Venster& v) {
     const std::size_t woorden = tekst::telWoorden(t);
     if (woorden > MAX_WOORDEN) t = tekst::eersteWoorden(t, MAX_WOORDEN);
     toonTabblad(v, pagina::Schrijfstijl, false);
-    zetVeldtekst(v, Bediening::StijlVoorbeeld, t);
+    zetStijlveld(v, Bediening::StijlVoorbeeld, t);
     bewaarStijlpagina(v);
     const std::string_view verder =
         " Kies Schrijfstijl controleren om te zien of alles goed is verwerkt.";

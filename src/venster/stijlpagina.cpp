@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "gegevens/jsonbestand.h"
-#include "venster/opdrachten.h"
-#include "venster/paginas.h"
+#include "tekst/tekstgereedschap.h"
+#include "tekst/utf8.h"
 
 namespace venster {
 
@@ -17,21 +17,28 @@ constexpr int AANTAL_VELDEN = static_cast<int>(STIJL_VELDEN.size());
 
 }  // namespace
 
-void bewaarStijlpagina(Venster& v) {
-    // Zolang het tabblad nog niets toont, staat er ook niets te bewaren.
+void kopieerStijlpagina(Venster& v) {
+    // Zolang het tabblad nog niets toont, staat er ook niets over te nemen.
     if (!v.stijlSoort) return;
     for (int veld = 0; veld < AANTAL_VELDEN; ++veld) {
-        std::string sleutel = stijlSleutel(*v.stijlSoort, veld);
         std::string tekst = v.scherm.tekst(stijlVeld(veld));
-        if (tekst != tekstVan(v.instellingen, sleutel))
-            zetTekstWaarde(v.instellingen, sleutel, tekst);
+        if (tekst != stijlTekst(v.instellingen, *v.stijlSoort, veld))
+            zetStijlTekst(v.instellingen, *v.stijlSoort, veld, tekst);
     }
-    zetWaarde(v.instellingen, instelling::StijlGebruiken,
-              v.scherm.aangevinkt(Bediening::StijlGebruiken));
-    zetWaarde(v.instellingen, instelling::StijlVermijdAI,
-              v.scherm.aangevinkt(Bediening::StijlVermijdAI));
-    bewaarInstellingen(v.instellingen);
-    werkOptieVinkjesBij(v);
+    zetAan(v.instellingen, Schakelaar::StijlGebruiken,
+           v.scherm.aangevinkt(Bediening::StijlGebruiken));
+    zetAan(v.instellingen, Schakelaar::StijlVermijdAI,
+           v.scherm.aangevinkt(Bediening::StijlVermijdAI));
+}
+
+void bewaarStijlpagina(Venster& v) {
+    if (v.stijlSoort) bewaarInstellingen(v.instellingen);
+}
+
+void zetStijlveld(Venster& v, Bediening veld, std::string_view tekst) {
+    zetVeldtekst(v, veld, tekst);
+    const int i = static_cast<int>(veld) - static_cast<int>(Bediening::StijlBeschrijving);
+    zetStijlTekst(v.instellingen, getoondeStijlsoort(v), i, tekst::metCrLf(tekst));
 }
 
 void kiesStijlsoort(Venster& v, int index) {
@@ -43,11 +50,9 @@ void vulStijlpagina(Venster& v) {
     v.stijlSoort = soort;
     v.scherm.kies(Bediening::StijlSoort, soort);
     for (int veld = 0; veld < AANTAL_VELDEN; ++veld)
-        zetVeldtekst(v, stijlVeld(veld), tekstVan(v.instellingen, stijlSleutel(soort, veld)));
-    v.scherm.vink(Bediening::StijlGebruiken,
-                  waarheidVan(v.instellingen, instelling::StijlGebruiken).value_or(false));
-    v.scherm.vink(Bediening::StijlVermijdAI,
-                  waarheidVan(v.instellingen, instelling::StijlVermijdAI).value_or(false));
+        zetVeldtekst(v, stijlVeld(veld), stijlTekst(v.instellingen, soort, veld));
+    v.scherm.vink(Bediening::StijlGebruiken, staatAan(v.instellingen, Schakelaar::StijlGebruiken));
+    v.scherm.vink(Bediening::StijlVermijdAI, staatAan(v.instellingen, Schakelaar::StijlVermijdAI));
 }
 
 int getoondeStijlsoort(Venster& v) {
@@ -63,8 +68,7 @@ bool stijlpaginaOpSchijf(Venster& v) {
     const Uitkomst<Json> opSchijf = leesJsonBestand(instellingenPad());
     if (!opSchijf || !opSchijf->is_object()) return false;
     for (int veld = 0; veld < AANTAL_VELDEN; ++veld)
-        if (tekstVan(*opSchijf, stijlSleutel(soort, veld)) != v.scherm.tekst(stijlVeld(veld)))
-            return false;
+        if (stijlTekst(*opSchijf, soort, veld) != v.scherm.tekst(stijlVeld(veld))) return false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Het tabblad Schrijfstijl: de stijl per soort tekst tonen en in de instellingen bewaren, en
-// nagaan of wat er staat ook echt in het instellingenbestand is gekomen.
+// Het tabblad Schrijfstijl: de stijl per soort tekst tonen, wat er getypt is in de instellingen
+// overnemen en op schijf zetten, en nagaan of wat er staat ook echt in het instellingenbestand is
+// gekomen.
 #include <string_view>
 
 #include "venster/venster.h"
@@ -10,10 +11,14 @@ namespace venster {
 inline constexpr std::string_view OPSLAAN_MISLUKT =
     "Het opslaan is niet gelukt. Probeer het nog eens.";
 
-// Bewaart de vier stijlvelden van de getoonde soort (alleen wat veranderd is) en de twee
-// vinkjes, schrijft de instellingen weg en werkt de vinkjes van het menu Opties bij.
+// Neemt de vier stijlvelden van de getoonde soort (alleen wat veranderd is) en de twee vinkjes
+// over in de instellingen; zolang het tabblad niets toont, niets.
+void kopieerStijlpagina(Venster& v);
+// Schrijft de instellingen weg met de stijl erin, als het tabblad een stijl toont.
 void bewaarStijlpagina(Venster& v);
-// Maakt stijlsoort index (0 tot 5) de getoonde soort.
+// Zet een stijlveld van de getoonde soort op het scherm en in de instellingen.
+void zetStijlveld(Venster& v, Bediening veld, std::string_view tekst);
+// Maakt stijlsoort index (0 tot en met 4) de getoonde soort.
 void kiesStijlsoort(Venster& v, int index);
 // Toont de getoonde soort: de keuze, de vier velden en de twee vinkjes.
 void vulStijlpagina(Venster& v);

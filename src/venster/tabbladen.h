@@ -1,5 +1,7 @@
 #pragma once
-// Tabbladen tonen vanuit de logica: eerst bijwerken wat het tabblad laat zien, dan tonen.
+// Tabbladen tonen vanuit de logica: eerst het scherm bijwerken (een tabblad toont wat er aan en
+// uit staat, en de focus komt op het eerste element dat aan staat), het tabblad Lezen vult zijn
+// keuze van hoofdstukken, dan het tabblad tonen.
 #include "venster/venster.h"
 
 namespace venster {
@@ -8,7 +10,5 @@ void toonTabblad(Venster& v, int index, bool focus);
 // Het volgende of vorige tabblad, rondom.
 void volgendTabblad(Venster& v);
 void vorigTabblad(Venster& v);
-// De gebruiker koos een tabblad met het tabbesturingselement; de focus blijft daar.
-void bijTabWissel(Venster& v, int index);
 
 }  // namespace venster

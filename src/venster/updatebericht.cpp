@@ -3,7 +3,9 @@
 #include <mutex>
 
 #include "gegevens/versie.h"
-#include "venster/reservekopieen.h"
+#include "venster/beurt.h"
+#include "venster/meldingen.h"
+#include "venster/opslaan.h"
 
 namespace venster {
 
@@ -38,7 +40,7 @@ void nieuweVersie(Venster& v, const UpdateUitslag& u, bool gevraagd) {
     if (!eerstOpslaan(v)) return;
     auto gestart = u.installeer ? u.installeer() : fout("er is geen installatieprogramma");
     if (gestart)
-        v.scherm.sluit();
+        sluitVenster(v);
     else
         toonFout(v, "De nieuwe versie kon niet worden geïnstalleerd: " + gestart.error());
 }
@@ -51,17 +53,11 @@ void legUpdateUitslag(UpdateUitslag uitslag, bool gevraagd) {
     vak().gevraagd = gevraagd;
 }
 
-void bijUpdateBericht(Venster& v) {
-    std::optional<UpdateUitslag> uitslag;
-    bool gevraagd;
-    {
-        std::lock_guard<std::mutex> s(vak().slot);
-        uitslag.swap(vak().uitslag);
-        gevraagd = vak().gevraagd;
-    }
-    if (!uitslag) return;
+namespace {
+
+void toonUitslag(Venster& v, const UpdateUitslag& uitslag, bool gevraagd) {
     using S = UpdateUitslag::Soort;
-    switch (uitslag->soort) {
+    switch (uitslag.soort) {
         case S::Actueel:
             if (gevraagd)
                 toonMelding(v, "Geen update",
@@ -78,12 +74,27 @@ void bijUpdateBericht(Venster& v) {
         case S::Fout:
             if (gevraagd)
                 toonFout(v, "Ik kon niet kijken of er een nieuwe versie is. Is er internet? (" +
-                                uitslag->fout + ")");
+                                uitslag.fout + ")");
             break;
         case S::NieuweVersie:
-            nieuweVersie(v, *uitslag, gevraagd);
+            nieuweVersie(v, uitslag, gevraagd);
             break;
     }
+}
+
+}  // namespace
+
+void bijUpdateBericht(Venster& v) {
+    std::optional<UpdateUitslag> uitslag;
+    bool gevraagd;
+    {
+        std::lock_guard<std::mutex> s(vak().slot);
+        uitslag.swap(vak().uitslag);
+        gevraagd = vak().gevraagd;
+    }
+    if (!uitslag) return;
+    // Een nieuwe versie bewaart eerst het verhaal: daarvoor neemt de beurt het scherm over.
+    beurt(v, Kopie::Ja, [&] { toonUitslag(v, *uitslag, gevraagd); });
 }
 
 }  // namespace venster

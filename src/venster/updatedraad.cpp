@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "update/installeren.h"
+#include "venster/meldingen.h"
 #include "venster/updatebericht.h"
 
 namespace venster {

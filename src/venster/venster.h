@@ -1,7 +1,7 @@
 #pragma once
 // De vensterlogica: de staat van het venster (het open verhaal, de instellingen, de vlaggen en
-// de taakvakken) en de bewerkingen die het venster op het verhaal doet, geschreven tegen het
-// abstracte scherm. Alles hier draait op de draad van het venster.
+// de taakvakken) en de kleine bewerkingen op het abstracte scherm die elke afhandeling gebruikt.
+// Alles hier draait op de draad van het venster.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -15,13 +15,10 @@
 #include "nakijken/staat.h"
 #include "ollama/server.h"
 #include "systeem/systeem.h"
-#include "systeem/uitkomst.h"
-#include "tekst/tekstgereedschap.h"
+#include "venster/aanzicht.h"
 #include "venster/scherm.h"
 
 namespace venster {
-
-struct Venster;
 
 // De klok van het venster; de tests zetten er een eigen klok in.
 struct Klok {
@@ -39,15 +36,12 @@ class LopendeTaak {
     virtual void seinStop() = 0;
 };
 
-// Een taakvak is leeg of houdt één lopende taak met de functie die zijn timer afhandelt.
+// Een taakvak is leeg of houdt één lopende taak. Welke tik bij welk vak en welke timer hoort,
+// staat in de tabel van bijTimer (gebeurtenissen.cpp).
 struct Taakvak {
     std::unique_ptr<LopendeTaak> taak;
-    void (*tik)(Venster&) = nullptr;
     bool loopt() const { return taak != nullptr; }
-    void leeg() {
-        taak.reset();
-        tik = nullptr;
-    }
+    void leeg() { taak.reset(); }
 };
 
 inline constexpr int TIMER_SCHRIJVEN = 1, TIMER_NAKIJKEN = 2, TIMER_CONTROLE = 3;
@@ -91,20 +85,11 @@ struct Venster {
     // De laatste controle op het tabblad Controleren; haar resultaten blijven staan tot de
     // volgende controle van een andere soort begint.
     controleren::ControleRun controleRun;
+    // Wat verversen het laatst op het scherm zette; leeg tot de eerste keer.
+    std::optional<Aanzicht> getoond;
+    // Het venster is in deze beurt gesloten (sluitVenster); het scherm wordt niet meer bijgewerkt.
+    bool gesloten = false;
 };
-
-using tekst::metCrLf;
-// Het bijschrift "{titel} - Inktvonk" en de tekst van een meldingvenster: de titel staat ook in
-// de tekst, zodat een schermlezer hem met de melding voorleest.
-std::string meldingBijschrift(std::string_view titel);
-std::string meldingInhoud(std::string_view titel, std::string_view tekst);
-
-// Een informatiemelding met titel en tekst.
-void toonMelding(Venster& v, std::string_view titel, std::string_view tekst);
-// Een vraag met Ja en Nee; true bij Ja.
-bool vraag(Venster& v, std::string_view titel, std::string_view tekst);
-// Toont een foutmelding en schrijft "Melding: {}" in het logboek.
-void toonFout(Venster& v, std::string_view tekst);
 
 // De statusregel van Schrijven, Nakijken of Controleren; alleen herschreven als de tekst
 // verandert, zodat een schermlezer niet steeds hetzelfde hoort.
@@ -115,26 +100,14 @@ void kondigAan(Venster& v, std::string_view tekst);
 
 // Zet een veldtekst zo dat de wijzigingsmelding niet als bewerking door de gebruiker telt.
 void zetVeldtekst(Venster& v, Bediening b, std::string_view tekst);
+// Een veld dat ook in het verhaal staat: beide krijgen de tekst, het verhaal zoals een kopie van
+// het scherm hem zou lezen (met CR LF). Zo lopen scherm en verhaal nooit uiteen.
+void zetVerhaalveld(Venster& v, Bediening b, std::string_view sleutel, std::string_view tekst);
 
-// "Inktvonk", " - {titel}", " (bezig met schrijven)", " (voltooid)".
-std::string venstertitel(const Venster& v);
-void werkTitelBij(Venster& v);
+// Sluit het venster meteen, zonder vragen.
+void sluitVenster(Venster& v);
+
 bool isVoltooid(const Venster& v);
-
-// Vensterveld naar verhaal (voor elk bewaren, elke reservekopie en elke export) en terug (na
-// openen, een nieuw verhaal en terugzetten).
-void kopieerVeldenNaarVerhaal(Venster& v);
-void vulVensterUitVerhaal(Venster& v);
-// Maakt de velden alleen-lezen en zet de knoppen naar de stand Voltooid van het verhaal.
-void pasVoltooidToe(Venster& v);
-
-// Opent een verhaal uit een bestand; bij een fout blijft het huidige verhaal staan.
-void openVerhaal(Venster& v, const std::string& pad);
-// Vervangt het open verhaal door een ander en begint met een schone staat van het venster.
-void vervangVerhaal(Venster& v, gegevens::Verhaal nieuw);
-// Bewaart het verhaal onder pad, met instellingen, reservekopie en logboek; bij een fout
-// verandert er buiten Pad niets.
-Uitkomst<void> slaVerhaalOp(Venster& v, const std::string& pad);
 std::string verhaalPad(const Venster& v);
 
 }  // namespace venster

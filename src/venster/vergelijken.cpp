@@ -7,9 +7,11 @@
 #include "gegevens/verhaalbestand.h"
 #include "systeem/paden.h"
 #include "tekst/tekstbestand.h"
+#include "tekst/tekstgereedschap.h"
 #include "tekst/utf8.h"
 #include "tekst/vergelijken.h"
 #include "venster/bestanden.h"
+#include "venster/meldingen.h"
 
 namespace venster {
 
@@ -53,12 +55,11 @@ std::vector<Bron> bronnen(Venster& v) {
 }
 
 std::optional<Vergelijktekst> plakTekst(Venster& v, std::string_view rol) {
-    auto antwoord =
-        v.scherm.toonTekst({"Tekst plakken",
-                            "Plak of typ hier de " + std::string(rol) + " tekst en kies OK",
-                            "",
-                            true,
-                            {{1, "OK"}, {KNOP_SLUITEN, "Annuleren"}}});
+    auto antwoord = toonTekst(v, {"Tekst plakken",
+                                  "Plak of typ hier de " + std::string(rol) + " tekst en kies OK",
+                                  "",
+                                  true,
+                                  {{1, "OK"}, {KNOP_SLUITEN, "Annuleren"}}});
     if (antwoord.knop != 1 || !heeftTekst(antwoord.tekst)) return std::nullopt;
     return Vergelijktekst{"tekst die je zelf hebt gezet", std::move(antwoord.tekst)};
 }
@@ -68,7 +69,7 @@ std::optional<Vergelijktekst> tekstUitBestand(Venster& v) {
     keuze.titel = "Kies een Word-bestand of tekstbestand";
     keuze.filter = WORD_OF_TEKST_FILTER;
     keuze.startMap = documentenMap();
-    auto pad = v.scherm.kiesBestand(keuze);
+    auto pad = kiesBestand(v, keuze);
     if (!pad) return std::nullopt;
     auto gelezen = leesBestand(v, *pad);
     if (!gelezen) return std::nullopt;
@@ -92,8 +93,8 @@ std::optional<Vergelijktekst> tekstUitReservekopie(Venster& v) {
     std::vector<std::string> labels;
     for (const std::string& pad : kopieen)
         labels.push_back(reservekopieLabel(systeem::bestandsnaam(pad), stam));
-    auto keuze = v.scherm.kiesUitLijst(
-        "Kies een reservekopie", "Kies de reservekopie. De nieuwste staat bovenaan", labels, 0);
+    auto keuze = kiesUitLijst(v, "Kies een reservekopie",
+                              "Kies de reservekopie. De nieuwste staat bovenaan", labels, 0);
     if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= kopieen.size())
         return std::nullopt;
     const auto gekozen = static_cast<std::size_t>(*keuze);
@@ -110,7 +111,7 @@ std::optional<Vergelijktekst> tekstUitReservekopie(Venster& v) {
     std::vector<std::string> namen;
     for (const Vergelijktekst& t : teksten) namen.push_back(t.naam);
     auto tekstkeuze =
-        v.scherm.kiesUitLijst("Kies een hoofdstuk", "Kies de tekst uit de reservekopie", namen, 0);
+        kiesUitLijst(v, "Kies een hoofdstuk", "Kies de tekst uit de reservekopie", namen, 0);
     if (!tekstkeuze || *tekstkeuze < 0 || static_cast<std::size_t>(*tekstkeuze) >= teksten.size())
         return std::nullopt;
     return std::move(teksten[static_cast<std::size_t>(*tekstkeuze)]);
@@ -125,9 +126,9 @@ void bewaarVerslag(Venster& v, const std::string& verslag) {
     keuze.startMap = verhalenMap();
     keuze.voorgesteldeNaam =
         tekst::veiligeBestandsnaam(weergaveTitel(v.verhaal) + " vergelijking") + ".txt";
-    auto pad = v.scherm.kiesBestand(keuze);
+    auto pad = kiesBestand(v, keuze);
     if (!pad) return;
-    auto geschreven = tekst::schrijfTekstBestand(*pad, metCrLf(verslag));
+    auto geschreven = tekst::schrijfTekstBestand(*pad, tekst::metCrLf(verslag));
     if (geschreven)
         toonMelding(v, "Opgeslagen", "De vergelijking is opgeslagen in: " + *pad);
     else
@@ -140,9 +141,9 @@ std::optional<Vergelijktekst> kiesVergelijktekst(Venster& v, std::string_view ro
     std::vector<Bron> lijst = bronnen(v);
     std::vector<std::string> labels;
     for (const Bron& b : lijst) labels.push_back(b.label);
-    auto keuze = v.scherm.kiesUitLijst(
-        "Kies een tekst", "Kies de " + std::string(rol) + " tekst die je wilt vergelijken", labels,
-        0);
+    auto keuze =
+        kiesUitLijst(v, "Kies een tekst",
+                     "Kies de " + std::string(rol) + " tekst die je wilt vergelijken", labels, 0);
     if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= lijst.size())
         return std::nullopt;
     Bron& bron = lijst[static_cast<std::size_t>(*keuze)];
@@ -170,13 +171,13 @@ void vergelijkTeksten(Venster& v) {
     if (!nieuw) return;
     const std::string verslag =
         tekst::maakVergelijking(oud->tekst, nieuw->tekst, oud->naam, nieuw->naam);
-    auto antwoord = v.scherm.toonTekst({"Verschillen",
-                                        "Verschillen tussen de twee teksten",
-                                        verslag,
-                                        false,
-                                        {{KNOP_VERSLAG_KOPIEREN, "Resultaat kopiëren"},
-                                         {KNOP_VERSLAG_OPSLAAN, "Resultaat opslaan als tekst..."},
-                                         {KNOP_SLUITEN, "Sluiten"}}});
+    auto antwoord = toonTekst(v, {"Verschillen",
+                                  "Verschillen tussen de twee teksten",
+                                  verslag,
+                                  false,
+                                  {{KNOP_VERSLAG_KOPIEREN, "Resultaat kopiëren"},
+                                   {KNOP_VERSLAG_OPSLAAN, "Resultaat opslaan als tekst..."},
+                                   {KNOP_SLUITEN, "Sluiten"}}});
     if (antwoord.knop == KNOP_VERSLAG_KOPIEREN) {
         if (v.scherm.naarKlembord(verslag))
             toonMelding(v, "Gekopieerd", "De vergelijking staat op het klembord.");

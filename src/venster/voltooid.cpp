@@ -1,20 +1,18 @@
 #include "venster/voltooid.h"
 
 #include "gegevens/tijdstempel.h"
-#include "venster/reservekopieen.h"
+#include "venster/meldingen.h"
+#include "venster/opslaan.h"
 
 namespace venster {
 
 using namespace gegevens;
 
 void zetVoltooid(Venster& v, bool voltooid) {
-    kopieerVeldenNaarVerhaal(v);
     zetWaarde(v.verhaal, sleutel::Voltooid, voltooid);
     zetTekstWaarde(v.verhaal, sleutel::VoltooidOp, voltooid ? datumTijdTekst(v.klok.lokaal()) : "");
     maakReservekopie(v, voltooid ? "voltooid" : "weer geopend", true);
     autoOpslaan(v);
-    pasVoltooidToe(v);
-    werkTitelBij(v);
     if (voltooid)
         toonMelding(v, "Verhaal voltooid",
                     "Je verhaal staat nu op voltooid. De vakken en de personages zijn vergrendeld, "

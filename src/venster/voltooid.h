@@ -4,8 +4,8 @@
 
 namespace venster {
 
-// Zet Voltooid en VoltooidOp, maakt een reservekopie, slaat zo nodig automatisch op,
-// vergrendelt of ontgrendelt de velden en meldt het.
+// Zet Voltooid en VoltooidOp, maakt een reservekopie, slaat zo nodig automatisch op en meldt
+// het; het bijwerken van het scherm vergrendelt of ontgrendelt de velden.
 void zetVoltooid(Venster& v, bool voltooid);
 void voltooidOpdracht(Venster& v);
 void heropenOpdracht(Venster& v);

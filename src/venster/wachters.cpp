@@ -1,5 +1,7 @@
 #include "venster/wachters.h"
 
+#include "venster/meldingen.h"
+
 namespace venster {
 
 namespace {

@@ -53,48 +53,53 @@ inline constexpr Weigering VOLTOOID{
 
 // De bewakingen van de opdrachten. Elke rij staat in de volgorde waarin de opdracht nakijkt.
 namespace bewaking {
-using namespace weigering;
 // F5, F6 en F9.
-inline constexpr Weigering SCHRIJVEN[] = {SCHRIJVEN_AL};
+inline constexpr Weigering SCHRIJVEN[] = {weigering::SCHRIJVEN_AL};
 // De start van elk hoofdstukverzoek, ook binnen Schrijf alles.
-inline constexpr Weigering HOOFDSTUK_STARTEN[] = {SCHRIJVEN_STIL, NAKIJKEN, CONTROLE, VOLTOOID};
+inline constexpr Weigering HOOFDSTUK_STARTEN[] = {weigering::SCHRIJVEN_STIL, weigering::NAKIJKEN,
+                                                  weigering::CONTROLE, weigering::VOLTOOID};
 inline constexpr Weigering SCHRIJF_ALLES[] = {
     {Toestand::Schrijven, EVEN_GEDULD,
      "Er wordt al geschreven. Wacht even, of stop het met F8 of Escape."},
-    NAKIJKEN,
-    CONTROLE,
-    VOLTOOID};
-inline constexpr Weigering GOEDKEUREN[] = {SCHRIJVEN_STIL, VOLTOOID};
+    weigering::NAKIJKEN,
+    weigering::CONTROLE,
+    weigering::VOLTOOID};
+inline constexpr Weigering GOEDKEUREN[] = {weigering::SCHRIJVEN_STIL, weigering::VOLTOOID};
 inline constexpr Weigering TERUG_NAAR_CONCEPT[] = {
-    VOLTOOID,
+    weigering::VOLTOOID,
     {Toestand::Schrijven, EVEN_GEDULD,
      "Er wordt nu geschreven. Wacht tot het klaar is, of stop het met F8."}};
-inline constexpr Weigering ALLEEN_VOLTOOID[] = {VOLTOOID};
+inline constexpr Weigering ALLEEN_VOLTOOID[] = {weigering::VOLTOOID};
 
 // Een ander verhaal in het venster (nieuw, openen, terugzetten): een taak die nog loopt, zou
 // haar uitkomst in het verkeerde verhaal zetten.
-inline constexpr Weigering VERHAAL_WISSELEN[] = {SCHRIJVEN_NU, NAKIJKEN, CONTROLE};
+inline constexpr Weigering VERHAAL_WISSELEN[] = {weigering::SCHRIJVEN_NU, weigering::NAKIJKEN,
+                                                 weigering::CONTROLE};
 // Een verhaal openen uit een lijst (recente verhalen, een zoekresultaat): tijdens het schrijven
 // gebeurt er stil niets.
-inline constexpr Weigering VERHAAL_UIT_LIJST[] = {SCHRIJVEN_STIL, NAKIJKEN, CONTROLE};
+inline constexpr Weigering VERHAAL_UIT_LIJST[] = {weigering::SCHRIJVEN_STIL, weigering::NAKIJKEN,
+                                                  weigering::CONTROLE};
 
-inline constexpr Weigering NAKIJKEN_OF_CONTROLE[] = {NAKIJKEN, CONTROLE};
+inline constexpr Weigering NAKIJKEN_OF_CONTROLE[] = {weigering::NAKIJKEN, weigering::CONTROLE};
 // Een controle begint niet terwijl er iets anders loopt.
-inline constexpr Weigering CONTROLEREN[] = {CONTROLE, SCHRIJVEN_NOG, NAKIJKEN_KORT};
-inline constexpr Weigering SAMENVATTING[] = {VOLTOOID, CONTROLE, SCHRIJVEN_NOG, NAKIJKEN_KORT};
+inline constexpr Weigering CONTROLEREN[] = {weigering::CONTROLE, weigering::SCHRIJVEN_NOG,
+                                            weigering::NAKIJKEN_KORT};
+inline constexpr Weigering SAMENVATTING[] = {weigering::VOLTOOID, weigering::CONTROLE,
+                                             weigering::SCHRIJVEN_NOG, weigering::NAKIJKEN_KORT};
 inline constexpr Weigering NAKIJKEN_STARTEN[] = {
-    SCHRIJVEN_NOG,
-    CONTROLE,
+    weigering::SCHRIJVEN_NOG,
+    weigering::CONTROLE,
     {Toestand::Nakijken, "Al bezig",
      "Het nakijken is al bezig. Stop het eerst als je opnieuw wilt beginnen."},
-    VOLTOOID};
+    weigering::VOLTOOID};
 inline constexpr Weigering NAKIJKEN_DOORGAAN[] = {
-    SCHRIJVEN_NOG,
-    CONTROLE,
+    weigering::SCHRIJVEN_NOG,
+    weigering::CONTROLE,
     {Toestand::Nakijken, "Al bezig", "Het nakijken is al bezig."},
-    VOLTOOID};
-inline constexpr Weigering PERSONAGES_HALEN[] = {SCHRIJVEN_NOG, NAKIJKEN, CONTROLE, VOLTOOID};
-inline constexpr Weigering EIGEN_TEKST_LADEN[] = {NAKIJKEN_KORT, VOLTOOID};
+    weigering::VOLTOOID};
+inline constexpr Weigering PERSONAGES_HALEN[] = {weigering::SCHRIJVEN_NOG, weigering::NAKIJKEN,
+                                                 weigering::CONTROLE, weigering::VOLTOOID};
+inline constexpr Weigering EIGEN_TEKST_LADEN[] = {weigering::NAKIJKEN_KORT, weigering::VOLTOOID};
 }  // namespace bewaking
 
 // De eerste weigering van de bewaking die in deze stand geldt, of niets.

@@ -3,6 +3,7 @@
 #include "gegevens/mappen.h"
 #include "tekst/utf8.h"
 #include "venster/bestandsmenu.h"
+#include "venster/meldingen.h"
 #include "zoeken/zoeken.h"
 
 namespace venster {
@@ -15,15 +16,15 @@ struct Zoekvraag {
     bool heleWoorden = false;
 };
 std::optional<Zoekvraag> vraagZoektekst(Venster& v) {
-    auto antwoord = v.scherm.toonTekst(
-        {"Zoeken in mijn verhalen",
-         "Zoek naar een woord of zin in al je opgeslagen verhalen. Typ het en kies Zoeken. Er "
-         "wordt niets in je verhalen veranderd.",
-         "",
-         true,
-         {{KNOP_ZOEKEN, "Zoeken"},
-          {KNOP_HELE_WOORDEN, "Zoeken, alleen hele woorden"},
-          {KNOP_SLUITEN, "Annuleren"}}});
+    auto antwoord = toonTekst(
+        v, {"Zoeken in mijn verhalen",
+            "Zoek naar een woord of zin in al je opgeslagen verhalen. Typ het en kies Zoeken. Er "
+            "wordt niets in je verhalen veranderd.",
+            "",
+            true,
+            {{KNOP_ZOEKEN, "Zoeken"},
+             {KNOP_HELE_WOORDEN, "Zoeken, alleen hele woorden"},
+             {KNOP_SLUITEN, "Annuleren"}}});
     if (antwoord.knop != KNOP_ZOEKEN && antwoord.knop != KNOP_HELE_WOORDEN) return std::nullopt;
     Zoekvraag vraag{std::string(tekst::bijgesneden(antwoord.tekst)),
                     antwoord.knop == KNOP_HELE_WOORDEN};
@@ -56,14 +57,14 @@ void kopieerResultaten(Venster& v, const std::string& zoektekst,
 // De uitleg bij een treffer; true als de gebruiker terug wil naar de lijst.
 bool toonTreffer(Venster& v, const tekst::Zoektreffer& t, const std::string& zoektekst,
                  const std::vector<std::string>& regels) {
-    auto antwoord = v.scherm.toonTekst({"Zoekresultaat",
-                                        "Uitleg bij het gekozen resultaat",
-                                        zoekresultaatUitleg(t),
-                                        false,
-                                        {{KNOP_TERUG, "Terug naar de lijst"},
-                                         {KNOP_VERHAAL_OPENEN, "Dit verhaal openen"},
-                                         {KNOP_RESULTATEN_KOPIEREN, "Resultaten kopiëren"},
-                                         {KNOP_SLUITEN, "Sluiten"}}});
+    auto antwoord = toonTekst(v, {"Zoekresultaat",
+                                  "Uitleg bij het gekozen resultaat",
+                                  zoekresultaatUitleg(t),
+                                  false,
+                                  {{KNOP_TERUG, "Terug naar de lijst"},
+                                   {KNOP_VERHAAL_OPENEN, "Dit verhaal openen"},
+                                   {KNOP_RESULTATEN_KOPIEREN, "Resultaten kopiëren"},
+                                   {KNOP_SLUITEN, "Sluiten"}}});
     switch (antwoord.knop) {
         case KNOP_TERUG:
             return true;
@@ -91,7 +92,7 @@ std::vector<std::string> zoekresultaatRegels(const std::vector<tekst::Zoektreffe
 
 std::string zoekresultaatUitleg(const tekst::Zoektreffer& t) {
     return "Verhaal: " + t.titel + "\r\nVindplaats: " + t.vindplaats + "\r\nBestand: " + t.pad +
-           "\r\n\r\nTekst rond de treffer:\r\n" + metCrLf(t.context);
+           "\r\n\r\nTekst rond de treffer:\r\n" + tekst::metCrLf(t.context);
 }
 
 void zoekInVerhalen(Venster& v) {
@@ -109,7 +110,7 @@ void zoekInVerhalen(Venster& v) {
     const std::string label = lijstlabel(uitslag);
     int gekozen = 0;
     while (true) {
-        auto keuze = v.scherm.kiesUitLijst("Zoekresultaten", label, regels, gekozen);
+        auto keuze = kiesUitLijst(v, "Zoekresultaten", label, regels, gekozen);
         if (!keuze || *keuze < 0 || static_cast<std::size_t>(*keuze) >= regels.size()) return;
         gekozen = *keuze;
         if (!toonTreffer(v, uitslag.treffers[static_cast<std::size_t>(gekozen)], vraag->tekst,

@@ -2,9 +2,10 @@
 
 #include <commctrl.h>
 
+#include "dialogen/lettertype.h"
+#include "dialogen/tekstvak.h"
 #include "systeem/utf16.h"
 #include "venster/indeling.h"
-#include "win/tekstvak.h"
 
 namespace win {
 
@@ -63,7 +64,7 @@ HWND maakElement(HWND venster, const Besturingsrij& r, HFONT lettertype) {
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(lettertype), FALSE);
     if (r.element == Element::Tekstvak || r.element == Element::LeesTekstvak) {
         SendMessageW(h, EM_LIMITTEXT, 0, 0);
-        onderscheptTab(h);
+        dialogen::onderscheptTab(h);
     }
     if (r.element == Element::Voortgang) SendMessageW(h, PBM_SETRANGE32, 0, 100);
     for (const std::string& regel : r.regels)
@@ -99,21 +100,10 @@ const Besturingsrij* Besturing::rijVan(HWND h) const {
     return nullptr;
 }
 
-int vensterDpi(HWND h) {
-    UINT dpi = GetDpiForWindow(h);
-    return dpi < 1 ? 96 : static_cast<int>(dpi);
-}
-
-HFONT maakLettertype(int dpi) {
-    return CreateFontW(venster::lettertypeHoogte(dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI");
-}
-
 void bouwBesturing(Besturing& b, HWND venster) {
     b.venster = venster;
-    b.dpi = vensterDpi(venster);
-    b.lettertype = maakLettertype(b.dpi);
+    b.dpi = dialogen::vensterDpi(venster);
+    b.lettertype = dialogen::maakLettertype(b.dpi);
     b.tab = CreateWindowExW(0, WC_TABCONTROLW, L"",
                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0, 0, 0,
                             venster, reinterpret_cast<HMENU>(static_cast<INT_PTR>(TABBESTURING_ID)),
@@ -181,7 +171,7 @@ void toonPagina(Besturing& b, int index, bool focus) {
 }
 
 void wisselDpi(Besturing& b, int dpi) {
-    HFONT nieuw = maakLettertype(dpi);
+    HFONT nieuw = dialogen::maakLettertype(dpi);
     b.dpi = dpi;
     SendMessageW(b.tab, WM_SETFONT, reinterpret_cast<WPARAM>(nieuw), TRUE);
     for (HWND h : b.elementen)

@@ -29,10 +29,6 @@ struct Besturing {
     const venster::Besturingsrij* rijVan(HWND h) const;
 };
 
-// De DPI van het venster; 96 als die niet te lezen is.
-int vensterDpi(HWND h);
-HFONT maakLettertype(int dpi);
-
 // Maakt het lettertype, de tabbesturing, alle elementen (verborgen), de menubalk en de
 // sneltoetsen.
 void bouwBesturing(Besturing& b, HWND venster);

@@ -12,6 +12,7 @@
 #include "venster/gebeurtenissen.h"
 #include "venster/opdrachten.h"
 #include "venster/opstart.h"
+#include "venster/paginas.h"
 #include "venster/tabbladen.h"
 #include "venster/updatebericht.h"
 #include "venster/updatedraad.h"

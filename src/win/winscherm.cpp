@@ -5,7 +5,9 @@
 
 #include "dialogen/modaalvenster.h"
 #include "systeem/utf16.h"
-#include "venster/venster.h"
+#include "tekst/tekstgereedschap.h"
+#include "tekst/utf8.h"
+#include "venster/meldingen.h"
 #include "win/diensten.h"
 
 namespace win {
@@ -63,7 +65,7 @@ std::string WinScherm::tekst(Bediening b) {
 }
 
 void WinScherm::zetTekst(Bediening b, std::string_view tekst) {
-    if (HWND h = b_.element(b)) SetWindowTextW(h, breed(venster::metCrLf(tekst)).c_str());
+    if (HWND h = b_.element(b)) SetWindowTextW(h, breed(tekst::metCrLf(tekst)).c_str());
 }
 
 std::optional<int> WinScherm::keuze(Bediening b) {

@@ -61,7 +61,12 @@ TEST(ControleResultaten, RapportNoemtHetGecontroleerdeVerhaal) {
     EXPECT_EQ(maakRapport(r, {2026, 3, 4, 5, 6, 7}),
               "TIJDLIJN VAN HET VERHAAL\r\nGemaakt op 2026-03-04 05:06:07 voor het verhaal: Mila "
               "en de kist\r\nEr is niets in je verhaal aangepast.\r\n\r\n1. die ochtend: Mila "
-              "(Deel 1)\r\n   Gebeurtenis: Mila\r\n   \r\n   Regel drie\r\n\r\n");
+              "(Deel 1)\r\n   Gebeurtenis: Mila\r\n   \r\n   Regel drie\r\n");
+    // Tussen twee resultaten één lege regel; het rapport eindigt op één CR LF.
+    ControleRun twee = r;
+    twee.regels.push_back({"2. later", "Gebeurtenis: Bo"});
+    EXPECT_TRUE(maakRapport(twee, {2026, 3, 4, 5, 6, 7})
+                    .ends_with("   Regel drie\r\n\r\n2. later\r\n   Gebeurtenis: Bo\r\n"));
     EXPECT_EQ(rapportBestandsnaam(r), "Tijdlijn van het verhaal Mila en de kist.txt");
     EXPECT_EQ(run(SOORT_TEGENSTRIJDIGHEDEN).rapportTitel, "Controle op tegenstrijdigheden");
     EXPECT_EQ(stopbericht(r),

@@ -28,8 +28,9 @@
 #include "systeem/systeem.h"
 #include "systeem/utf16.h"
 #include "tekst/docx.h"
-#include "venster/reservekopieen.h"
+#include "venster/opslaan.h"
 #include "venster/venster.h"
+#include "venster/vullen.h"
 
 namespace {
 

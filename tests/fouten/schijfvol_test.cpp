@@ -4,8 +4,10 @@
 // opslaan zelf nooit tegen.
 #include "fouten/tmpfs.h"
 #include "gegevens/verhaalbestand.h"
-#include "venster/bestandsmenu.h"
-#include "venster/reservekopieen.h"
+#include "venster/kopie.h"
+#include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
+#include "venster/opslaan.h"
 #include "venster/vensteropzet.h"
 
 namespace {
@@ -28,7 +30,7 @@ TEST_F(SchijfVol, MislukteReservekopieHoudtHetOpslaanNietTegen) {
     // Waar de map met reservekopieën hoort, staat een bestand.
     testhulp::schrijfBestand(reservekopieMap(), "geen map");
     zetVerhaal("Een reis naar zee.");
-    venster::opslaanOpdracht(v);
+    venster::voerOpdrachtUit(v, venster::opdracht::VerhaalOpslaan);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Opgeslagen"});
     auto bewaard = leesVerhaal(verhaalPad(v));
     ASSERT_TRUE(bewaard);
@@ -47,7 +49,7 @@ TEST_F(SchijfVol, OpslaanAutomatischEnReservekopieMeldenHetEnLatenHetOudeStaan) 
     v.verhaal = nieuwVerhaal(verhalen("Zee.verhaal"));
     zetAutoOpslaan(true);
     zetVerhaal("Een reis naar zee.");
-    venster::opslaanOpdracht(v);
+    venster::voerOpdrachtUit(v, venster::opdracht::VerhaalOpslaan);
     ASSERT_EQ(nieuweMeldingen(), std::vector<std::string>{"Opgeslagen"});
     const std::string pad = verhaalPad(v), oud = testhulp::leesBestand(pad);
 
@@ -59,10 +61,23 @@ TEST_F(SchijfVol, OpslaanAutomatischEnReservekopieMeldenHetEnLatenHetOudeStaan) 
         void (*opdracht)(venster::Venster&);
         std::string begin;
     } gevallen[] = {
-        {"opslaan", venster::opslaanOpdracht, "Het verhaal kon niet worden opgeslagen. "},
-        {"automatisch", venster::autoOpslaan,
+        {"opslaan",
+         [](venster::Venster& v) {
+             venster::voerOpdrachtUit(v, venster::opdracht::VerhaalOpslaan);
+         },
+         "Het verhaal kon niet worden opgeslagen. "},
+        // Zoals een tik die een hoofdstuk afrondt: eerst het scherm naar het model.
+        {"automatisch",
+         [](venster::Venster& v) {
+             venster::kopieerScherm(v);
+             venster::autoOpslaan(v);
+         },
          "Het verhaal kon niet automatisch worden opgeslagen. "},
-        {"reservekopie", venster::maakReservekopieNu, "De reservekopie kon niet worden gemaakt. "},
+        {"reservekopie",
+         [](venster::Venster& v) {
+             venster::voerOpdrachtUit(v, venster::opdracht::ReservekopieMaken);
+         },
+         "De reservekopie kon niet worden gemaakt. "},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -77,7 +92,7 @@ TEST_F(SchijfVol, OpslaanAutomatischEnReservekopieMeldenHetEnLatenHetOudeStaan) 
 
     schijf.maakRuimte();
     scherm.meldingen.clear();
-    venster::opslaanOpdracht(v);
+    venster::voerOpdrachtUit(v, venster::opdracht::VerhaalOpslaan);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Opgeslagen"});
     auto bewaard = leesVerhaal(pad);
     ASSERT_TRUE(bewaard);

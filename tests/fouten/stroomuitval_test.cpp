@@ -9,12 +9,14 @@
 #include "gegevens/bibliotheek.h"
 #include "gegevens/instellingen.h"
 #include "systeem/systeem.h"
-#include "venster/bestandsmenu.h"
-#include "venster/exporteren.h"
-#include "venster/reservekopieen.h"
+#include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
+#include "venster/opslaan.h"
 #include "venster/vensteropzet.h"
 
 namespace {
+
+namespace opdracht = venster::opdracht;
 
 using namespace gegevens;
 using venster::Bediening;
@@ -48,16 +50,16 @@ TEST_F(Stroomuitval, ElkBestandWordtGespoeldVoordatHetVervangt) {
     const std::string txt = map / "export/Zee.txt", docx = map / "export/Zee.docx";
     scherm.bestanden = {txt, docx};
 
-    venster::opslaanOpdracht(v);  // verhaal, instellingen, reservekopie
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);  // verhaal, instellingen, reservekopie
     verstrijk(std::chrono::minutes(11));
     scherm.teksten[Bediening::Beschrijving] = "Een reis naar de bergen.";
     venster::autoOpslaan(v);
-    venster::maakReservekopieNu(v);
+    venster::voerOpdrachtUit(v, opdracht::ReservekopieMaken);
     Personage anna;
     anna.velden[0] = "Anna";
     ASSERT_TRUE(bewaarBibliotheek({anna}));
-    venster::exporteerVerhaal(v, gegevens::ExportSoort::Tekst);
-    venster::exporteerVerhaal(v, gegevens::ExportSoort::Word);
+    venster::voerOpdrachtUit(v, opdracht::ExporterenTekst);
+    venster::voerOpdrachtUit(v, opdracht::ExporterenWord);
     for (const auto& m : scherm.meldingen) EXPECT_NE(m.soort, venster::Melding::Fout) << m.tekst;
 
     EXPECT_EQ(naad.volgordeFout(), "");
@@ -83,7 +85,7 @@ TEST_F(Stroomuitval, ElkBestandWordtGespoeldVoordatHetVervangt) {
 // overschrijft het.
 TEST_F(Stroomuitval, EenMislukteStapLaatHetOudeVerhaalHeel) {
     vulVerhaal("Zee");
-    venster::opslaanOpdracht(v);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
     const std::string pad = verhalen("Mijn verhaal.verhaal");
     const std::string oud = testhulp::leesBestand(pad);
     ASSERT_FALSE(oud.empty());
@@ -94,7 +96,7 @@ TEST_F(Stroomuitval, EenMislukteStapLaatHetOudeVerhaalHeel) {
         naad.stappen.clear();
         naad.faalBij = stap;
         scherm.teksten[Bediening::Titel] = std::string("Bergen ") + stap;
-        venster::opslaanOpdracht(v);
+        venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
 
         ASSERT_EQ(scherm.meldingen.size(), 1u);
         EXPECT_EQ(scherm.meldingen[0].tekst,
@@ -107,7 +109,7 @@ TEST_F(Stroomuitval, EenMislukteStapLaatHetOudeVerhaalHeel) {
     }
     naad.faalBij.reset();
     naad.stappen.clear();
-    venster::opslaanOpdracht(v);
+    venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
     EXPECT_NE(testhulp::leesBestand(pad).find("Bergen hernoem"), std::string::npos);
     EXPECT_EQ(naad.volgordeFout(), "");
 }

@@ -10,7 +10,8 @@
 
 #include "gegevens/verhaalbestand.h"
 #include "systeem/utf16.h"
-#include "venster/bestandsmenu.h"
+#include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
 #include "venster/vensteropzet.h"
 
 namespace {
@@ -61,7 +62,7 @@ class Vasthouden : public testhulp::VensterOpzet {
         v.verhaal["Pad"] = pad;
         scherm.teksten[Bediening::Titel] = "Oud";
         scherm.teksten[Bediening::Beschrijving] = "Een reis naar zee.";
-        venster::opslaanOpdracht(v);
+        venster::voerOpdrachtUit(v, venster::opdracht::VerhaalOpslaan);
         ASSERT_EQ(nieuweMeldingen(), std::vector<std::string>{"Opgeslagen"});
         oud = testhulp::leesBestand(pad);
         scherm.teksten[Bediening::Titel] = "Nieuw";
@@ -78,7 +79,7 @@ TEST_F(Vasthouden, EenKorteGreepWordtUitgewacht) {
     Greep greep(pad, 500);
     ASSERT_TRUE(greep.vast());
     greep.vanzelf();
-    venster::opslaanOpdracht(v);
+    venster::voerOpdrachtUit(v, venster::opdracht::VerhaalOpslaan);
     EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Opgeslagen"});
     EXPECT_EQ(titelOpSchijf(), "Nieuw");
 }
@@ -91,7 +92,7 @@ TEST_F(Vasthouden, EenLangeGreepGeeftDeMeldingEnDaarnaLuktHet) {
         Greep greep(pad, ms);
         ASSERT_TRUE(greep.vast());
         for (int poging = 0; poging < 2; ++poging) {
-            venster::opslaanOpdracht(v);
+            venster::voerOpdrachtUit(v, venster::opdracht::VerhaalOpslaan);
             ASSERT_EQ(scherm.meldingen.size(), 1u);
             EXPECT_EQ(
                 scherm.meldingen[0].tekst.rfind("Het verhaal kon niet worden opgeslagen. ", 0), 0u)
@@ -101,7 +102,7 @@ TEST_F(Vasthouden, EenLangeGreepGeeftDeMeldingEnDaarnaLuktHet) {
             EXPECT_EQ(scherm.teksten[Bediening::Titel], "Nieuw " + std::to_string(ms));
         }
         greep.laatLos();
-        venster::opslaanOpdracht(v);
+        venster::voerOpdrachtUit(v, venster::opdracht::VerhaalOpslaan);
         EXPECT_EQ(nieuweMeldingen(), std::vector<std::string>{"Opgeslagen"});
         EXPECT_EQ(titelOpSchijf(), "Nieuw " + std::to_string(ms));
         oud = testhulp::leesBestand(pad);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "gegevens/tijdstempel.h"
 #include "gegevens/verhaalbestand.h"
 #include "hulp/testmap.h"
@@ -108,6 +110,26 @@ TEST(Reservekopie, MisluktSchrijvenGeeftDeFout) {
     auto pad = schrijfReservekopie(verhaalIn(map / "x.verhaal"), "a", MOMENT, map / "bezet");
     ASSERT_FALSE(pad);
     EXPECT_NE(pad.error().find("os error"), std::string::npos) << pad.error();
+}
+
+// Een afgebroken reservekopie laat een tijdelijk bestand achter; bij het starten gaat het weg als
+// het ouder is dan een dag. Een jonger tijdelijk bestand (van een ander exemplaar dat nu schrijft)
+// en de reservekopieën zelf blijven staan.
+TEST(Reservekopie, OudeRestenWordenOpgeruimd) {
+    testhulp::TestMap map;
+    namespace fs = std::filesystem;
+    const auto eergisteren = fs::file_time_type::clock::now() - 48h;
+    const std::string oud = map / "Zee__20261210-101010__opgeslagen.tijdelijk";
+    const std::string jong = map / "Zee__20261212-140509__opgeslagen.tijdelijk";
+    const std::string kopie = map / "Zee__20261210-101010__opgeslagen.verhaal";
+    for (const std::string& pad : {oud, jong, kopie}) testhulp::schrijfBestand(pad, "{}");
+    fs::last_write_time(oud, eergisteren);
+    fs::last_write_time(kopie, eergisteren);
+    EXPECT_EQ(ruimReservekopieRestenOp(map.pad()), 1u);
+    EXPECT_FALSE(systeem::bestaat(oud));
+    EXPECT_TRUE(systeem::bestaat(jong));
+    EXPECT_TRUE(systeem::bestaat(kopie));
+    EXPECT_EQ(ruimReservekopieRestenOp(map / "bestaat niet"), 0u);
 }
 
 TEST(Reservekopie, TienMinutenRegel) {

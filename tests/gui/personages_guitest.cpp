@@ -6,6 +6,7 @@
 #include "gui/venstertest.h"
 #include "hulp/testmap.h"
 #include "systeem/utf16.h"
+#include "tekst/tekstgereedschap.h"
 #include "venster/hulpteksten.h"
 #include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
@@ -116,7 +117,7 @@ TEST_F(Personages, Hulpteksten) {
         ASSERT_NE(venster, nullptr);
         HWND tekst = GetDlgItem(venster, 100);
         std::string inhoud = Programma::tekstVan(tekst);
-        EXPECT_EQ(inhoud, venster::metCrLf(*h.tekst));
+        EXPECT_EQ(inhoud, tekst::metCrLf(*h.tekst));
         std::string eersteRegel(h.tekst->substr(0, h.tekst->find('\n')));
         EXPECT_TRUE(inhoud.starts_with(eersteRegel + "\r\n\r\n")) << eersteRegel;
         EXPECT_NE(GetWindowLongW(tekst, GWL_STYLE) & ES_READONLY, 0);
@@ -152,7 +153,7 @@ TEST_F(Personages, KopierenUitDeUitlegBijNakijken) {
         GlobalUnlock(data);
     }
     CloseClipboard();
-    EXPECT_EQ(klembord, venster::metCrLf(venster::NAKIJKEN_UITLEG));
+    EXPECT_EQ(klembord, tekst::metCrLf(venster::NAKIJKEN_UITLEG));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "hulp/nepscherm.h"
 
+#include "tekst/tekstgereedschap.h"
 #include "venster/venster.h"
 
 namespace testhulp {
@@ -8,7 +9,7 @@ using venster::Bediening;
 
 void NepScherm::zetTekst(Bediening b, std::string_view t) {
     // Zoals een echt tekstvak: elk regeleinde wordt CR LF.
-    teksten[b] = venster::metCrLf(t);
+    teksten[b] = tekst::metCrLf(t);
     if (naZetTekst) naZetTekst(b);
 }
 

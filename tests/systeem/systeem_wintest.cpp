@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "gegevens/jsonbestand.h"
+#include "gegevens/reservekopie.h"
 #include "gegevens/verhaalbestand.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
@@ -30,6 +31,30 @@ TEST(SysteemWindows, PadenMetTekensBuitenAscii) {
     EXPECT_EQ(namen[0], "Grüße 😀.verhaal");
     // Het bestand bestaat echt onder de UTF-16-naam.
     EXPECT_NE(GetFileAttributesW(systeem::breed(pad).c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// De ouderdom van een bestand komt uit zijn wijzigingstijd; een bestand dat een ander programma
+// zonder deelrecht open houdt, ruimt het opruimen van resten niet weg.
+TEST(SysteemWindows, OuderdomVanEenBestand) {
+    TestMap map;
+    const std::string pad = map / "Zee__20261210-101010__opgeslagen.tijdelijk";
+    ASSERT_TRUE(systeem::schrijfAlleBytes(pad, "{}"));
+    EXPECT_LT(*systeem::secondenSindsWijziging(pad), 60);
+    HANDLE h = CreateFileW(systeem::breed(pad).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    FILETIME nu;
+    GetSystemTimeAsFileTime(&nu);
+    ULARGE_INTEGER t{{nu.dwLowDateTime, nu.dwHighDateTime}};
+    t.QuadPart -= 48ULL * 3600 * 10'000'000;  // twee dagen terug, in eenheden van 100 ns
+    const FILETIME eerder{t.LowPart, t.HighPart};
+    ASSERT_TRUE(SetFileTime(h, nullptr, nullptr, &eerder));
+    EXPECT_GE(*systeem::secondenSindsWijziging(pad), 48 * 3600 - 60);
+    EXPECT_EQ(gegevens::ruimReservekopieRestenOp(map.pad()), 0u);  // nog open
+    CloseHandle(h);
+    EXPECT_EQ(gegevens::ruimReservekopieRestenOp(map.pad()), 1u);
+    EXPECT_FALSE(systeem::bestaat(pad));
+    EXPECT_EQ(systeem::secondenSindsWijziging(pad), std::nullopt);
 }
 
 TEST(SysteemWindows, VervangenTerwijlEenAnderHetBestandOpenHoudt) {

@@ -436,10 +436,6 @@ TEST(DocxSchrijven, HetPakket) {
         EXPECT_EQ(inhoud->items[i].methode, 8);
         EXPECT_EQ(*pakUit(bron, *inhoud, inhoud->items[i], 1 << 20), verwacht[i][1]);
     }
-    EXPECT_EQ(verwacht[0][1].size(), 557u);
-    EXPECT_EQ(verwacht[1][1].size(), 298u);
-    EXPECT_EQ(verwacht[3][1].size(), 283u);
-    EXPECT_EQ(verwacht[4][1].size(), 1098u);
 }
 
 TEST(DocxSchrijven, TerugLezenEnVervangen) {

@@ -1,5 +1,6 @@
 #include "venster/beschikbaar.h"
 
+#include "venster/kopie.h"
 #include "venster/nakijkpagina.h"
 #include "vensteropzet.h"
 
@@ -46,7 +47,7 @@ using NakijkPagina = testhulp::VensterOpzet;
 TEST_F(NakijkPagina, GeenSoortGekozenTeltAlsVerhaal) {
     scherm.keuzes[Bediening::NakijkSoort] = std::nullopt;
     EXPECT_EQ(standVan(v).nakijkSoort, 0);
-    kopieerNakijkvelden(v);
+    kopieerScherm(v);
     EXPECT_EQ(v.verhaal["NakijkSoort"], "Verhaal");
 }
 

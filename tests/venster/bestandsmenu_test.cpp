@@ -3,6 +3,7 @@
 #include "gegevens/verhaalbestand.h"
 #include "venster/opdrachten.h"
 #include "venster/opdrachtnummers.h"
+#include "venster/verversen.h"
 #include "vensteropzet.h"
 
 namespace {
@@ -60,6 +61,24 @@ TEST_F(Bestandsmenu, NieuwVerhaalVraagtAlleenBijInhoud) {
         EXPECT_EQ(scherm.teksten[Bediening::Titel], g.vervangen ? "" : "Mijn titel");
         EXPECT_EQ(verhaalPad(v) != pad, g.vervangen);
         EXPECT_EQ(systeem::bestaat(pad), g.opgeslagen);
+    }
+}
+
+// De opmerking bij het concept hoort bij het verhaal dat open stond: na een nieuw of geopend
+// verhaal is het vak leeg, zodat F6 haar niet meestuurt met het concept van een ander verhaal.
+TEST_F(Bestandsmenu, AnderVerhaalLeegtDeOpmerking) {
+    const std::string ander = schrijfVerhaal("Ander.verhaal", R"({"Titel": "Ander"})");
+    for (const bool openen : {false, true}) {
+        SCOPED_TRACE(openen ? "openen" : "nieuw");
+        scherm.teksten[Bediening::Opmerking] = "Maak het korter.";
+        if (openen) {
+            scherm.bestanden = {ander};
+            voerOpdrachtUit(v, venster::opdracht::VerhaalOpenen);
+            ASSERT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Ander");
+        } else {
+            voerOpdrachtUit(v, venster::opdracht::NieuwVerhaal);
+        }
+        EXPECT_EQ(scherm.teksten[Bediening::Opmerking], "");
     }
 }
 

@@ -3,8 +3,10 @@
 #include "venster/controlepagina.h"
 
 #include "venster/beschikbaar.h"
+#include "venster/kopie.h"
 #include "venster/opdrachten.h"
 #include "venster/vensteropzet.h"
+#include "venster/verversen.h"
 
 namespace {
 
@@ -43,18 +45,20 @@ TEST(ControleKnoppen, Regels) {
 using ControlePagina = testhulp::VensterOpzet;
 
 TEST_F(ControlePagina, StoppenStaatInHetMenuAlleenAanTijdensEenControle) {
-    werkControleKnoppenBij(v);
+    werkSchermBij(v);
     EXPECT_FALSE(scherm.menuAan.at(opdracht::ControleStoppen));
     startNepTaak(v.controleTaak);
-    werkControleKnoppenBij(v);
+    werkSchermBij(v);
     EXPECT_TRUE(scherm.menuAan.at(opdracht::ControleStoppen));
     EXPECT_TRUE(scherm.ingeschakeld(Bediening::ControleStopKnop));
 }
 
-TEST_F(ControlePagina, DelenNemenEerstDeVeldenOver) {
+// Zoals de verdeler het doet: eerst het scherm naar het model, dan de delen.
+TEST_F(ControlePagina, DelenKomenUitWatHetVensterToont) {
     gegevens::zetHoofdstukken(v.verhaal, {{1, "Begin", "Tekst een.", "Sam"}});
     scherm.teksten[Bediening::Concept] = "Het concept van nu.";
     scherm.teksten[Bediening::Titel] = "Nieuwe titel";
+    kopieerScherm(v);
     auto delen = controleDelen(v);
     ASSERT_EQ(delen.size(), 2u);
     EXPECT_EQ(delen[0].label, "Hoofdstuk 1 (Begin)");

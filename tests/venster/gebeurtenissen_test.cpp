@@ -3,6 +3,7 @@
 #include "gegevens/verhaalbestand.h"
 #include "venster/lezen.h"
 #include "venster/opdrachten.h"
+#include "venster/opstart.h"
 #include "vensteropzet.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Sluiten, TijdensSchrijvenEerstDeVraagDaarnaDeAndereTaken) {
 
 TEST_F(Sluiten, AangepastHoofdstukWordtGevraagdOokZonderAndereWijzigingen) {
     v.verhaal["Hoofdstukken"] = Json::array({{{"Nr", 1}, {"Titel", "Begin"}, {"Tekst", "Oud"}}});
-    venster::vulVensterUitVerhaal(v);
+    venster::zetBeginstand(v);
     scherm.teksten[Bediening::HoofdstukTekst] = "Nieuw";
     venster::bijGebeurtenis(v, Bediening::HoofdstukTekst, Gebeurtenis::Wijziging);
     scherm.antwoorden = {Antwoord::Ja};
@@ -105,16 +106,15 @@ TEST_F(Sluiten, AangepastHoofdstukWordtGevraagdOokZonderAndereWijzigingen) {
     EXPECT_EQ(leesHoofdstukken(*leesVerhaal(verhaalPad(v)))[0].tekst, "Nieuw");
 }
 
-TEST_F(Sluiten, TimersGaanAlleenNaarEenGevuldTaakvak) {
-    static int tikken;
-    tikken = 0;
+// Een tik van een timer zonder chatverzoek in zijn vak (leeg, of een andere taak) doet niets.
+TEST_F(Sluiten, TimersGaanAlleenNaarEenVakMetEenVerzoek) {
     for (int id : {1, 2, 3, 4}) venster::bijTimer(v, id);
-    EXPECT_EQ(tikken, 0);
     startNepTaak(v.controleTaak);
-    v.controleTaak.tik = [](venster::Venster&) { ++tikken; };
-    venster::bijTimer(v, 1);
-    venster::bijTimer(v, 3);
-    EXPECT_EQ(tikken, 1);
+    for (int id : {1, 2, 3, 4}) venster::bijTimer(v, id);
+    EXPECT_TRUE(scherm.meldingen.empty());
+    EXPECT_TRUE(scherm.aankondigingen.empty());
+    EXPECT_TRUE(v.controleTaak.loopt());
+    EXPECT_EQ(stops, 0);
 }
 
 TEST_F(Sluiten, EscapeStoptAlleenTijdensHetSchrijven) {
@@ -129,7 +129,7 @@ TEST_F(Sluiten, EscapeStoptAlleenTijdensHetSchrijven) {
 using Veldreacties = VensterOpzet;
 
 TEST_F(Veldreacties, AndereSoortZetDeStandaardAantallenEnDeStijl) {
-    venster::vulVensterUitVerhaal(v);
+    venster::zetBeginstand(v);
     scherm.teksten[Bediening::StijlVaak] = "eigenlijk";  // getypt op het tabblad Schrijfstijl
     scherm.keuzes[Bediening::Soort] = 4;                 // Column
     venster::bijGebeurtenis(v, Bediening::Soort, Gebeurtenis::Keuze);
@@ -146,7 +146,7 @@ TEST_F(Veldreacties, TekstDieHetProgrammaZetTeltNietAlsBewerking) {
     scherm.naZetTekst = [this](Bediening b) {
         venster::bijGebeurtenis(v, b, Gebeurtenis::Wijziging);
     };
-    venster::vulVensterUitVerhaal(v);
+    venster::zetBeginstand(v);
     EXPECT_FALSE(v.hoofdstukAangepast);
     scherm.naZetTekst = nullptr;
     venster::bijGebeurtenis(v, Bediening::HoofdstukTekst, Gebeurtenis::Wijziging);

@@ -34,7 +34,8 @@ TEST_F(Helpmenu, LogboekBekijkenKopierenEnMailen) {
     gegevens::schrijfLog("iets gebeurd");
     venster::voerOpdrachtUit(v, opdracht::Logboek);  // Sluiten: verder niets
     ASSERT_EQ(scherm.tekstvensters.size(), 1u);
-    const venster::Tekstvenster& t = scherm.tekstvensters[0];
+    // Een kopie: de volgende opdrachten zetten meer vensters in de lijst.
+    const venster::Tekstvenster t = scherm.tekstvensters[0];
     EXPECT_EQ(t.titel, "Logboek");
     EXPECT_EQ(t.label, "Het logboek van Inktvonk. Gaat er iets mis, stuur het dan naar Dorvan.");
     EXPECT_FALSE(t.bewerkbaar);

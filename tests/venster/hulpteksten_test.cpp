@@ -1,5 +1,10 @@
 #include "venster/hulpteksten.h"
 
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "tekst/tekstgereedschap.h"
 #include "venster/opdrachten.h"
 #include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
@@ -86,6 +91,62 @@ TEST(Hulpteksten, DeHandleidingHeeftZijnHoofdstukkenInVolgorde) {
     EXPECT_FALSE(HANDLEIDING.ends_with("\n"));
 }
 
+// De sneltoets zoals een hulptekst hem schrijft, als toetsen: "Ctrl+Shift+Tab", "F5", "Ctrl+8".
+std::optional<Sneltoets> alsSneltoets(std::string_view genoemd) {
+    Sneltoets s{0};
+    for (;;) {
+        if (genoemd.starts_with("Ctrl+")) {
+            s.ctrl = true;
+            genoemd.remove_prefix(5);
+        } else if (genoemd.starts_with("Shift+")) {
+            s.shift = true;
+            genoemd.remove_prefix(6);
+        } else {
+            break;
+        }
+    }
+    if (genoemd == "Tab") {
+        s.toets = toets::Tab;
+    } else if (genoemd.size() > 1 && genoemd[0] == 'F') {
+        s.toets =
+            static_cast<std::uint16_t>(toets::F1 + std::stoi(std::string(genoemd.substr(1))) - 1);
+    } else if (genoemd.size() == 1) {
+        s.toets = static_cast<std::uint16_t>(genoemd[0]);
+    } else {
+        return std::nullopt;
+    }
+    return s;
+}
+
+// Elke sneltoets die de handleiding of een uitleg noemt, bestaat in de opdrachtentabel met precies
+// die toetsen. Escape staat niet in de tabel: de berichtenlus stopt er het schrijven mee
+// (gebeurtenissen_test).
+TEST(Hulpteksten, ElkeGenoemdeSneltoetsBestaat) {
+    const std::regex genoemd(
+        R"(\b(?:Ctrl\+(?:Shift\+)?(?:F[0-9]+|Tab|[A-Z0-9](?![A-Za-z0-9]))|F[0-9]+\b))");
+    std::set<std::string> gevonden;
+    std::vector<std::string_view> teksten{HANDLEIDING};
+    for (const Hulptekst& h : hulpteksten()) teksten.push_back(*h.tekst);
+    for (std::string_view t : teksten) {
+        const std::string tekst(t);
+        for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), genoemd);
+             it != std::sregex_iterator(); ++it)
+            gevonden.insert(it->str());
+    }
+    EXPECT_GT(gevonden.size(), 30u);  // de lijst met sneltoetsen is er echt doorheen gegaan
+    for (const std::string& g : gevonden) {
+        SCOPED_TRACE(g);
+        auto s = alsSneltoets(g);
+        ASSERT_TRUE(s);
+        const bool bestaat =
+            std::any_of(opdrachten().begin(), opdrachten().end(), [&](const Opdracht& o) {
+                return std::find(o.sneltoetsen.begin(), o.sneltoetsen.end(), *s) !=
+                       o.sneltoetsen.end();
+            });
+        EXPECT_TRUE(bestaat);
+    }
+}
+
 using HulpOpdrachten = testhulp::VensterOpzet;
 
 // Elke hulpopdracht toont zijn tekst alleen te lezen, met titel, label en knoppen.
@@ -145,8 +206,7 @@ TEST_F(HulpOpdrachten, KopierenZetDeHeleTekstOpHetKlembord) {
     scherm.tekstantwoorden = {{KNOP_KOPIEREN, ""}};
     voerOpdrachtUit(v, opdracht::NakijkenUitleg);
     ASSERT_EQ(scherm.klembord.size(), 1u);
-    EXPECT_EQ(scherm.klembord[0], metCrLf(NAKIJKEN_UITLEG));
-    EXPECT_EQ(scherm.klembord[0].size(), NAKIJKEN_UITLEG.size() + 23);  // 23 regeleinden
+    EXPECT_EQ(scherm.klembord[0], tekst::metCrLf(NAKIJKEN_UITLEG));
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Gekopieerd");
     EXPECT_EQ(scherm.meldingen[0].tekst, "De tekst staat op het klembord. Plak hem met Ctrl+V.");

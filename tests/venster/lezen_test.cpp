@@ -4,6 +4,7 @@
 #include "venster/gebeurtenissen.h"
 #include "venster/opdrachten.h"
 #include "venster/opdrachtnummers.h"
+#include "venster/opstart.h"
 #include "venster/tabbladen.h"
 #include "vensteropzet.h"
 
@@ -22,7 +23,7 @@ class Lezen : public testhulp::VensterOpzet {
         v.verhaal["Hoofdstukken"] =
             Json::array({{{"Nr", 1}, {"Titel", "Begin"}, {"Tekst", "Een"}},
                          {{"Nr", 2}, {"Titel", "Eind"}, {"Tekst", "Twee\nregels"}}});
-        venster::vulVensterUitVerhaal(v);
+        venster::zetBeginstand(v);
     }
     void typ(std::string tekst) {
         scherm.teksten[Bediening::HoofdstukTekst] = std::move(tekst);
@@ -63,7 +64,7 @@ TEST_F(Lezen, BewarenVervangtDeTekstMaaktEenKopieEnMeldtHet) {
 
 TEST_F(Lezen, ZonderHoofdstukGeenBewaren) {
     v.verhaal["Hoofdstukken"] = Json::array();
-    venster::vulVensterUitVerhaal(v);
+    venster::zetBeginstand(v);
     EXPECT_EQ(scherm.teksten[Bediening::SchrijfStatus],
               "Je hebt nog geen hoofdstukken goedgekeurd.");
     typ("iets");

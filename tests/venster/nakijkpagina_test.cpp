@@ -6,8 +6,10 @@
 #include "nakijken/opslag.h"
 #include "tekst/docx.h"
 #include "venster/beschikbaar.h"
+#include "venster/gebeurtenissen.h"
 #include "venster/nakijkopdrachten.h"
 #include "venster/opdrachten.h"
+#include "venster/verversen.h"
 #include "vensteropzet.h"
 
 namespace {
@@ -61,9 +63,11 @@ TEST(NakijkKnoppen, Regels) {
 
 class NakijkTabblad : public testhulp::VensterOpzet {
   protected:
+    // Zoals na een stap van het nakijken: de lijst ververst en het scherm bijgewerkt.
     void voorstellen(std::vector<Voorstel> lijst) {
         v.nakijkStaat.voorstellen = std::move(lijst);
         verversLijst(v, 0);
+        werkSchermBij(v);
     }
     std::vector<std::string> lijst() { return scherm.lijsten[Bediening::Voorstellen]; }
 };
@@ -81,7 +85,7 @@ TEST_F(NakijkTabblad, FilterEnKeuzeWijzenNaarHetJuisteVoorstel) {
     EXPECT_TRUE(scherm.ingeschakeldeElementen[Bediening::AccepteerKnop]);
 
     scherm.keuzes[Bediening::VoorstelFilter] = 3;  // Plot
-    filterVeranderd(v);
+    bijGebeurtenis(v, Bediening::VoorstelFilter, Gebeurtenis::Keuze);
     EXPECT_EQ(lijst(), (std::vector<std::string>{"1 van 1. Plot. Sneller"}));
     EXPECT_EQ(gekozenVoorstel(v), 1u);
     EXPECT_FALSE(scherm.ingeschakeldeElementen[Bediening::AccepteerKnop]);  // een tip

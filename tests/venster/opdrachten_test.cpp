@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "gegevens/verhaalbestand.h"
+#include "venster/gebeurtenissen.h"
 #include "venster/opdrachtnummers.h"
 #include "venster/tabbladen.h"
 #include "vensteropzet.h"
@@ -246,6 +248,18 @@ TEST_F(Verdeler, TabbladenKiezenEnRondgaan) {
     EXPECT_EQ(scherm.tabbladen.back(), std::make_pair(7, true));
     bijTabWissel(v, 2);
     EXPECT_EQ(scherm.tabbladen.back(), std::make_pair(2, false));
+}
+
+// Een opdracht is een beurt: wat de schrijver typte, gaat eerst het model in (de afhandeling
+// bewaart het), en daarna laat het scherm zien wat uit de nieuwe staat volgt.
+TEST_F(Verdeler, EenOpdrachtLeestWatGetyptIsEnWerktHetSchermBij) {
+    scherm.teksten[Bediening::Titel] = "Reis";
+    voerOpdrachtUit(v, opdracht::ReservekopieMaken);
+    EXPECT_EQ(scherm.meldingtitels(), std::vector<std::string>{"Reservekopie gemaakt"});
+    ASSERT_EQ(kopieen().size(), 1u);
+    EXPECT_EQ(gegevens::tekstVan(*gegevens::leesVerhaal(kopieen()[0]), gegevens::sleutel::Titel),
+              "Reis");
+    EXPECT_EQ(scherm.venstertitel, "Inktvonk - Reis");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "venster/gebeurtenissen.h"
 #include "venster/opdrachten.h"
+#include "venster/opstart.h"
 #include "venster/stijlpagina.h"
 #include "vensteropzet.h"
 
@@ -16,7 +17,7 @@ using venster::Gebeurtenis;
 
 class Opties : public testhulp::VensterOpzet {
   protected:
-    void SetUp() override { venster::vulVensterUitVerhaal(v); }
+    void SetUp() override { venster::zetBeginstand(v); }
 };
 
 TEST_F(Opties, EigenSfeerWisseltVinkjeLijstEnVerhaal) {

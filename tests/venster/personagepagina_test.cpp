@@ -3,9 +3,11 @@
 
 #include "gegevens/bibliotheek.h"
 #include "venster/gebeurtenissen.h"
+#include "venster/kopie.h"
 #include "venster/opdrachten.h"
 #include "venster/opstart.h"
 #include "venster/paginas.h"
+#include "venster/verversen.h"
 #include "vensteropzet.h"
 
 namespace {
@@ -40,7 +42,7 @@ class Personagepagina : public testhulp::VensterOpzet {
         std::vector<Personage> lijst;
         for (const std::string& n : namen) lijst.push_back(personage(n, "rol van " + n));
         zetPersonages(v.verhaal, lijst);
-        venster::vulVensterUitVerhaal(v);
+        venster::zetBeginstand(v);
         scherm.meldingen.clear();
         scherm.focussen.clear();
         scherm.tabbladen.clear();
@@ -54,13 +56,13 @@ class Personagepagina : public testhulp::VensterOpzet {
     std::optional<int> gekozen() { return scherm.keuzes[Bediening::PersonageLijst]; }
     void zetVoltooid() {
         v.verhaal["Voltooid"] = true;
-        venster::pasVoltooidToe(v);
+        venster::werkSchermBij(v);
     }
 };
 
 TEST_F(Personagepagina, ZonderPersonagesLegeUitgeschakeldeVelden) {
     scherm.teksten[Bediening::PersonageNaam] = "oud";
-    venster::vulVensterUitVerhaal(v);
+    venster::zetBeginstand(v);
     EXPECT_TRUE(scherm.lijsten[Bediening::PersonageLijst].empty());
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
@@ -72,7 +74,7 @@ TEST_F(Personagepagina, ZonderPersonagesLegeUitgeschakeldeVelden) {
 
 TEST_F(Personagepagina, GetypteNaamKomtInDeLijstEnInHetVerhaal) {
     v.verhaal["Personages"] = Json::array({{{"Naam", " Anna "}, {"Rol", "held"}}, {{"Naam", ""}}});
-    venster::vulVensterUitVerhaal(v);
+    venster::zetBeginstand(v);
     EXPECT_EQ(scherm.lijsten[Bediening::PersonageLijst],
               (std::vector<std::string>{"Anna", "(naamloos personage)"}));
     EXPECT_EQ(scherm.keuzes[Bediening::PersonageLijst], 0);
@@ -91,7 +93,7 @@ TEST_F(Personagepagina, GetypteNaamKomtInDeLijstEnInHetVerhaal) {
 
     // Bij bewaren gaan de velden van het getoonde personage mee.
     scherm.teksten[Bediening::PersonageLeeftijd] = "40";
-    venster::kopieerVeldenNaarVerhaal(v);
+    venster::kopieerScherm(v);
     EXPECT_EQ(leesPersonages(v.verhaal)[0].velden[2], "40");
 }
 
@@ -212,7 +214,7 @@ TEST_F(Personagepagina, VoltooidVerhaalWeigertToevoegenEnVerwijderen) {
 
     // Weer open: de velden zijn te bewerken.
     v.verhaal["Voltooid"] = false;
-    venster::pasVoltooidToe(v);
+    venster::werkSchermBij(v);
     EXPECT_FALSE(scherm.alleenLezen[Bediening::PersonageNaam]);
 }
 

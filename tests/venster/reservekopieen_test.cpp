@@ -1,8 +1,10 @@
 #include "venster/reservekopieen.h"
-#include "venster/opdrachtnummers.h"
 
 #include "gegevens/verhaalbestand.h"
+#include "venster/kopie.h"
 #include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
+#include "venster/opslaan.h"
 #include "vensteropzet.h"
 
 namespace {
@@ -56,12 +58,14 @@ TEST_F(Reservekopieen, MisluktNuMakenToontDeFout) {
     EXPECT_NE(logboek().find("Reservekopie maken is niet gelukt: "), std::string::npos);
 }
 
+// Zoals na een beurt die het scherm overnam: het verhaal heeft inhoud, maar zonder AutoOpslaan
+// wordt er niets bewaard.
 TEST_F(Reservekopieen, AutomatischOpslaanAlleenAlsHetAanStaat) {
     scherm.teksten[Bediening::Titel] = "Reis";
+    venster::kopieerScherm(v);
     zetAutoOpslaan(false);
     venster::autoOpslaan(v);
     EXPECT_FALSE(systeem::bestaat(verhaalPad(v)));
-    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Reis");  // de velden zijn wel overgenomen
     v.instellingen["AutoOpslaan"] = "ja";
     venster::autoOpslaan(v);
     EXPECT_TRUE(systeem::bestaat(verhaalPad(v)));

@@ -9,6 +9,9 @@
 #include "venster/bestanden.h"
 #include "venster/bestandsmenu.h"
 #include "venster/gebeurtenissen.h"
+#include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
+#include "venster/opstart.h"
 #include "venster/paginas.h"
 #include "venster/stijlopdrachten.h"
 #include "vensteropzet.h"
@@ -16,6 +19,7 @@
 namespace {
 
 using namespace gegevens;
+namespace opdracht = venster::opdracht;
 using venster::Antwoord;
 using venster::Bediening;
 
@@ -48,7 +52,7 @@ std::string utf16(std::string_view s) {
 class Stijlpagina : public testhulp::VensterOpzet {
   protected:
     void SetUp() override {
-        venster::vulVensterUitVerhaal(v);
+        venster::zetBeginstand(v);
         scherm.meldingen.clear();
     }
 
@@ -121,7 +125,7 @@ TEST_F(Stijlpagina, ControlerenGeeftHetVerslag) {
         scherm.teksten[Bediening::StijlBeschrijving] = g.beschrijving ? "Ik schrijf kort." : "";
         scherm.vinkjes[Bediening::StijlGebruiken] = g.gebruiken;
         scherm.vinkjes[Bediening::StijlVermijdAI] = g.vermijden;
-        venster::controleerSchrijfstijl(v);
+        venster::voerOpdrachtUit(v, opdracht::StijlControleren);
         ASSERT_EQ(scherm.meldingen.size(), 1u);
         EXPECT_EQ(laatste().titel, "Schrijfstijl controleren");
         EXPECT_EQ(laatste().tekst, g.verslag);
@@ -134,7 +138,7 @@ TEST_F(Stijlpagina, ControlerenGeeftHetVerslag) {
 
 TEST_F(Stijlpagina, ControlerenZonderIetsIngevuld) {
     scherm.teksten[Bediening::StijlVoorbeeld] = " \r\n ";
-    venster::controleerSchrijfstijl(v);
+    venster::voerOpdrachtUit(v, opdracht::StijlControleren);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(laatste().tekst,
               "Je hebt bij Schrijfstijl voor dit soort tekst nog niets ingevuld. Plak een stuk "
@@ -144,7 +148,7 @@ TEST_F(Stijlpagina, ControlerenZonderIetsIngevuld) {
 TEST_F(Stijlpagina, ControlerenMerktDatHetOpslaanMislukte) {
     maakInstellingenOnschrijfbaar();
     scherm.teksten[Bediening::StijlVoorbeeld] = woorden(300);
-    venster::controleerSchrijfstijl(v);
+    venster::voerOpdrachtUit(v, opdracht::StijlControleren);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(laatste().tekst.substr(0, laatste().tekst.find("\r\n")), venster::OPSLAAN_MISLUKT);
     EXPECT_EQ(veld(Bediening::StijlVoorbeeld), woorden(300));  // de tekst blijft staan
@@ -163,8 +167,12 @@ TEST_F(Stijlpagina, PaginaWordtBewaardVoorHetOpnieuwVullenEnBijSluiten) {
              scherm.keuzes[Bediening::Soort] = 4;  // Column
              venster::bijGebeurtenis(v, Bediening::Soort, venster::Gebeurtenis::Keuze);
          }},
-        {"verhaal openen", [&] { venster::openVerhaal(v, ander); }},
-        {"nieuw verhaal", [&] { venster::nieuwVerhaalOpdracht(v); }},
+        {"verhaal openen",
+         [&] {
+             scherm.bestanden = {ander};
+             venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);
+         }},
+        {"nieuw verhaal", [&] { venster::voerOpdrachtUit(v, opdracht::NieuwVerhaal); }},
         {"venster sluit", [&] { venster::bijSluiten(v); }},
     };
     int n = 0;
@@ -218,7 +226,7 @@ TEST_F(StijlUitTeksten, LeestDeBestandenEnVultDePagina) {
     antwoord({Antwoord::Ja, Antwoord::Ja, Antwoord::Ja, Antwoord::Ja, Antwoord::Nee});
     scherm.teksten[Bediening::StijlNooit] = "plechtig";
 
-    venster::haalStijlUitTeksten(v);
+    venster::voerOpdrachtUit(v, opdracht::StijlUitTeksten);
 
     ASSERT_EQ(scherm.bestandsvragen.size(), 5u);
     EXPECT_EQ(scherm.bestandsvragen[0].titel, "Kies een eigen tekst voor deze stijl: Verhalen");
@@ -260,7 +268,7 @@ TEST_F(StijlUitTeksten, VervangenOfAlleenLegeVakkenAanvullen) {
         scherm.teksten[Bediening::StijlVaak] = "";
         kies(drie());
         antwoord({Antwoord::Ja, Antwoord::Ja, Antwoord::Nee, a});
-        venster::haalStijlUitTeksten(v);
+        venster::voerOpdrachtUit(v, opdracht::StijlUitTeksten);
         EXPECT_EQ(scherm.meldingtitels()[3], "Vervangen?");
         EXPECT_EQ(veld(Bediening::StijlBeschrijving),
                   a == Antwoord::Ja ? GEVONDEN_BESCHRIJVING : "Ik schrijf zoals ik praat.");
@@ -297,7 +305,7 @@ TEST_F(StijlUitTeksten, ZonderBruikbareTekstBlijftDePaginaStaan) {
         SCOPED_TRACE(g.naam);
         kies(g.paden);
         antwoord({Antwoord::Ja, Antwoord::Ja, Antwoord::Ja});
-        venster::haalStijlUitTeksten(v);
+        venster::voerOpdrachtUit(v, opdracht::StijlUitTeksten);
         const auto titels = scherm.meldingtitels();
         ASSERT_EQ(titels.size(), g.vragen + (g.slot.empty() ? 0 : 1));
         for (std::size_t i = 0; i < g.vragen; ++i) EXPECT_EQ(titels[i], "Nog een tekst?");
@@ -316,7 +324,7 @@ TEST_F(StijlUitTeksten, MeldtEenMislukteOpslag) {
     maakInstellingenOnschrijfbaar();
     kies(drie());
     antwoord({Antwoord::Ja, Antwoord::Ja, Antwoord::Nee});
-    venster::haalStijlUitTeksten(v);
+    venster::voerOpdrachtUit(v, opdracht::StijlUitTeksten);
     const auto titels = scherm.meldingtitels();
     ASSERT_EQ(titels.size(), 5u);
     EXPECT_EQ(titels[3], "Stijl uit teksten gehaald");
@@ -346,7 +354,7 @@ TEST_F(Stijlpagina, TekstUitBestandInElkeCodering) {
         SCOPED_TRACE(g.naam);
         scherm.teksten[Bediening::StijlVoorbeeld] = "";
         kies({g.pad});
-        venster::haalTekstUitBestand(v);
+        venster::voerOpdrachtUit(v, opdracht::StijlTekstUitBestand);
         ASSERT_EQ(scherm.bestandsvragen.size(), 1u);
         EXPECT_EQ(scherm.bestandsvragen[0].titel,
                   "Kies een tekst van jezelf (Word of tekstbestand)");
@@ -367,7 +375,7 @@ TEST_F(Stijlpagina, TekstUitBestandVervangtOfVoegtToe) {
     scherm.teksten[Bediening::StijlVoorbeeld] = woorden(500, "oud");
     kies({nieuw});
     antwoord({Antwoord::Nee});
-    venster::haalTekstUitBestand(v);
+    venster::voerOpdrachtUit(v, opdracht::StijlTekstUitBestand);
     EXPECT_EQ(scherm.meldingtitels(), (std::vector<std::string>{"Vervangen?", "Tekst ingekort"}));
     EXPECT_EQ(
         laatste().tekst,
@@ -378,7 +386,7 @@ TEST_F(Stijlpagina, TekstUitBestandVervangtOfVoegtToe) {
     scherm.meldingen.clear();
     kies({nieuw});
     antwoord({Antwoord::Ja});
-    venster::haalTekstUitBestand(v);
+    venster::voerOpdrachtUit(v, opdracht::StijlTekstUitBestand);
     EXPECT_EQ(laatste().tekst, "Je tekst staat in het vak (600 woorden)." + VERDER);
     EXPECT_EQ(veld(Bediening::StijlVoorbeeld), woorden(600, "nieuw"));
 }
@@ -400,7 +408,7 @@ TEST_F(Stijlpagina, TekstUitBestandZonderTekstOfOnleesbaar) {
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         kies(g.paden);
-        venster::haalTekstUitBestand(v);
+        venster::voerOpdrachtUit(v, opdracht::StijlTekstUitBestand);
         EXPECT_EQ(scherm.meldingtitels(), g.titels);
         EXPECT_EQ(veld(Bediening::StijlVoorbeeld), "Mijn tekst.");
         scherm.meldingen.clear();
@@ -410,7 +418,7 @@ TEST_F(Stijlpagina, TekstUitBestandZonderTekstOfOnleesbaar) {
 TEST_F(Stijlpagina, TekstUitBestandMeldtEenMislukteOpslag) {
     maakInstellingenOnschrijfbaar();
     kies({bestand("a.txt", woorden(40))});
-    venster::haalTekstUitBestand(v);
+    venster::voerOpdrachtUit(v, opdracht::StijlTekstUitBestand);
     ASSERT_EQ(scherm.meldingen.size(), 2u);
     EXPECT_EQ(scherm.meldingen[0].titel, "Tekst toegevoegd");
     EXPECT_EQ(scherm.meldingen[1].soort, venster::Melding::Fout);

@@ -6,6 +6,10 @@
 #include "gegevens/verhaalbestand.h"
 #include "hulp/nepscherm.h"
 #include "hulp/testmap.h"
+#include "tekst/tekstgereedschap.h"
+#include "venster/bestandsmenu.h"
+#include "venster/opdrachten.h"
+#include "venster/opslaan.h"
 
 namespace {
 
@@ -61,12 +65,15 @@ TEST_F(VensterTest, MisluktOpenenHoudtHetHuidigeVerhaal) {
               std::string::npos);
 }
 
+// Opslaan als: de verdeler neemt eerst de velden over, het bewaren zelf kopieert niets.
 TEST_F(VensterTest, OpslaanNeemtDeVeldenMeeEnWerktDeInstellingenBij) {
     scherm.teksten[Bediening::Titel] = "Reis naar Rome";
     scherm.teksten[Bediening::AantalHoofdstukken] = "abc";
     scherm.keuzes[Bediening::Soort] = 1;
     std::string pad = map / "verhalen/rome.verhaal";
-    ASSERT_TRUE(venster::slaVerhaalOp(v, pad));
+    scherm.bestanden = {pad};
+    venster::voerOpdrachtUit(v, venster::opdracht::VerhaalOpslaanAls);
+    EXPECT_EQ(scherm.meldingtitels(), std::vector<std::string>{"Opgeslagen"});
     auto bewaard = leesVerhaal(pad);
     ASSERT_TRUE(bewaard);
     EXPECT_EQ((*bewaard)["Titel"], "Reis naar Rome");
@@ -92,22 +99,6 @@ TEST_F(VensterTest, MisluktOpslaanVeranderBuitenPadNiets) {
 
 namespace {
 
-TEST(Meldingen, TitelStaatInDeTekst) {
-    struct Geval {
-        std::string titel, tekst, inhoud;
-    } gevallen[] = {
-        {"Opgeslagen", "Je verhaal is opgeslagen.", "Opgeslagen\r\n\r\nJe verhaal is opgeslagen."},
-        {"Gekopieerd", " Gekopieerd\n", " Gekopieerd\r\n"},  // tekst gelijk aan de titel: één keer
-        {"Titel", "", "Titel"},
-        {"Titel", "a\nb", "Titel\r\n\r\na\r\nb"},
-    };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.titel + "|" + g.tekst);
-        EXPECT_EQ(venster::meldingInhoud(g.titel, g.tekst), g.inhoud);
-    }
-    EXPECT_EQ(venster::meldingBijschrift("Opgeslagen"), "Opgeslagen - Inktvonk");
-}
-
 TEST(Meldingen, AlleenWitruimteWordtNietAangekondigd) {
     testhulp::NepScherm scherm;
     venster::Venster v{scherm, nieuwVerhaal("x.verhaal"), standaardInstellingen()};
@@ -130,24 +121,7 @@ TEST(Meldingen, StatusregelAlleenBijEenAndereTekst) {
 }
 
 TEST(Meldingen, RegeleindenWordenCrLf) {
-    EXPECT_EQ(venster::metCrLf("a\nb\r\nc\rd\n"), "a\r\nb\r\nc\rd\r\n");
-}
-
-TEST(Venstertitel, TitelSchrijvenEnVoltooid) {
-    testhulp::NepScherm scherm;
-    venster::Venster v{scherm, nieuwVerhaal("x.verhaal"), standaardInstellingen()};
-    EXPECT_EQ(venster::venstertitel(v), "Inktvonk");
-    v.verhaal["Titel"] = "  Reis  ";
-    v.verhaal["Voltooid"] = true;
-    EXPECT_EQ(venster::venstertitel(v), "Inktvonk - Reis (voltooid)");
-    int stops = 0;
-    struct Taak : venster::LopendeTaak {
-        int& n;
-        explicit Taak(int& x) : n(x) {}
-        void seinStop() override { ++n; }
-    };
-    v.schrijfTaak.taak = std::make_unique<Taak>(stops);
-    EXPECT_EQ(venster::venstertitel(v), "Inktvonk - Reis (bezig met schrijven) (voltooid)");
+    EXPECT_EQ(tekst::metCrLf("a\nb\r\nc\rd\n"), "a\r\nb\r\nc\rd\r\n");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "venster/voltooid.h"
+#include "venster/bestandsmenu.h"
 #include "venster/opdrachtnummers.h"
 
 #include "gegevens/verhaalbestand.h"
 #include "venster/gebeurtenissen.h"
 #include "venster/opdrachten.h"
+#include "venster/opstart.h"
 #include "vensteropzet.h"
 
 namespace {
@@ -19,9 +21,9 @@ using Voltooid = VensterOpzet;
 
 TEST_F(Voltooid, OpVoltooidZettenVergrendeltEnBewaart) {
     v.verhaal["Personages"] = Json::array({{{"Naam", "Anna"}}});
-    venster::vulVensterUitVerhaal(v);
+    venster::zetBeginstand(v);
     scherm.teksten[Bediening::Titel] = "Reis";
-    scherm.ingeschakeldeElementen[Bediening::Sfeer] = true;
+    scherm.vinkjes[Bediening::EigenSfeer] = true;
     venster::voerOpdrachtUit(v, opdracht::OpVoltooidZetten);
 
     EXPECT_EQ(v.verhaal["Voltooid"], true);

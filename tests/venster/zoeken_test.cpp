@@ -1,5 +1,7 @@
 #include "venster/zoeken.h"
 
+#include "venster/opdrachten.h"
+#include "venster/opdrachtnummers.h"
 #include "vensteropzet.h"
 
 namespace {
@@ -133,12 +135,13 @@ TEST_F(ZoekenInVerhalen, HetMaximumStaatInHetLabel) {
 
 class VerhaalOpenen : public ZoekenInVerhalen {
   protected:
-    // Zoekt "anna", kiest de eerste treffer (uit Reis) en daarbij "Dit verhaal openen".
+    // Zoekt "anna", kiest de eerste treffer (uit Reis) en daarbij "Dit verhaal openen"; zoals de
+    // schrijver het doet, via de opdracht.
     void openEersteTreffer() {
         typ("anna");
         scherm.lijstkeuzes = {0};
         kiesKnop(venster::KNOP_VERHAAL_OPENEN);
-        venster::zoekInVerhalen(v);
+        venster::voerOpdrachtUit(v, venster::opdracht::ZoekenInVerhalen);
     }
 };
 

@@ -1,11 +1,11 @@
-// Een klaar hoofdstuk afronden: het antwoord wordt het concept (of in Schrijf alles meteen een
-// goedgekeurd hoofdstuk), met geluid, statusregel, aankondiging en de meldingen die erbij horen;
-// en wat er van een onderbroken hoofdstuk bewaard blijft.
+#include "venster/werk/afronden.h"
+
+#include "gegevens/hoofdstukken.h"
 #include "gegevens/logboek.h"
-#include "schrijver/antwoord.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
-#include "venster/reservekopieen.h"
+#include "venster/meldingen.h"
+#include "venster/opslaan.h"
 #include "venster/werk/goedkeuren.h"
 #include "venster/werk/hoofdstuk.h"
 
@@ -26,13 +26,9 @@ void verderMetSchrijfAlles(Venster& v, std::int64_t woorden, std::int64_t doel) 
                       klaar + " Ik begin aan hoofdstuk " + std::to_string(goedgekeurd + 1) + ".");
         if (startHoofdstuk(v, false, "")) return;
         v.schrijfAllesActief = false;
-        werkSchrijfknoppenBij(v);
-        werkTitelBij(v);
         return;
     }
     v.schrijfAllesActief = false;
-    werkSchrijfknoppenBij(v);
-    werkTitelBij(v);
     meldSchrijven(v,
                   klaar + " Alle hoofdstukken zijn geschreven en goedgekeurd. Je verhaal is af!");
     verhaalAf(v);
@@ -50,14 +46,10 @@ void zetConcept(Venster& v, std::int64_t hoofdstuk, const schrijver::HoofdstukAn
         zetTekstWaarde(v.verhaal, sleutel::Plan, a.plan);
     // Een titel die de schrijver intussen zelf typte, blijft staan.
     if (!a.verhaalTitel.empty() && tekstVan(v.verhaal, sleutel::Titel).empty() &&
-        v.scherm.tekst(Bediening::Titel).empty()) {
-        zetTekstWaarde(v.verhaal, sleutel::Titel, a.verhaalTitel);
-        zetVeldtekst(v, Bediening::Titel, a.verhaalTitel);
-        werkTitelBij(v);
-    }
-    zetVeldtekst(v, Bediening::Concept, a.tekst);
+        v.scherm.tekst(Bediening::Titel).empty())
+        zetVerhaalveld(v, Bediening::Titel, sleutel::Titel, a.verhaalTitel);
+    zetVerhaalveld(v, Bediening::Concept, sleutel::Concept, a.tekst);
     zetVeldtekst(v, Bediening::Opmerking, "");
-    zetTekstWaarde(v.verhaal, sleutel::Concept, metCrLf(a.tekst));
 }
 
 void rondHoofdstukAf(Venster& v, std::int64_t hoofdstuk, const schrijver::HoofdstukAntwoord& a,
@@ -76,8 +68,6 @@ void rondHoofdstukAf(Venster& v, std::int64_t hoofdstuk, const schrijver::Hoofds
         verderMetSchrijfAlles(v, woorden, doel);
         return;
     }
-    werkSchrijfknoppenBij(v);
-    werkTitelBij(v);
     autoOpslaan(v);
     const std::string deel = "Het heeft " + std::to_string(woorden) +
                              " woorden; het doel was ongeveer " + std::to_string(doel) +
@@ -88,7 +78,7 @@ void rondHoofdstukAf(Venster& v, std::int64_t hoofdstuk, const schrijver::Hoofds
         v, Bediening::SchrijfStatus,
         klaar + " Lees het door. Keur het goed met F7, of vul in wat er anders moet en kies F6.");
     kondigAan(v, klaar);
-    if (waarheidVan(v.instellingen, instelling::MeldingKlaar).value_or(false))
+    if (staatAan(v.instellingen, Schakelaar::MeldingKlaar))
         toonMelding(v, "Hoofdstuk klaar",
                     "Hoofdstuk " + std::to_string(hoofdstuk) + " is klaar. " + deel +
                         " Je kunt het nu lezen.");

@@ -1,11 +1,16 @@
 #include "venster/werk/allesschrijven.h"
 
+#include "gegevens/hoofdstukken.h"
 #include "gegevens/logboek.h"
 #include "tekst/utf8.h"
+#include "venster/beschikbaar.h"
+#include "venster/meldingen.h"
 #include "venster/modelkeuze.h"
+#include "venster/werk/afronden.h"
 #include "venster/werk/goedkeuren.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/plan.h"
+#include "venster/werk/taken.h"
 
 namespace venster {
 
@@ -13,17 +18,12 @@ using namespace gegevens;
 
 namespace {
 
-void schrijfAllesUit(Venster& v) {
-    v.schrijfAllesActief = false;
-    werkSchrijfknoppenBij(v);
-}
-
 std::string startvraag(Venster& v, bool metPlan, std::int64_t klaar, std::int64_t totaal) {
     const std::string bereik = klaar + 1 == totaal
                                    ? "hoofdstuk " + std::to_string(totaal)
                                    : "hoofdstuk " + std::to_string(klaar + 1) + " tot en met " +
                                          std::to_string(totaal) + " achter elkaar";
-    const bool opslaan = waarheidVan(v.instellingen, instelling::AutoOpslaan).value_or(false);
+    const bool opslaan = staatAan(v.instellingen, Schakelaar::AutoOpslaan);
     return "Ik schrijf nu " + std::string(metPlan ? "eerst een hoofdstukplan en daarna " : "") +
            bereik + ", elk ongeveer " + std::to_string(woordenPerHoofdstuk(v.verhaal)) +
            " woorden.\r\n\r\nElk hoofdstuk keur ik zelf goed" + (opslaan ? " en sla ik op" : "") +
@@ -45,7 +45,6 @@ Bewaard stopEnBewaar(Venster& v) {
 }  // namespace
 
 void schrijfAlles(Venster& v) {
-    kopieerVeldenNaarVerhaal(v);
     if (!eisBeschrijving(v)) return;
     boekVoorstel(v);
     if (heeftConcept(v)) {
@@ -57,7 +56,6 @@ void schrijfAlles(Venster& v) {
                     "het concept eerst zelf wilt lezen."))
             return;
         keurConceptGoed(v);
-        werkSchrijfknoppenBij(v);
     }
     const std::int64_t klaar = goedgekeurdeHoofdstukken(v.verhaal);
     const std::int64_t totaal = geplandeHoofdstukken(v.verhaal);
@@ -73,13 +71,13 @@ void schrijfAlles(Venster& v) {
                " woorden per hoofdstuk.");
     v.schrijfAllesActief = true;
     if (!metPlan) {
-        if (!startHoofdstuk(v, false, "")) schrijfAllesUit(v);
+        if (!startHoofdstuk(v, false, "")) v.schrijfAllesActief = false;
         return;
     }
     if (auto model = kiesSchrijfmodel(v, v.server))
         startPlan(v, *model);
     else
-        schrijfAllesUit(v);
+        v.schrijfAllesActief = false;
 }
 
 void stopSchrijven(Venster& v) {

@@ -4,11 +4,12 @@
 #include "controleren/tegenstrijdigheden.h"
 #include "controleren/tijdlijn.h"
 #include "gegevens/logboek.h"
-#include "venster/beschikbaar.h"
 #include "venster/controlepagina.h"
+#include "venster/meldingen.h"
 #include "venster/modelkeuze.h"
 #include "venster/paginas.h"
 #include "venster/tabbladen.h"
+#include "venster/verversen.h"
 #include "venster/werk/verzoek.h"
 
 namespace venster {
@@ -21,44 +22,28 @@ std::string getal(std::size_t n) {
     return std::to_string(n);
 }
 
-constexpr std::string_view TE_LANG = "De controle duurde te lang en is gestopt.";
-
-// Een controle die vroeg eindigt (stop, fout, tijdslimiet): de resultaten tot nu toe blijven.
-void eindigVroeg(Venster& v, std::string_view bericht, bool fout) {
-    maakRegels(v.controleRun);
-    verversResultaten(v, v.scherm.keuze(Bediening::Resultaten).value_or(0));
-    zetStatus(v, Bediening::ControleStatus, bericht);
-    werkControleKnoppenBij(v);
-    gegevens::schrijfLog("Controle gestopt: " + std::string(bericht));
-    if (fout)
-        toonFout(v, bericht);
-    else
-        toonMelding(v, "Controleren", bericht);
-}
-
 void rondeKlaar(Venster& v) {
     const std::string bericht = eindbericht(v.controleRun);
     zetControleStand(v, 100, bericht);
     verversResultaten(v, v.scherm.keuze(Bediening::Resultaten).value_or(0));
-    werkControleKnoppenBij(v);
     gegevens::schrijfLog("Controle klaar: " + bericht);
     v.scherm.speelKlaarGeluid();
     toonMelding(v, "Controleren", bericht);
-    if (!v.controleRun.regels.empty()) v.scherm.focus(Bediening::Resultaten);
+    if (!v.controleRun.regels.empty()) zetFocus(v, Bediening::Resultaten);
 }
 
 void startStap(Venster& v, const ControleStap& stap, Stapdoel doel) {
     auto taak = verstuurVerzoek(v, {"controle, " + stap.label, doel.model, stap.systeem,
                                     stap.prompt, stap.limiet, CONTROLE_TEMPERATUUR, true});
     if (!taak) {
-        eindigVroeg(v, taak.error(), true);
+        eindigControleVroeg(v, taak.error(), true);
         return;
     }
-    auto t = std::make_unique<ControleTaak>(std::move(*taak), v.klok.monotoon());
+    auto t =
+        std::make_unique<ControleTaak>(std::move(*taak), v.klok.monotoon(), MAX_CONTROLE_SECONDEN);
     t->doel = std::move(doel);
     t->label = stap.label;
-    zetInVak(v, v.controleTaak, TIMER_CONTROLE, controleTik, std::move(t));
-    werkControleKnoppenBij(v);
+    zetInVak(v, v.controleTaak, TIMER_CONTROLE, std::move(t));
 }
 
 void startRunStap(Venster& v, const std::string& model) {
@@ -67,7 +52,41 @@ void startRunStap(Venster& v, const std::string& model) {
               {model, run.stapIndex + 1, run.stappen.size(), std::nullopt});
 }
 
-std::string bezigStatus(Venster& v, const ControleTaak& t, std::int64_t seconden) {
+// Een schermlezer hoort de voortgang op het tabblad waar hij staat, met de focus op Stoppen.
+void toonLopend(Venster& v) {
+    toonTabblad(v, pagina::Controleren, false);
+    zetFocus(v, Bediening::ControleStopKnop);
+}
+
+// Een controle over de delen van het verhaal; zonder genoeg tekst alleen de melding.
+template <typename MaakStappen>
+void startOverDelen(Venster& v, std::string_view soort, std::string_view geenTekst,
+                    MaakStappen maakStappen) {
+    auto delen = controleDelen(v);
+    if (!genoegTekst(delen)) {
+        toonMelding(v, "Nog geen tekst", geenTekst);
+        return;
+    }
+    auto stappen = maakStappen(delen);
+    if (startControle(v, nieuweRun(soort, std::move(stappen), std::move(delen),
+                                   gegevens::weergaveTitel(v.verhaal))))
+        toonLopend(v);
+}
+
+}  // namespace
+
+void eindigControleVroeg(Venster& v, std::string_view bericht, bool fout) {
+    maakRegels(v.controleRun);
+    verversResultaten(v, v.scherm.keuze(Bediening::Resultaten).value_or(0));
+    zetStatus(v, Bediening::ControleStatus, bericht);
+    gegevens::schrijfLog("Controle gestopt: " + std::string(bericht));
+    if (fout)
+        toonFout(v, bericht);
+    else
+        toonMelding(v, "Controleren", bericht);
+}
+
+std::string controleStatus(Venster& v, const ControleTaak& t, std::int64_t seconden) {
     std::string s = "Bezig met stap " + getal(t.doel.nummer) + " van " + getal(t.doel.aantal) +
                     ": " + t.label + ". Het duurt nu " + std::to_string(seconden) + " seconden.";
     if (!t.doel.samenvatting)
@@ -75,7 +94,7 @@ std::string bezigStatus(Venster& v, const ControleTaak& t, std::int64_t seconden
     return s;
 }
 
-void verwerkStap(Venster& v, const ControleTaak& t, std::string_view antwoord) {
+void verwerkControlestap(Venster& v, const ControleTaak& t, std::string_view antwoord) {
     ControleRun& run = v.controleRun;
     verwerkAntwoord(run, antwoord);
     if (run.stapIndex == run.stappen.size()) voegVolgordeStapToe(run);
@@ -90,24 +109,6 @@ void verwerkStap(Venster& v, const ControleTaak& t, std::string_view antwoord) {
               "Stap " + getal(run.stapIndex) + " van " + getal(run.stappen.size()) + " is klaar.");
     startRunStap(v, t.doel.model);
 }
-
-void samenvattingKlaar(Venster& v, const ControleTaak& t, std::string_view antwoord) {
-    zetControleStand(v, 100, "De samenvatting is klaar.");
-    werkControleKnoppenBij(v);
-    verwerkSamenvatting(v, *t.doel.samenvatting, antwoord);
-}
-
-// Een schermlezer hoort de voortgang op het tabblad waar hij staat, met de focus op Stoppen.
-void toonLopend(Venster& v) {
-    toonTabblad(v, pagina::Controleren, false);
-    v.scherm.focus(Bediening::ControleStopKnop);
-}
-
-std::unique_ptr<ControleTaak> haalUitVak(Venster& v) {
-    return neemStapUit<ControleTaak>(v, v.controleTaak, TIMER_CONTROLE);
-}
-
-}  // namespace
 
 bool startControle(Venster& v, ControleRun run) {
     auto model = kiesNakijkmodel(v, v.server);
@@ -129,25 +130,6 @@ bool startSamenvattingStap(Venster& v, ControleStap stap, SamenvattingDoel doel)
     return v.controleTaak.loopt();
 }
 
-namespace {
-
-// Een controle over de delen van het verhaal; zonder genoeg tekst alleen de melding.
-template <typename MaakStappen>
-void startOverDelen(Venster& v, std::string_view soort, std::string_view geenTekst,
-                    MaakStappen maakStappen) {
-    auto delen = controleDelen(v);
-    if (!genoegTekst(delen)) {
-        toonMelding(v, "Nog geen tekst", geenTekst);
-        return;
-    }
-    auto stappen = maakStappen(delen);
-    if (startControle(v, nieuweRun(soort, std::move(stappen), std::move(delen),
-                                   gegevens::weergaveTitel(v.verhaal))))
-        toonLopend(v);
-}
-
-}  // namespace
-
 void startTegenstrijdigheden(Venster& v) {
     startOverDelen(v, SOORT_TEGENSTRIJDIGHEDEN,
                    "Er is nog geen tekst om te controleren. Laat eerst een hoofdstuk goedkeuren, "
@@ -164,40 +146,10 @@ void startTijdlijn(Venster& v) {
 
 void stopControle(Venster& v) {
     // Zonder lopende controle: niets, en geen melding.
-    auto t = haalUitVak(v);
+    auto t = neemStapUit<ControleTaak>(v, v.controleTaak, TIMER_CONTROLE);
     if (!t) return;
     t->seinStop();
-    eindigVroeg(v, stopbericht(v.controleRun), false);
-}
-
-void controleTik(Venster& v) {
-    auto* t = stapIn<ControleTaak>(v.controleTaak);
-    if (!t) return;
-    const TikBlik blik = kijk(*t, v.klok.monotoon());
-    switch (besluit(blik, MAX_CONTROLE_SECONDEN)) {
-        case TikBesluit::Bezig:
-            if (t->getoond != blik.seconden) {
-                t->getoond = blik.seconden;
-                zetStatus(v, Bediening::ControleStatus, bezigStatus(v, *t, blik.seconden));
-            }
-            return;
-        case TikBesluit::TeLang:
-            haalUitVak(v)->seinStop();
-            eindigVroeg(v, TE_LANG, true);
-            return;
-        case TikBesluit::Fout:
-            haalUitVak(v)->seinStop();
-            eindigVroeg(v, *blik.toestand.fout, true);
-            return;
-        case TikBesluit::Klaar: {
-            auto stap = haalUitVak(v);
-            if (stap->doel.samenvatting)
-                samenvattingKlaar(v, *stap, blik.toestand.tekst);
-            else
-                verwerkStap(v, *stap, blik.toestand.tekst);
-            return;
-        }
-    }
+    eindigControleVroeg(v, stopbericht(v.controleRun), false);
 }
 
 }  // namespace venster

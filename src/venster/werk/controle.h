@@ -1,6 +1,7 @@
 #pragma once
 // De controletaak op timer 3: de controle op tegenstrijdigheden en de tijdlijn stap voor stap,
-// stoppen, en de samenvatting van een hoofdstuk als run van één stap.
+// stoppen, en de samenvatting van een hoofdstuk als run van één stap. De tik staat in
+// werk/controletik.h, wat er met een klare samenvatting gebeurt in werk/controlesamenvatting.h.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,10 +46,11 @@ void stopControle(Venster& v);
 bool startControle(Venster& v, controleren::ControleRun run);
 bool startSamenvattingStap(Venster& v, controleren::ControleStap stap, SamenvattingDoel doel);
 
-// De tik van timer 3.
-void controleTik(Venster& v);
-
-// Roept de taak aan als een samenvatting klaar is (controlesamenvatting.cpp).
-void verwerkSamenvatting(Venster& v, const SamenvattingDoel& doel, std::string_view antwoord);
+// Een controle die vroeg eindigt (stop, fout, tijdslimiet): de resultaten tot nu toe blijven.
+void eindigControleVroeg(Venster& v, std::string_view bericht, bool fout);
+// Een stap is klaar: zijn antwoord verwerken en de volgende stap starten, of de run afronden.
+void verwerkControlestap(Venster& v, const ControleTaak& t, std::string_view antwoord);
+// De statusregel terwijl een stap loopt.
+std::string controleStatus(Venster& v, const ControleTaak& t, std::int64_t seconden);
 
 }  // namespace venster

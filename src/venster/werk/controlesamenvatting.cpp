@@ -3,11 +3,11 @@
 #include "controleren/samenvatting.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
+#include "venster/meldingen.h"
+#include "venster/opslaan.h"
 #include "venster/paginas.h"
-#include "venster/reservekopieen.h"
 #include "venster/tabbladen.h"
 #include "venster/wachters.h"
-#include "venster/werk/controle.h"
 
 namespace venster {
 
@@ -76,7 +76,7 @@ void toonBewerkvenster(Venster& v, const SamenvattingDoel& doel, std::string tek
     if (bewaarbaar) w.knoppen.push_back({KNOP_BEWAAR, "Bewaar bij dit hoofdstuk"});
     w.knoppen.push_back({KNOP_KOPIEER, "Kopiëren"});
     w.knoppen.push_back({KNOP_SLUITEN, "Annuleren"});
-    TekstvensterAntwoord a = v.scherm.toonTekst(w);
+    TekstvensterAntwoord a = toonTekst(v, w);
     toonTabblad(v, pagina::Lezen, false);
     if (a.knop == KNOP_BEWAAR && bewaarbaar)
         bewaar(v, doel, a.tekst);

@@ -5,11 +5,14 @@
 #include "schrijver/prompts.h"
 #include "stijl/stijlgebruik.h"
 #include "tekst/utf8.h"
+#include "venster/beschikbaar.h"
 #include "venster/lezen.h"
+#include "venster/meldingen.h"
+#include "venster/opslaan.h"
 #include "venster/paginas.h"
-#include "venster/reservekopieen.h"
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
+#include "venster/verversen.h"
 #include "venster/voltooid.h"
 #include "venster/werk/hoofdstuk.h"
 
@@ -36,13 +39,12 @@ void keurGoed(Venster& v) {
         return;
     }
     auto [goedgekeurd, totaal] = keurConceptGoed(v);
-    werkSchrijfknoppenBij(v);
     if (goedgekeurd < totaal) {
         zetStatus(v, Bediening::SchrijfStatus,
                   "Hoofdstuk " + std::to_string(goedgekeurd) +
                       " is goedgekeurd. Je kunt nu hoofdstuk " + std::to_string(goedgekeurd + 1) +
                       " laten schrijven.");
-        v.scherm.focus(Bediening::SchrijfKnop);
+        zetFocus(v, Bediening::SchrijfKnop);
         return;
     }
     zetStatus(
@@ -52,13 +54,12 @@ void keurGoed(Venster& v) {
 }
 
 std::pair<std::int64_t, std::int64_t> keurConceptGoed(Venster& v) {
-    kopieerVeldenNaarVerhaal(v);
     const std::string gegevens = tekstVan(v.verhaal, sleutel::Verhaalgegevens);
     const std::int64_t nr = keurConceptGoedInVerhaal(v.verhaal);
     // Het vak verandert alleen als er feiten bij kwamen.
     if (const std::string nu = tekstVan(v.verhaal, sleutel::Verhaalgegevens); nu != gegevens)
-        zetVeldtekst(v, Bediening::Verhaalgegevens, nu);
-    zetVeldtekst(v, Bediening::Concept, "");
+        zetVerhaalveld(v, Bediening::Verhaalgegevens, sleutel::Verhaalgegevens, nu);
+    zetVerhaalveld(v, Bediening::Concept, sleutel::Concept, "");
     zetVeldtekst(v, Bediening::Opmerking, "");
     // Wie op het tabblad Lezen iets aanpaste en het nog niet bewaarde, houdt dat hoofdstuk in
     // beeld.
@@ -78,7 +79,7 @@ void verhaalAf(Venster& v) {
     if (vraag(v, "Op voltooid zetten?",
               "Wil je het verhaal nu op voltooid zetten? Je kunt het later altijd weer openen."))
         zetVoltooid(v, true);
-    v.scherm.focus(Bediening::Titel);
+    zetFocus(v, Bediening::Titel);
 }
 
 void herschrijfMetOpmerking(Venster& v) {
@@ -93,7 +94,6 @@ void herschrijfInStijl(Venster& v) {
                          "Er is nog geen tekst om te herschrijven. Laat eerst een hoofdstuk "
                          "schrijven met F5, of plak zelf een tekst in het vak van het concept."))
         return;
-    kopieerVeldenNaarVerhaal(v);
     bewaarStijlpagina(v);
     if (stijl::stijlVoorSchrijven(v.instellingen, tekstVan(v.verhaal, sleutel::Soort))) {
         startHoofdstuk(v, true, schrijver::STIJL_HERSCHRIJF_OPMERKING);
@@ -125,16 +125,15 @@ void zetTerugNaarConcept(Venster& v) {
         return;
     // Aanpassingen op het tabblad Lezen gaan niet stilletjes verloren.
     vraagHoofdstukBewaren(v);
-    kopieerVeldenNaarVerhaal(v);
     maakReservekopie(v, "voor terugzetten hoofdstuk " + std::to_string(nr), true);
 
     zetLaatsteHoofdstukTerug(v.verhaal);
 
     v.getoondHoofdstuk.reset();
-    zetVeldtekst(v, Bediening::Verhaalgegevens, tekstVan(v.verhaal, sleutel::Verhaalgegevens));
-    zetVeldtekst(v, Bediening::Concept, tekstVan(v.verhaal, sleutel::Concept));
+    zetVerhaalveld(v, Bediening::Verhaalgegevens, sleutel::Verhaalgegevens,
+                   tekstVan(v.verhaal, sleutel::Verhaalgegevens));
+    zetVerhaalveld(v, Bediening::Concept, sleutel::Concept, tekstVan(v.verhaal, sleutel::Concept));
     vulHoofdstukkeuze(v);
-    werkSchrijfknoppenBij(v);
     autoOpslaan(v);
     toonTabblad(v, pagina::Schrijven, false);
     zetFocusNaSchrijven(v);

@@ -1,22 +1,24 @@
-// Een hoofdstuk laten schrijven: F5, het voorstel voor een boek, de eis van een beschrijving en
-// de gemeenschappelijke start van elk hoofdstukverzoek.
 #include "venster/werk/hoofdstuk.h"
 
 #include <algorithm>
 
+#include "gegevens/hoofdstukken.h"
 #include "gegevens/logboek.h"
 #include "schrijver/delen.h"
 #include "schrijver/prompts.h"
 #include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
-#include "venster/gebeurtenissen.h"
+#include "venster/beschikbaar.h"
+#include "venster/meldingen.h"
 #include "venster/modelkeuze.h"
 #include "venster/paginas.h"
-#include "venster/reservekopieen.h"
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
+#include "venster/verhaalpagina.h"
+#include "venster/verversen.h"
 #include "venster/wachters.h"
+#include "venster/werk/taken.h"
 #include "venster/werk/verzoek.h"
 
 namespace venster {
@@ -43,11 +45,10 @@ std::string opmerkingVoor(std::string_view vast, const std::string& vak) {
     return std::string(vast) + " Extra opmerking van de schrijver: " + std::string(eigen);
 }
 
-// Het verzoek voor het hoofdstuk is de deur uit: het tabblad, de knoppen, de balken en de status.
+// Het verzoek voor het hoofdstuk is de deur uit: het tabblad (met de knoppen), de balken en de
+// status.
 void toonStart(Venster& v, std::int64_t hoofdstuk) {
     toonTabblad(v, pagina::Schrijven, false);
-    werkSchrijfknoppenBij(v);
-    werkTitelBij(v);
     v.scherm.zetVoortgang(Bediening::HoofdstukVoortgang, 0);
     v.scherm.zetVoortgang(Bediening::VerhaalVoortgang,
                           static_cast<int>(goedgekeurdeHoofdstukken(v.verhaal) * 100 /
@@ -55,7 +56,7 @@ void toonStart(Venster& v, std::int64_t hoofdstuk) {
     zetStatus(v, Bediening::SchrijfStatus,
               "Bezig met hoofdstuk " + std::to_string(hoofdstuk) +
                   ". Het model wordt gestart. Even geduld, het kan een paar minuten duren.");
-    if (!v.scherm.heeftFocus(Bediening::StopKnop)) v.scherm.focus(Bediening::StopKnop);
+    if (!v.scherm.heeftFocus(Bediening::StopKnop)) zetFocus(v, Bediening::StopKnop);
 }
 
 }  // namespace
@@ -63,10 +64,6 @@ void toonStart(Venster& v, std::int64_t hoofdstuk) {
 void meldSchrijven(Venster& v, std::string_view tekst) {
     zetStatus(v, Bediening::SchrijfStatus, tekst);
     kondigAan(v, tekst);
-}
-
-bool heeftConcept(Venster& v) {
-    return !alleenWitruimte(v.scherm.tekst(Bediening::Concept));
 }
 
 void meldAllesGeschreven(Venster& v) {
@@ -83,7 +80,6 @@ void schrijfVolgende(Venster& v) {
         toonTabblad(v, pagina::Schrijven, true);
         return;
     }
-    kopieerVeldenNaarVerhaal(v);
     boekVoorstel(v);
     if (goedgekeurdeHoofdstukken(v.verhaal) >= geplandeHoofdstukken(v.verhaal)) {
         meldAllesGeschreven(v);
@@ -118,12 +114,8 @@ void boekVoorstel(Venster& v) {
         schrijfLog("Boek voorgesteld, maar niet gekozen.");
         return;
     }
-    v.scherm.kies(Bediening::Soort, soortIndex(BOEK_SOORT));
-    bijGebeurtenis(v, Bediening::Soort, Gebeurtenis::Keuze);
-    zetVeldtekst(v, Bediening::AantalHoofdstukken, std::to_string(nieuwH));
-    zetVeldtekst(v, Bediening::WoordenPerHoofdstuk, std::to_string(nieuwW));
-    kopieerVeldenNaarVerhaal(v);
-    werkSchrijfknoppenBij(v);
+    kiesSoort(v, soortIndex(BOEK_SOORT));
+    zetAantallen(v, nieuwH, nieuwW);
     const std::string melding = "Het soort tekst is nu " + std::string(BOEK_SOORT) + ": " +
                                 std::to_string(nieuwH) + " hoofdstukken van ongeveer " +
                                 std::to_string(nieuwW) + " woorden.";
@@ -136,42 +128,21 @@ void nietVerstuurd(Venster& v, std::string_view melding) {
     toonFout(v, melding);
 }
 
-void deelNietVerstuurd(Venster& v, const SchrijfTaak& t, const schrijver::HoofdstukAntwoord& a,
-                       std::string_view melding) {
-    v.schrijfAllesActief = false;
-    std::string uit(melding);
-    // Zoals bij een fout: een herschrijving laat het concept staan zoals het was.
-    if (!t.herschrijven) {
-        zetConcept(v, t.hoofdstuk, a);
-        autoOpslaan(v);
-        const std::string woorden = std::to_string(tekst::telWoorden(a.tekst));
-        schrijfLog("Hoofdstuk " + std::to_string(t.hoofdstuk) + ": wat al geschreven was (" +
-                   woorden + " woorden) staat als concept klaar.");
-        uit += "\r\n\r\nWat er al van hoofdstuk " + std::to_string(t.hoofdstuk) +
-               " geschreven was (" + woorden + " woorden), staat als concept klaar.";
-    }
-    werkSchrijfknoppenBij(v);
-    werkTitelBij(v);
-    nietVerstuurd(v, uit);
-    zetFocusNaSchrijven(v);
-}
-
 bool eisBeschrijving(Venster& v) {
     if (!alleenWitruimte(tekstVan(v.verhaal, sleutel::Beschrijving))) return true;
     toonMelding(v, "Eerst je verhaal beschrijven",
                 "Beschrijf eerst je verhaal op het tabblad Verhaal.");
     toonTabblad(v, pagina::Verhaal, false);
-    v.scherm.focus(Bediening::Beschrijving);
+    zetFocus(v, Bediening::Beschrijving);
     return false;
 }
 
 bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerking) {
     if (!bewaak(v, bewaking::HOOFDSTUK_STARTEN)) return false;
-    kopieerVeldenNaarVerhaal(v);
     if (!eisBeschrijving(v)) return false;
     auto model = kiesSchrijfmodel(v, v.server);
     if (!model) return false;
-    // De opdracht leest de schrijfstijl; wat er op het tabblad staat, telt mee.
+    // De opdracht leest de schrijfstijl zoals die op het tabblad staat; die gaat ook op schijf.
     bewaarStijlpagina(v);
 
     const std::string huidig = v.scherm.tekst(Bediening::Concept);
@@ -216,6 +187,29 @@ bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerki
                          herschrijven, 0, std::move(gegevens)});
     toonStart(v, hoofdstuk);
     return true;
+}
+
+void zetFocusNaSchrijven(Venster& v) {
+    werkSchermBij(v);
+    if (heeftConcept(v))
+        v.scherm.focus(Bediening::Concept, true);
+    else if (v.scherm.ingeschakeld(Bediening::SchrijfKnop))
+        v.scherm.focus(Bediening::SchrijfKnop);
+    else
+        v.scherm.focus(Bediening::Concept);
+}
+
+void hoeVerIsHet(Venster& v) {
+    std::string tekst;
+    if (v.controleTaak.loopt())
+        tekst = v.scherm.tekst(Bediening::ControleStatus);
+    else if (v.nakijkTaak.loopt())
+        tekst = v.scherm.tekst(Bediening::NakijkStatus);
+    else if (v.schrijfTaak.loopt())
+        tekst = v.scherm.tekst(Bediening::SchrijfStatus);
+    else
+        tekst = "Er wordt nu niet geschreven. " + v.scherm.tekst(Bediening::SchrijfStatus);
+    toonMelding(v, "Hoe ver is het?", tekst);
 }
 
 }  // namespace venster

@@ -9,17 +9,16 @@
 #include "nakijken/verhaalgegevens.h"
 #include "tekst/tekstgereedschap.h"
 #include "tekst/woorden.h"
-#include "venster/beschikbaar.h"
+#include "venster/meldingen.h"
 #include "venster/modelkeuze.h"
-#include "venster/nakijkopdrachten.h"
 #include "venster/nakijkpagina.h"
+#include "venster/opslaan.h"
 #include "venster/paginas.h"
 #include "venster/personagepagina.h"
-#include "venster/reservekopieen.h"
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
+#include "venster/verversen.h"
 #include "venster/wachters.h"
-#include "venster/werk/hoofdstuk.h"
 #include "venster/werk/verzoek.h"
 
 namespace venster {
@@ -34,11 +33,6 @@ std::string getal(std::size_t n) {
 
 NakijkStaat& staatVan(Venster& v) {
     return v.nakijkStaat;
-}
-
-void werkKnoppenBij(Venster& v) {
-    werkNakijkKnoppenBij(v);
-    werkSchrijfknoppenBij(v);
 }
 
 // Het bericht als een stap niet kon beginnen of mislukte, en waar de ronde dan later verder gaat.
@@ -56,13 +50,12 @@ void startStap(Venster& v, int stap, bool personagesHalen, const NakijkOpties& o
         eindigVroeg(v, stap, personagesHalen, taak.error(), true);
         return;
     }
-    auto t = std::make_unique<NakijkTaak>(std::move(*taak), v.klok.monotoon());
+    auto t = std::make_unique<NakijkTaak>(std::move(*taak), v.klok.monotoon(), MAX_STAP_SECONDEN);
     t->stap = stap;
     t->personagesHalen = personagesHalen;
     t->opties = opties;
     t->model = model;
-    zetInVak(v, v.nakijkTaak, TIMER_NAKIJKEN, nakijkTik, std::move(t));
-    werkKnoppenBij(v);
+    zetInVak(v, v.nakijkTaak, TIMER_NAKIJKEN, std::move(t));
 }
 
 // Houdt het gekozen voorstel gekozen als de lijst na een antwoord opnieuw gesorteerd is.
@@ -78,9 +71,11 @@ void verversMetZelfdeKeuze(Venster& v) {
     verversLijst(v, regel);
 }
 
+// De verhaalgegevens en de personages zoals de stap ze in het verhaal zette.
 void toonVerhaalgegevens(Venster& v) {
-    zetVeldtekst(v, Bediening::Verhaalgegevens,
-                 gegevens::tekstVan(v.verhaal, gegevens::sleutel::Verhaalgegevens));
+    zetVerhaalveld(v, Bediening::Verhaalgegevens, gegevens::sleutel::Verhaalgegevens,
+                   gegevens::tekstVan(v.verhaal, gegevens::sleutel::Verhaalgegevens));
+    vulPersonagelijst(v, v.huidigPersonage.value_or(0));
 }
 
 void bewaarBibliotheekNaStap(Venster& v) {
@@ -101,7 +96,6 @@ void rondeKlaar(Venster& v) {
     autoOpslaan(v);
     maakReservekopie(v, "nakijken klaar", true);
     gegevens::schrijfLog("Nakijken klaar: " + getal(staat.voorstellen.size()) + " voorstellen");
-    werkKnoppenBij(v);
     v.scherm.speelKlaarGeluid();
     toonMelding(v, "Nakijken klaar", bericht);
     if (!staat.analyse.empty()) toonAnalyse(v);
@@ -112,10 +106,9 @@ void personagesKlaar(Venster& v) {
     zetNakijkStand(v, 100, bericht);
     verversLijst(v, v.scherm.keuze(Bediening::Voorstellen).value_or(0));
     autoOpslaan(v);
-    werkKnoppenBij(v);
     v.scherm.speelKlaarGeluid();
     toonMelding(v, "Personages gehaald", bericht);
-    v.scherm.focus(Bediening::NakijkTekst);
+    zetFocus(v, Bediening::NakijkTekst);
 }
 
 void eindigVroeg(Venster& v, int stap, bool personagesHalen, std::string_view bericht, bool fout) {
@@ -125,7 +118,6 @@ void eindigVroeg(Venster& v, int stap, bool personagesHalen, std::string_view be
     verversMetZelfdeKeuze(v);
     zetStatus(v, Bediening::NakijkStatus, bericht);
     autoOpslaan(v);
-    werkKnoppenBij(v);
     gegevens::schrijfLog("Nakijken gestopt: " + std::string(bericht));
     if (fout)
         toonFout(v, bericht);
@@ -149,13 +141,12 @@ void gaVerder(Venster& v, const NakijkTaak& t) {
     startStap(v, *volgende, t.personagesHalen, t.opties, t.model);
 }
 
+// Wat de schrijver intussen typte, staat al in het verhaal (de verdeler kopieerde het scherm);
+// de stap vult alleen aan.
 void verwerkVerhaalgegevens(Venster& v, std::string_view antwoord) {
-    // Wat de schrijver intussen typte, staat eerst in het verhaal; de stap vult alleen aan.
-    kopieerVeldenNaarVerhaal(v);
     Bijbelstand stand = leesVerhaalgegevens(antwoord, staatVan(v), v.verhaal, v.bibliotheek);
     if (stand.klaar && stand.bibliotheekVeranderd) bewaarBibliotheekNaStap(v);
     toonVerhaalgegevens(v);
-    vulPersonagelijst(v, v.huidigPersonage.value_or(0));
 }
 
 void verwerk(Venster& v, const NakijkTaak& t, std::string_view antwoord) {
@@ -224,7 +215,6 @@ void startNakijken(Venster& v) {
                    " woorden. Nakijken duurt dan lang. Wil je doorgaan?"))
         return;
     bewaarStijlpagina(v);
-    kopieerVeldenNaarVerhaal(v);
     maakReservekopie(v, "voor nakijken", true);
     const NakijkOpties opties = leesNakijkOpties(v);
     staat = nieuweRonde(std::move(tekst), staat.bestandsnaam);
@@ -235,7 +225,7 @@ void startNakijken(Venster& v) {
     gegevens::schrijfLog("Nakijken gestart: " + getal(woorden) + " woorden, " +
                          getal(staat.delen.size()) + " delen, soort " + opties.soort + ".");
     startStap(v, StapDelen, false, opties, *model);
-    if (v.nakijkTaak.loopt()) v.scherm.focus(Bediening::NakijkStopKnop);
+    if (v.nakijkTaak.loopt()) zetFocus(v, Bediening::NakijkStopKnop);
 }
 
 void stopNakijken(Venster& v) {
@@ -280,6 +270,7 @@ void doorgaanNakijken(Venster& v) {
         "Het nakijken gaat verder bij: " + tekst::kleineLetters(stapLabel(*stap, staat, false)) +
             ". Tot nu toe " + getal(staat.voorstellen.size()) + " voorstellen.");
     startStap(v, *stap, false, opties, *model);
+    if (v.nakijkTaak.loopt()) zetFocus(v, Bediening::NakijkStopKnop);
 }
 
 void haalPersonages(Venster& v, bool stil) {
@@ -307,7 +298,6 @@ void haalPersonages(Venster& v, bool stil) {
     }
     auto model = kiesNakijkmodel(v, v.server);
     if (!model) return;
-    kopieerVeldenNaarVerhaal(v);
     NakijkStaat& staat = staatVan(v);
     staat.tekst = std::move(tekst);
     staat.mislukt = 0;
@@ -317,11 +307,10 @@ void haalPersonages(Venster& v, bool stil) {
     startStap(v, StapBijbel, true, opties, *model);
 }
 
-void nakijkTik(Venster& v) {
+void nakijkTik(Venster& v, const TikBlik& blik) {
     auto* t = stapIn<NakijkTaak>(v.nakijkTaak);
     if (!t) return;
-    const TikBlik blik = kijk(*t, v.klok.monotoon());
-    switch (besluit(blik, MAX_STAP_SECONDEN)) {
+    switch (blik.besluit) {
         case TikBesluit::Bezig:
             if (t->getoond != blik.seconden) {
                 t->getoond = blik.seconden;
@@ -345,12 +334,6 @@ void nakijkTik(Venster& v) {
             return;
         }
     }
-}
-
-std::optional<std::string> lopendeNakijkFase(Venster& v) {
-    auto* t = stapIn<NakijkTaak>(v.nakijkTaak);
-    if (!t || t->personagesHalen) return std::nullopt;
-    return std::string(FASE_NAMEN[static_cast<std::size_t>(t->stap)]);
 }
 
 void stopNakijkenBijSluiten(Venster& v) {

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "gegevens/hoofdstukken.h"
 #include "gegevens/logboek.h"
 #include "schrijver/antwoord.h"
 #include "schrijver/prompts.h"
 #include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
+#include "venster/meldingen.h"
+#include "venster/opslaan.h"
 #include "venster/paginas.h"
-#include "venster/reservekopieen.h"
 #include "venster/stijlpagina.h"
 #include "venster/tabbladen.h"
+#include "venster/verversen.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/verzoek.h"
 
@@ -34,7 +37,6 @@ void startPlan(Venster& v, const std::string& model) {
                             schrijver::planGrens(totaal), schrijver::PLAN_TEMPERATUUR});
     if (!taak) {
         v.schrijfAllesActief = false;
-        werkSchrijfknoppenBij(v);
         nietVerstuurd(v, taak.error());
         return;
     }
@@ -44,9 +46,7 @@ void startPlan(Venster& v, const std::string& model) {
         v, {std::move(*taak), model, goedgekeurdeHoofdstukken(v.verhaal) + 1,
             std::max<std::int64_t>(25 * totaal, 100), Fase::Plan, false, 0, std::nullopt});
     toonTabblad(v, pagina::Schrijven, false);
-    werkSchrijfknoppenBij(v);
-    werkTitelBij(v);
-    v.scherm.focus(Bediening::StopKnop);
+    zetFocus(v, Bediening::StopKnop);
     meldSchrijven(v, "Ik maak eerst een hoofdstukplan voor " + std::to_string(totaal) +
                          " hoofdstukken. Daarna schrijf ik de hoofdstukken.");
 }
@@ -82,12 +82,9 @@ void planKlaar(Venster& v, const SchrijfTaak& t, std::string_view antwoord) {
     meldSchrijven(v, melding);
     if (v.schrijfAllesActief && startHoofdstuk(v, false, "")) return;
     v.schrijfAllesActief = false;
-    werkSchrijfknoppenBij(v);
-    werkTitelBij(v);
 }
 
 void toonPlan(Venster& v) {
-    kopieerVeldenNaarVerhaal(v);
     Tekstvenster venster;
     venster.titel = "Hoofdstukplan";
     venster.label =
@@ -95,7 +92,7 @@ void toonPlan(Venster& v) {
     venster.tekst = tekstVan(v.verhaal, sleutel::Plan);
     venster.bewerkbaar = true;
     venster.knoppen = {{KNOP_BEWAREN, "Bewaren"}, {KNOP_SLUITEN, "Annuleren"}};
-    TekstvensterAntwoord antwoord = v.scherm.toonTekst(venster);
+    TekstvensterAntwoord antwoord = toonTekst(v, venster);
     if (antwoord.knop != KNOP_BEWAREN) return;
     zetTekstWaarde(v.verhaal, sleutel::Plan, std::string(tekst::bijgesneden(antwoord.tekst)));
     autoOpslaan(v);

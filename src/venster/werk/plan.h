@@ -15,7 +15,7 @@ void startPlan(Venster& v, const std::string& model);
 // De tik terwijl het plan geschreven wordt, en als het klaar is.
 void toonPlanVoortgang(Venster& v, SchrijfTaak& t, const TikBlik& blik);
 void planKlaar(Venster& v, const SchrijfTaak& t, std::string_view antwoord);
-// Opdracht 1110: het plan bekijken en aanpassen.
+// Opdracht PlanBekijken: het plan bekijken en aanpassen.
 void toonPlan(Venster& v);
 
 }  // namespace venster

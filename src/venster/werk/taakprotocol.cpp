@@ -12,6 +12,7 @@ TikBlik kijk(const ChatStap& stap, Klok::Moment nu) {
     auto verstreken = std::chrono::duration_cast<std::chrono::seconds>(nu - stap.begin).count();
     // Een klok die terugloopt, telt als nul.
     blik.seconden = std::max<std::int64_t>(verstreken, 0);
+    blik.besluit = besluit(blik, stap.limiet);
     return blik;
 }
 
@@ -30,11 +31,9 @@ void wekBijAntwoord(Venster& v, const ollama::ChatTaak& taak, int timer) {
 
 // Eerst het vak, dan de timer en de wekker: een wekker die meteen afgaat, vindt de stap al in het
 // vak.
-void zetInVak(Venster& v, Taakvak& vak, int timer, void (*tik)(Venster&),
-              std::unique_ptr<ChatStap> stap) {
+void zetInVak(Venster& v, Taakvak& vak, int timer, std::unique_ptr<ChatStap> stap) {
     const ollama::ChatTaak taak = stap->taak;
     vak.taak = std::move(stap);
-    vak.tik = tik;
     v.scherm.startTimer(timer);
     wekBijAntwoord(v, taak, timer);
 }

@@ -2,8 +2,9 @@
 // Het protocol dat elke taak van het venster volgt. Een taak is een keten van chatverzoeken; het
 // lopende verzoek staat als stap in een taakvak. De werkdraad wekt het venster zodra het antwoord
 // compleet of mislukt is, en de timer van het vak tikt elke halve seconde voor de voortgang en de
-// tijdslimiet. Beide draaien dezelfde tik: die kijkt (kijk), beslist (besluit) en haalt een
-// afgeronde stap uit het vak voor hij iets anders doet, zodat een tweede tik niets meer vindt.
+// tijdslimiet. Beide komen bij bijTimer (gebeurtenissen.h): die kijkt (kijk, met het besluit) en
+// geeft de blik aan de tik van het vak. De tik haalt een afgeronde stap uit het vak voor hij iets
+// anders doet, zodat een tweede tik niets meer vindt.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -13,33 +14,39 @@
 
 namespace venster {
 
-// Eén chatverzoek dat in een taakvak loopt, met het moment waarop het begon.
+// Eén chatverzoek dat in een taakvak loopt, met het moment waarop het begon en hoeveel hele
+// seconden het mag duren.
 class ChatStap : public LopendeTaak {
   public:
-    ChatStap(ollama::ChatTaak t, Klok::Moment b) : taak(std::move(t)), begin(b) {}
+    ChatStap(ollama::ChatTaak t, Klok::Moment b, std::int64_t l)
+        : taak(std::move(t)), begin(b), limiet(l) {}
     void seinStop() override { ollama::stopVerzoek(taak); }
 
     ollama::ChatTaak taak;
     Klok::Moment begin;
+    std::int64_t limiet;
 };
 
-// Wat een tik ziet: een kopie van de gedeelde toestand en de hele seconden sinds het begin.
+enum class TikBesluit { Klaar, Bezig, Fout, TeLang };
+
+// Wat een tik ziet: een kopie van de gedeelde toestand, de hele seconden sinds het begin en wat
+// de tik ermee moet.
 struct TikBlik {
     ollama::ChatToestand toestand;
     std::int64_t seconden = 0;
+    TikBesluit besluit = TikBesluit::Bezig;
 };
 TikBlik kijk(const ChatStap& stap, Klok::Moment nu);
-
-enum class TikBesluit { Klaar, Bezig, Fout, TeLang };
 TikBesluit besluit(const TikBlik& blik, std::int64_t limietSeconden);
+
+// De tik van een taakvak.
+using Tik = void (*)(Venster&, const TikBlik&);
 
 // Laat de tik van deze timer draaien zodra het verzoek compleet of mislukt is.
 void wekBijAntwoord(Venster& v, const ollama::ChatTaak& taak, int timer);
 
-// Zet de stap in het vak (wat er zat vervalt zonder stopsein), met de tik die bij de timer hoort;
-// start de timer en de wekker.
-void zetInVak(Venster& v, Taakvak& vak, int timer, void (*tik)(Venster&),
-              std::unique_ptr<ChatStap> stap);
+// Zet de stap in het vak (wat er zat vervalt zonder stopsein); start de timer en de wekker.
+void zetInVak(Venster& v, Taakvak& vak, int timer, std::unique_ptr<ChatStap> stap);
 
 std::unique_ptr<LopendeTaak> neemUitVak(Venster& v, Taakvak& vak, int timer);
 

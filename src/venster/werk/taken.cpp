@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "venster/werk/hoofdstuk.h"
-
 namespace venster {
 
 void startSchrijfTaak(Venster& v, SchrijfVerzoek z) {
-    auto t = std::make_unique<SchrijfTaak>(std::move(z.taak), v.klok.monotoon());
+    auto t = std::make_unique<SchrijfTaak>(std::move(z.taak), v.klok.monotoon(), SCHRIJF_LIMIET);
     t->model = std::move(z.model);
     t->fase = z.fase;
     t->hoofdstuk = z.hoofdstuk;
@@ -18,13 +16,11 @@ void startSchrijfTaak(Venster& v, SchrijfVerzoek z) {
     t->gemeldTiende = z.verwacht > 0 ? std::min<std::int64_t>(z.woordenAl * 10 / z.verwacht, 9) : 0;
     t->aangekondigd = z.fase != Fase::Hoofdstuk;
     t->gegevens = std::move(z.gegevens);
-    zetInVak(v, v.schrijfTaak, TIMER_SCHRIJVEN, hoofdstukTick, std::move(t));
+    zetInVak(v, v.schrijfTaak, TIMER_SCHRIJVEN, std::move(t));
 }
 
 void eindigSchrijfTaak(Venster& v) {
     neemUitVak(v, v.schrijfTaak, TIMER_SCHRIJVEN);
-    werkSchrijfknoppenBij(v);
-    werkTitelBij(v);
 }
 
 void seinStop(Venster& v) {

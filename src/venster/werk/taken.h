@@ -1,6 +1,7 @@
 #pragma once
 // De schrijftaak: het record in het schrijfvak (timer 1) dat een hoofdstuk, zijn delen, het plan
-// en de samenvatting van verzoek naar verzoek meeneemt. Het vak volgt het taakprotocol.
+// en de samenvatting van verzoek naar verzoek meeneemt. Het vak volgt het taakprotocol; zijn tik
+// staat in werk/tik.h.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -58,7 +59,7 @@ struct SchrijfVerzoek {
 // Zet een nieuw record in het schrijfvak (wat er zat vervalt zonder stopsein), start timer 1 en
 // de wekker.
 void startSchrijfTaak(Venster& v, SchrijfVerzoek verzoek);
-// Timer 1 uit, het vak leeg, de schrijfknoppen en de venstertitel bijgewerkt.
+// Timer 1 uit en het vak leeg.
 void eindigSchrijfTaak(Venster& v);
 // Vraagt het lopende verzoek te stoppen; het record blijft in het vak.
 void seinStop(Venster& v);

@@ -1,13 +1,18 @@
-// De tik van timer 1: voortgang tonen zolang het model schrijft, een klaar antwoord lezen en
-// het volgende verzoek van de keten starten, of een fout en de tijdslimiet afhandelen.
+#include "venster/werk/tik.h"
+
 #include <algorithm>
 
+#include "gegevens/hoofdstukken.h"
 #include "gegevens/logboek.h"
+#include "ollama/server.h"
 #include "schrijver/delen.h"
 #include "schrijver/prompts.h"
 #include "schrijver/systeemprompts.h"
 #include "tekst/utf8.h"
 #include "tekst/woorden.h"
+#include "venster/meldingen.h"
+#include "venster/opslaan.h"
+#include "venster/werk/afronden.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/plan.h"
 #include "venster/werk/verzoek.h"
@@ -49,8 +54,26 @@ void leegAntwoord(Venster& v) {
     toonFout(v,
              "Er kwam geen tekst terug. Probeer het nog eens, of kies een ander model via "
              "Opties, Instellingen.");
-    werkSchrijfknoppenBij(v);
-    werkTitelBij(v);
+    zetFocusNaSchrijven(v);
+}
+
+// Het vervolg van een hoofdstuk past niet: Schrijf alles stopt, en wat er al is wordt het
+// concept (behalve bij een herschrijving).
+void deelNietVerstuurd(Venster& v, const SchrijfTaak& t, const schrijver::HoofdstukAntwoord& a,
+                       std::string_view melding) {
+    v.schrijfAllesActief = false;
+    std::string uit(melding);
+    // Zoals bij een fout: een herschrijving laat het concept staan zoals het was.
+    if (!t.herschrijven) {
+        zetConcept(v, t.hoofdstuk, a);
+        autoOpslaan(v);
+        const std::string woorden = std::to_string(tekst::telWoorden(a.tekst));
+        schrijfLog("Hoofdstuk " + std::to_string(t.hoofdstuk) + ": wat al geschreven was (" +
+                   woorden + " woorden) staat als concept klaar.");
+        uit += "\r\n\r\nWat er al van hoofdstuk " + std::to_string(t.hoofdstuk) +
+               " geschreven was (" + woorden + " woorden), staat als concept klaar.";
+    }
+    nietVerstuurd(v, uit);
     zetFocusNaSchrijven(v);
 }
 
@@ -211,7 +234,6 @@ void schrijvenMislukt(Venster& v, const TikBlik& blik) {
     v.schrijfAllesActief = false;
     auto t = neemSchrijfTaak(v);
     const Bewaard bewaard = bewaarDeelAlsConcept(v, *t, blik.toestand.tekst);
-    eindigSchrijfTaak(v);
     std::string melding = teLang ? "Het schrijven duurde te lang en is gestopt. Probeer het nog "
                                    "eens, eventueel met minder woorden per hoofdstuk of met een "
                                    "kleiner model."
@@ -237,11 +259,10 @@ void toonModelStart(Venster& v, SchrijfTaak& t, std::int64_t seconden) {
                          " seconden.");
 }
 
-void hoofdstukTick(Venster& v) {
+void hoofdstukTick(Venster& v, const TikBlik& blik) {
     SchrijfTaak* t = lopendeSchrijfTaak(v);
     if (!t) return;
-    const TikBlik blik = kijk(*t, v.klok.monotoon());
-    switch (besluit(blik, SCHRIJF_LIMIET)) {
+    switch (blik.besluit) {
         case TikBesluit::Klaar:
             antwoordKlaar(v, blik.toestand);
             break;

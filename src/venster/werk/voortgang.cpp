@@ -4,10 +4,6 @@
 
 #include "gegevens/lezers.h"
 #include "tekst/utf8.h"
-#include "venster/beschikbaar.h"
-#include "venster/paginas.h"
-#include "venster/wachters.h"
-#include "venster/werk/hoofdstuk.h"
 
 namespace venster {
 
@@ -21,15 +17,16 @@ std::string nogTekst(SchrijfTaak& t, std::int64_t geschreven, std::int64_t secon
     if (!t.anker) return {};
     auto [s0, w0] = *t.anker;
     if (seconden < s0 + 5 || geschreven <= w0) return {};
-    // resterend ÷ (woorden per seconde), in gehele getallen zodat er niets afrondt.
-    return " Nog " + tijdTekst(resterend * (seconden - s0) / (geschreven - w0)) + ".";
+    // resterend ÷ (woorden per seconde) als breuk: pas de minuten worden naar boven afgerond.
+    return " Nog " + tijdTekst(resterend * (seconden - s0), geschreven - w0) + ".";
 }
 
 }  // namespace
 
-std::string tijdTekst(std::int64_t seconden) {
-    if (seconden < 60) return "minder dan een minuut";
-    std::int64_t minuten = (seconden + 59) / 60;
+std::string tijdTekst(std::int64_t teller, std::int64_t noemer) {
+    noemer = std::max<std::int64_t>(noemer, 1);
+    if (teller < 60 * noemer) return "minder dan een minuut";
+    const std::int64_t minuten = (teller + 60 * noemer - 1) / (60 * noemer);
     return minuten == 1 ? "ongeveer 1 minuut" : "ongeveer " + std::to_string(minuten) + " minuten";
 }
 
@@ -89,55 +86,6 @@ std::int64_t hoofdstukkenUitVeld(std::string_view veld) {
     if (t.starts_with('-')) return 1;
     auto n = gegevens::leesGeheelGetal(t);
     return n && *n > 0 ? *n : 1;
-}
-
-void werkSchrijfknoppenBij(Venster& v) {
-    werkNakijkKnoppenBij(v);
-    werkControleKnoppenBij(v);
-    SchrijfknopStand s;
-    s.loopt = v.schrijfTaak.loopt();
-    s.schrijfAlles = v.schrijfAllesActief;
-    s.voltooid = isVoltooid(v);
-    s.metConcept = heeftConcept(v);
-    s.goedgekeurd = goedgekeurdeHoofdstukken(v.verhaal);
-    s.totaal = hoofdstukkenUitVeld(v.scherm.tekst(Bediening::AantalHoofdstukken));
-    const Schrijfknoppen k = schrijfknoppen(s);
-    // Alleen een echte verandering: een schermlezer leest een nieuwe knopnaam voor.
-    if (v.scherm.tekst(Bediening::SchrijfKnop) != k.tekst)
-        zetVeldtekst(v, Bediening::SchrijfKnop, k.tekst);
-    v.scherm.schakel(Bediening::SchrijfKnop, k.schrijf);
-    v.scherm.schakel(Bediening::SchrijfAllesKnop, k.alles);
-    for (Bediening b : {Bediening::HerschrijfKnop, Bediening::StijlKnop, Bediening::GoedkeurKnop})
-        v.scherm.schakel(b, k.metConcept);
-    v.scherm.schakel(Bediening::StopKnop, k.stop);
-    if (!s.loopt) {
-        v.scherm.zetVoortgang(Bediening::HoofdstukVoortgang, s.metConcept ? 100 : 0);
-        v.scherm.zetVoortgang(Bediening::VerhaalVoortgang,
-                              static_cast<int>(std::min(s.goedgekeurd, s.totaal) * 100 / s.totaal));
-    }
-    if (v.scherm.huidigTabblad() == pagina::Schrijven) v.scherm.schik();
-}
-
-void zetFocusNaSchrijven(Venster& v) {
-    if (!tekst::bijgesneden(v.scherm.tekst(Bediening::Concept)).empty())
-        v.scherm.focus(Bediening::Concept, true);
-    else if (v.scherm.ingeschakeld(Bediening::SchrijfKnop))
-        v.scherm.focus(Bediening::SchrijfKnop);
-    else
-        v.scherm.focus(Bediening::Concept);
-}
-
-void hoeVerIsHet(Venster& v) {
-    std::string tekst;
-    if (v.controleTaak.loopt())
-        tekst = v.scherm.tekst(Bediening::ControleStatus);
-    else if (v.nakijkTaak.loopt())
-        tekst = v.scherm.tekst(Bediening::NakijkStatus);
-    else if (v.schrijfTaak.loopt())
-        tekst = v.scherm.tekst(Bediening::SchrijfStatus);
-    else
-        tekst = "Er wordt nu niet geschreven. " + v.scherm.tekst(Bediening::SchrijfStatus);
-    toonMelding(v, "Hoe ver is het?", tekst);
 }
 
 }  // namespace venster

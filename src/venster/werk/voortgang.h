@@ -11,8 +11,9 @@
 
 namespace venster {
 
-// "minder dan een minuut", "ongeveer 1 minuut", "ongeveer {} minuten" (naar boven afgerond).
-std::string tijdTekst(std::int64_t seconden);
+// "minder dan een minuut", "ongeveer 1 minuut", "ongeveer {} minuten": teller ÷ noemer seconden,
+// de minuten naar boven afgerond (60,5 seconden is ongeveer 2 minuten).
+std::string tijdTekst(std::int64_t teller, std::int64_t noemer = 1);
 
 struct Voortgang {
     std::string status;
@@ -29,7 +30,7 @@ struct SchrijfknopStand {
     std::int64_t goedgekeurd = 0, totaal = 1;
 };
 struct Schrijfknoppen {
-    std::string tekst;  // van knop 1101
+    std::string tekst;  // van de knop SchrijfVolgende
     bool schrijf = false, alles = false, metConcept = false, stop = false;
     bool operator==(const Schrijfknoppen&) const = default;
 };

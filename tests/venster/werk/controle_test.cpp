@@ -10,6 +10,7 @@
 #include "schrijver/budget.h"
 #include "venster/controlepagina.h"
 #include "venster/paginas.h"
+#include "venster/vullen.h"
 #include "werkopzet.h"
 
 namespace {

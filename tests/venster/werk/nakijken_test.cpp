@@ -10,6 +10,7 @@
 #include "nakijken/opslag.h"
 #include "nakijken/prompt.h"
 #include "nakijken/verhaalgegevens.h"
+#include "venster/bestandsmenu.h"
 #include "venster/nakijkopdrachten.h"
 #include "venster/nakijkpagina.h"
 #include "werkopzet.h"
@@ -196,6 +197,7 @@ TEST_F(Nakijken, StoppenSluitenEnDoorgaan) {
     opdracht(opdracht::NakijkenDoorgaan);
     EXPECT_EQ(nakijkStatus(),
               "Het nakijken gaat verder bij: deel 2 van 3. Tot nu toe 1 voorstellen.");
+    EXPECT_TRUE(scherm.heeftFocus(Bediening::NakijkStopKnop));  // zoals bij het starten
     ASSERT_TRUE(wachtOpVragen(3));
     EXPECT_TRUE(vragen().back().gebruiker.starts_with("TEKSTDEEL 2 VAN 3"));
 

@@ -5,7 +5,10 @@
 #include "schrijver/antwoord.h"
 #include "schrijver/prompts.h"
 #include "schrijver/systeemprompts.h"
+#include "tekst/tekstgereedschap.h"
 #include "venster/opdrachtnummers.h"
+#include "venster/verversen.h"
+#include "venster/vullen.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/werkopzet.h"
 
@@ -23,6 +26,24 @@ constexpr int F5 = opdracht::SchrijfVolgende, F6 = opdracht::HerschrijfMetOpmerk
               F4 = opdracht::VoortgangMelden;
 
 using Schrijven = testhulp::WerkOpzet;
+
+// Wat de schrijver typt terwijl het model schrijft, gaat mee als het hoofdstuk klaar is en het
+// verhaal vanzelf bewaard wordt: de tik die afrondt, neemt eerst het scherm over.
+TEST_F(Schrijven, WatTijdensHetSchrijvenGetyptIsGaatMeeBijHetBewaren) {
+    verhaal("Kort verhaal", 2, 900);
+    Hoofdstukantwoord a;
+    a.titel = "De vos";
+    a.tekst = woorden(120, "vos");
+    antwoord(a.alsTekst());
+    opdracht(F5);
+    scherm.teksten[Bediening::Aantekeningen] = "Rik is rood.";
+    stap();
+    ASSERT_FALSE(v.schrijfTaak.loopt());
+    auto bewaard = leesVerhaal(venster::verhaalPad(v));
+    ASSERT_TRUE(bewaard);
+    EXPECT_EQ(tekstVan(*bewaard, sleutel::Aantekeningen), "Rik is rood.");
+    EXPECT_EQ(tekstVan(*bewaard, sleutel::ConceptTitel), "De vos");
+}
 
 TEST_F(Schrijven, KortVerhaalInEenAntwoord) {
     verhaal("Kort verhaal", 2, 900);
@@ -154,7 +175,7 @@ TEST_F(Schrijven, HoofdstukInDelenMetSamenvatting) {
     EXPECT_EQ(vragen[1].gebruiker, verwachtVervolg);
     EXPECT_EQ(vragen[3].gebruiker, schrijver::samenvattingOpdracht(1, hoofdstuk));
 
-    EXPECT_EQ(veld(Bediening::Concept), venster::metCrLf(hoofdstuk));
+    EXPECT_EQ(veld(Bediening::Concept), tekst::metCrLf(hoofdstuk));
     EXPECT_EQ(opgeslagen(sleutel::ConceptTitel), "Deel een");
     EXPECT_EQ(opgeslagen(sleutel::ConceptSamenvatting), "Het hele hoofdstuk.");
     EXPECT_EQ(opgeslagen(sleutel::ConceptFeiten), "Feit c.");
@@ -214,7 +235,7 @@ TEST_F(Schrijven, KortDeelStoptDeLus) {
     schrijfTotKlaar();
     EXPECT_EQ(chatvragen().size(), 3u);
     EXPECT_EQ(veld(Bediening::Concept),
-              venster::metCrLf(schrijver::plakDeel(woorden(300), woorden(40, "kort"))));
+              tekst::metCrLf(schrijver::plakDeel(woorden(300), woorden(40, "kort"))));
     EXPECT_NE(logboek().find("Hoofdstuk 1: klaar na 2 delen, 340 van 1800 woorden."),
               std::string::npos);
 }
@@ -413,7 +434,7 @@ TEST_F(Schrijven, WeigeringenVanF5) {
 TEST_F(Schrijven, BoekVoorstel) {
     verhaal("Kort verhaal", 2, 900);
     scherm.teksten[Bediening::Beschrijving] = "Een Roman over een vos.";
-    venster::kopieerVeldenNaarVerhaal(v);
+    venster::kopieerScherm(v);
     scherm.antwoorden = {venster::Antwoord::Ja};
     venster::boekVoorstel(v);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
@@ -434,6 +455,7 @@ TEST_F(Schrijven, BoekVoorstel) {
         "woorden.";
     EXPECT_EQ(status(), nu);
     EXPECT_EQ(scherm.aankondigingen.back(), nu);
+    venster::werkSchermBij(v);  // zoals de verdeler na de beurt van F5
     EXPECT_EQ(veld(Bediening::SchrijfKnop), "Schrijf hoofdstuk 1 van 20 (F5)");
 
     // Eén keer per verhaal, en nooit na het eerste goedgekeurde hoofdstuk.

@@ -4,6 +4,7 @@
 #include "venster/werk/taakprotocol.h"
 
 #include "schrijver/delen.h"
+#include "tekst/tekstgereedschap.h"
 #include "venster/werk/werkopzet.h"
 
 namespace {
@@ -39,8 +40,8 @@ TEST(Tikprotocol, Besluit) {
 
 TEST(Tikprotocol, EenKlokDieTerugloopt) {
     const venster::Klok::Moment begin{std::chrono::hours(2)};
-    venster::ChatStap stap(ollama::startGesprek("m", "s", "g", 1, 0.1, false, "127.0.0.1:1"),
-                           begin);
+    venster::ChatStap stap(ollama::startGesprek("m", "s", "g", 1, 0.1, false, "127.0.0.1:1"), begin,
+                           venster::SCHRIJF_LIMIET);
     EXPECT_EQ(venster::kijk(stap, begin - std::chrono::seconds(5)).seconden, 0);
     EXPECT_EQ(venster::kijk(stap, begin + std::chrono::milliseconds(2999)).seconden, 2);
     ollama::stopVerzoek(stap.taak);
@@ -110,7 +111,7 @@ TEST_F(Wekken, HoofdstukInDelenLooptOpDeWekkers) {
     EXPECT_EQ(chatvragen().size(), 4u);
     const std::string hoofdstuk = schrijver::plakDeel(
         schrijver::plakDeel(woorden(900, "a"), woorden(700, "b")), woorden(100, "c"));
-    EXPECT_EQ(veld(Bediening::Concept), venster::metCrLf(hoofdstuk));
+    EXPECT_EQ(veld(Bediening::Concept), tekst::metCrLf(hoofdstuk));
     EXPECT_EQ(opgeslagen(sleutel::ConceptSamenvatting), "Het hele hoofdstuk.");
     EXPECT_EQ(opgeslagen(sleutel::ConceptFeiten), "Feit c.");
 }

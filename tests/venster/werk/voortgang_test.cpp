@@ -15,6 +15,16 @@ TEST(Tijdtekst, Minuten) {
     };
     for (const auto& [seconden, tekst] : gevallen)
         EXPECT_EQ(tijdTekst(seconden), tekst) << seconden;
+    // Een breuk van seconden: naar boven afgerond op hele minuten, niet eerst op seconden.
+    const std::pair<std::pair<std::int64_t, std::int64_t>, std::string> breuken[] = {
+        {{119, 2}, "minder dan een minuut"},
+        {{120, 2}, "ongeveer 1 minuut"},
+        {{121, 2}, "ongeveer 2 minuten"},
+        {{7, 0}, "minder dan een minuut"},
+    };
+    for (const auto& [breuk, tekst] : breuken)
+        EXPECT_EQ(tijdTekst(breuk.first, breuk.second), tekst)
+            << breuk.first << "/" << breuk.second;
 }
 
 HoofdstukGegevens gegevens(std::int64_t doel, std::int64_t deel, bool inDelen) {
@@ -26,11 +36,20 @@ HoofdstukGegevens gegevens(std::int64_t doel, std::int64_t deel, bool inDelen) {
 }
 
 SchrijfTaak record(std::int64_t hoofdstuk, std::int64_t verwacht, std::int64_t woordenAl = 0) {
-    SchrijfTaak t({}, {});
+    SchrijfTaak t({}, {}, SCHRIJF_LIMIET);
     t.hoofdstuk = hoofdstuk;
     t.verwacht = verwacht;
     t.woordenAl = woordenAl;
     return t;
+}
+
+// 484 woorden te gaan na 496 woorden in 62 seconden: 60,5 seconden, dus ongeveer 2 minuten.
+TEST(Schrijfvoortgang, ResterendeTijdWordtNietEerstAfgekapt) {
+    SchrijfTaak t = record(1, 1000);
+    schrijfVoortgang(t, 20, 0, 0, 1);
+    ASSERT_TRUE(t.anker);
+    const Voortgang p = schrijfVoortgang(t, 516, 62, 0, 1);
+    EXPECT_NE(p.status.find(" Nog ongeveer 2 minuten."), std::string::npos) << p.status;
 }
 
 TEST(Schrijfvoortgang, ZonderDelenGeenDeeltekst) {

@@ -13,6 +13,7 @@
 #include "ollama/nephulp.h"
 #include "tekst/woorden.h"
 #include "venster/gebeurtenissen.h"
+#include "venster/kopie.h"
 #include "venster/opdrachten.h"
 #include "venster/vensteropzet.h"
 #include "venster/werk/taken.h"
@@ -64,7 +65,7 @@ class WerkOpzet : public VensterOpzet {
         scherm.keuzes[venster::Bediening::Soort] = gegevens::soortIndex(soort);
         scherm.teksten[venster::Bediening::AantalHoofdstukken] = std::to_string(hoofdstukken);
         scherm.teksten[venster::Bediening::WoordenPerHoofdstuk] = std::to_string(woordenPer);
-        venster::kopieerVeldenNaarVerhaal(v);
+        venster::kopieerScherm(v);
     }
     void metPlan() {
         gegevens::zetTekstWaarde(v.verhaal, gegevens::sleutel::Plan, "Hoofdstuk 1: begin");

@@ -4,8 +4,8 @@
 // vak komt, krijgt niet de hele tekst geselecteerd.
 #include <windows.h>
 
-namespace win {
+namespace dialogen {
 
 void onderscheptTab(HWND tekstvak);
 
-}  // namespace win
+}  // namespace dialogen

@@ -1,8 +1,8 @@
-#include "win/tekstvak.h"
+#include "dialogen/tekstvak.h"
 
 #include <commctrl.h>
 
-namespace win {
+namespace dialogen {
 
 namespace {
 
@@ -22,4 +22,4 @@ void onderscheptTab(HWND tekstvak) {
     SetWindowSubclass(tekstvak, tekstvakProc, 0, 0);
 }
 
-}  // namespace win
+}  // namespace dialogen
