@@ -5,6 +5,7 @@
 #include "gegevens/reservekopie.h"
 #include "gegevens/verhaalbestand.h"
 #include "nakijken/opslag.h"
+#include "venster/kopie.h"
 #include "venster/meldingen.h"
 #include "venster/werk/nakijktaak.h"
 
@@ -57,6 +58,9 @@ void autoOpslaan(Venster& v) {
 }
 
 bool eerstOpslaan(Venster& v) {
+    // Wat het scherm nu toont: een vraag eerder in deze beurt hield het venster open, en wat
+    // daarin nog veranderde, mag niet verloren gaan.
+    kopieerScherm(v);
     if (!heeftInhoud(v.verhaal)) return true;
     if (!staatAan(v.instellingen, Schakelaar::AutoOpslaan)) {
         Antwoord a = vraagMetAnnuleren(v, "Verhaal opslaan?", "Wil je je verhaal eerst opslaan?");

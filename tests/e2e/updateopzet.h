@@ -102,6 +102,23 @@ struct UpdateOpzet {
                    sleutel.c_str(), nullptr);
             _exit(127);
         }
+        wachtOpServer();
+    }
+
+    // python3 start niet meteen: wacht tot de poort verbindingen aanneemt (hoogstens 20 s), anders
+    // kan het eerste geval op een drukke machine "kan niet verbinden" krijgen.
+    void wachtOpServer() const {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(poort));
+        for (int i = 0; i < 400; ++i) {
+            int s = socket(AF_INET, SOCK_STREAM, 0);
+            const bool verbonden = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+            close(s);
+            if (verbonden) return;
+            usleep(50'000);
+        }
     }
 
     void stopServer() {
