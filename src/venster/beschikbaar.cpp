@@ -1,6 +1,7 @@
 #include "venster/beschikbaar.h"
 
 #include "gegevens/hoofdstukken.h"
+#include "nakijken/woordenboekvoorstellen.h"
 #include "tekst/utf8.h"
 #include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
@@ -40,6 +41,7 @@ Stand standVan(Venster& v) {
     auto gekozen = gekozenVoorstel(v);
     s.voorstelGekozen = gekozen.has_value();
     s.voorstelAanneembaar = gekozen && !n.voorstellen[*gekozen].voorstel.empty();
+    s.voorstelWoord = gekozen && nakijken::isWoordVanWoordenboek(n.voorstellen[*gekozen]);
     s.metConcept = heeftConcept(v);
     s.goedgekeurd = goedgekeurdeHoofdstukken(v.verhaal);
     s.hoofdstukkenInVeld = hoofdstukkenUitVeld(v.scherm.tekst(Bediening::AantalHoofdstukken));
@@ -82,6 +84,8 @@ std::vector<Schakeling> nakijkKnoppen(const Stand& s) {
         {Bediening::AccepteerKnop, !s.voltooid && s.voorstelGekozen && s.voorstelAanneembaar},
         {Bediening::AfwijsKnop, s.voorstelGekozen},
         {Bediening::OngedaanKnop, !s.voltooid && s.ongedaan},
+        {Bediening::SpellingKnop, vrij},
+        {Bediening::WoordenlijstKnop, s.voorstelWoord},
     };
 }
 

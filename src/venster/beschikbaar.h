@@ -23,6 +23,8 @@ struct Stand {
     // De nakijkstaat: een onderbroken ronde, een analyse, de gekozen regel en het ongedaan maken.
     bool nakijkFase = false, analyse = false, ongedaan = false;
     bool voorstelGekozen = false, voorstelAanneembaar = false;
+    // Het gekozen voorstel is een woord dat het woordenboek niet kent.
+    bool voorstelWoord = false;
     // Het tabblad Schrijven: een concept in het vak, de goedgekeurde hoofdstukken en het aantal
     // hoofdstukken zoals het in het veld staat.
     bool metConcept = false;

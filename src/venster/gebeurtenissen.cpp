@@ -15,6 +15,7 @@
 #include "venster/werk/allesschrijven.h"
 #include "venster/werk/controletik.h"
 #include "venster/werk/nakijken.h"
+#include "venster/werk/spelling.h"
 #include "venster/werk/taakprotocol.h"
 #include "venster/werk/tik.h"
 
@@ -116,6 +117,15 @@ void bijSluiten(Venster& v) {
 void bijTimer(Venster& v, int id) {
     for (const Timerrij& r : TIMERS) {
         if (r.timer != id) continue;
+        // De spellingcontrole in het nakijkvak is geen chatverzoek: zij heeft haar eigen blik.
+        if (auto* spellen = stapIn<SpellingStap>(v.*r.vak)) {
+            const SpellingBlik blik = kijkSpelling(*spellen);
+            if (blik.afgerond())
+                beurt(v, Kopie::Ja, [&] { spellingTik(v, blik); });
+            else
+                spellingTik(v, blik);
+            return;
+        }
         auto* stap = stapIn<ChatStap>(v.*r.vak);
         if (!stap) return;
         const TikBlik blik = kijk(*stap, v.klok.monotoon());
@@ -130,6 +140,10 @@ void bijTimer(Venster& v, int id) {
 }
 
 bool onderbreekMetEscape(Venster& v) {
+    if (stapIn<SpellingStap>(v.nakijkTaak)) {
+        voerOpdrachtUit(v, opdracht::NakijkenStoppen);
+        return true;
+    }
     if (!v.schrijfTaak.loopt()) return false;
     voerOpdrachtUit(v, opdracht::StopSchrijven);
     return true;

@@ -4,6 +4,8 @@
 #include "nakijken/opslag.h"
 #include "nakijken/soortraden.h"
 #include "nakijken/toepassen.h"
+#include "nakijken/woordenboekvoorstellen.h"
+#include "spelling/spellen.h"
 #include "tekst/docx.h"
 #include "tekst/tekstbestand.h"
 #include "tekst/tekstgereedschap.h"
@@ -161,8 +163,9 @@ void laadEigenTekst(Venster& v) {
 void accepteerVoorstel(Venster& v) {
     auto gekozen = gekozenVoorstel(v);
     if (geenVoorstel(v, gekozen)) return;
-    if (v.nakijkStaat.voorstellen[*gekozen].voorstel.empty()) {
-        toonMelding(v, "Een tip", TIP_ZONDER_VERBETERING);
+    if (const Voorstel& keuze = v.nakijkStaat.voorstellen[*gekozen]; keuze.voorstel.empty()) {
+        toonMelding(v, keuze.soort == soort::Woordenboek ? "Geen verbetering" : "Een tip",
+                    zonderVerbetering(keuze));
         return;
     }
     const int regel = gekozenRegel(v);
@@ -234,6 +237,37 @@ void bewaarVerbeterdVerhaal(Venster& v) {
     toonMelding(v, "Opgeslagen",
                 "Je verbeterde verhaal is opgeslagen in: " + *pad +
                     "\r\n\r\nJe oorspronkelijke bestand is niet veranderd.");
+}
+
+void voegWoordToeAanWoordenlijst(Venster& v) {
+    auto gekozen = gekozenVoorstel(v);
+    const int regel = gekozenRegel(v);
+    auto toevoeging =
+        gekozen ? voegToeAanWoordenlijst(v.instellingen, v.nakijkStaat, *gekozen) : std::nullopt;
+    if (!toevoeging) {
+        toonMelding(v, GEEN_WOORD_TITEL, GEEN_WOORD);
+        return;
+    }
+    if (toevoeging->nieuw) gegevens::bewaarInstellingen(v.instellingen);
+    verversLijst(v, regel);
+    meld(v, toegevoegdBericht(*toevoeging, v.voorstelRegels.size()));
+}
+
+// "huiz: haa, uu, ie, zet. Voorstel huis: haa, uu, ie, es." Het voorstel wordt meegespeld: horen
+// hoe het goed gespeld wordt, is waar het om gaat.
+void spelGekozenWoord(Venster& v) {
+    auto gekozen = gekozenVoorstel(v);
+    if (geenVoorstel(v, gekozen)) return;
+    const Voorstel& keuze = v.nakijkStaat.voorstellen[*gekozen];
+    if (keuze.origineel.empty()) {
+        toonMelding(v, "Niets te spellen",
+                    "Bij dit voorstel staat geen woord uit je verhaal. Kies een ander voorstel.");
+        return;
+    }
+    std::string gespeld = keuze.origineel + ": " + spelling::spelWoord(keuze.origineel) + ".";
+    if (!keuze.voorstel.empty())
+        gespeld += " Voorstel " + keuze.voorstel + ": " + spelling::spelWoord(keuze.voorstel) + ".";
+    kondigAan(v, gespeld);
 }
 
 }  // namespace venster

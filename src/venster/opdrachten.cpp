@@ -27,6 +27,7 @@
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/nakijken.h"
 #include "venster/werk/plan.h"
+#include "venster/werk/spelling.h"
 #include "venster/zoeken.h"
 
 namespace venster {
@@ -114,8 +115,11 @@ void verhaal(std::vector<Opdracht>& t) {
            zonderNummer<herschrijfInStijl>, bewaking::SCHRIJVEN);
     r.item(opdracht::Goedkeuren, "Hoofdstuk &goedkeuren", 0, {{toets::F7}}, zonderNummer<keurGoed>,
            bewaking::GOEDKEUREN);
+    // F8 stopt ook een spellingcontrole: stoppen is voor de schrijver één toets.
     r.item(opdracht::StopSchrijven, "S&toppen met schrijven", 0, {{toets::F8}},
-           zonderNummer<stopSchrijven>);
+           [](Venster& v, int) {
+               if (!stopSpellingcontrole(v)) stopSchrijven(v);
+           });
     r.item(opdracht::VoortgangMelden, "&Voortgang melden", 0, {{toets::F4}},
            zonderNummer<hoeVerIsHet>);
     r.item(opdracht::ConceptKopieren, "Concept &kopiëren", 1, {ctrlShift('C')},
@@ -159,6 +163,8 @@ void nakijken(std::vector<Opdracht>& t) {
         [](Venster& v, int) { haalPersonages(v, false); }, bewaking::PERSONAGES_HALEN);
     r.item(opdracht::NakijkenStarten, "Nakijken &starten", 0, {ctrlShift('K')},
            zonderNummer<startNakijken>, bewaking::NAKIJKEN_STARTEN);
+    r.item(opdracht::SpellingControleren, "Spe&lling controleren", 0, {ctrlShift('O')},
+           zonderNummer<controleerSpelling>, bewaking::SPELLING_CONTROLEREN);
     r.item(opdracht::NakijkenStoppen, "S&toppen met nakijken", 0, {}, zonderNummer<stopNakijken>);
     r.item(opdracht::NakijkenDoorgaan, "&Doorgaan met nakijken", 0, {ctrlShift('D')},
            zonderNummer<doorgaanNakijken>, bewaking::NAKIJKEN_DOORGAAN);
@@ -170,6 +176,10 @@ void nakijken(std::vector<Opdracht>& t) {
            zonderNummer<wijsVoorstelAf>);
     r.item(opdracht::WijzigingOngedaanMaken, "Laatste wijziging &ongedaan maken", 1,
            {ctrlShift('Z')}, zonderNummer<maakLaatsteOngedaan>, bewaking::ALLEEN_VOLTOOID);
+    r.item(opdracht::ToevoegenAanWoordenlijst, "To&evoegen aan woordenlijst", 1, {ctrlShift('I')},
+           zonderNummer<voegWoordToeAanWoordenlijst>);
+    r.item(opdracht::WoordSpellen, "Spel het woo&rd", 1, {ctrlShift('Y')},
+           zonderNummer<spelGekozenWoord>);
     r.item(opdracht::VerbeterdVerhaalOpslaan, "&Verbeterd verhaal opslaan als Word of tekst...", 2,
            {}, zonderNummer<bewaarVerbeterdVerhaal>);
     r.item(opdracht::MijnTekstKopieren, "Mijn tekst &kopiëren", 2, {},

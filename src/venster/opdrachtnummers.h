@@ -82,6 +82,9 @@ enum Nummer : int {
     VoorstelAccepteren = 1710,
     VoorstelAfwijzen = 1711,
     WijzigingOngedaanMaken = 1712,
+    SpellingControleren = 1713,
+    ToevoegenAanWoordenlijst = 1714,
+    WoordSpellen = 1715,
 
     // Controleren
     Tegenstrijdigheden = 1751,

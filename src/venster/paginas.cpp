@@ -144,6 +144,8 @@ void nakijken(std::vector<Besturingsrij>& r) {
                  opdracht::EigenVerhaalUitBestand, 0, B::EigenTekstKnop});
     r.push_back({p, E::Knop, "Nakijken starten (Ctrl+Shift+K)", opdracht::NakijkenStarten, 0,
                  B::NakijkStartKnop});
+    r.push_back({p, E::Knop, "Spelling controleren (Ctrl+Shift+O)", opdracht::SpellingControleren,
+                 0, B::SpellingKnop});
     r.push_back({p, E::Knop, "Personages uit mijn verhaal halen (Ctrl+Shift+P)",
                  opdracht::PersonagesUitVerhaal, 0, B::PersonagesHalenKnop});
     r.push_back(
@@ -184,6 +186,8 @@ void nakijken(std::vector<Besturingsrij>& r) {
                  B::AccepteerKnop});
     r.push_back(
         {p, E::Knop, "Afwijzen (Ctrl+Shift+R)", opdracht::VoorstelAfwijzen, 0, B::AfwijsKnop});
+    r.push_back({p, E::Knop, "Toevoegen aan woordenlijst (Ctrl+Shift+I)",
+                 opdracht::ToevoegenAanWoordenlijst, 0, B::WoordenlijstKnop});
     r.push_back({p, E::Knop, "Laatste wijziging ongedaan maken (Ctrl+Shift+Z)",
                  opdracht::WijzigingOngedaanMaken, 0, B::OngedaanKnop});
 }

@@ -91,6 +91,8 @@ enum class Bediening {
     AccepteerKnop,
     AfwijsKnop,
     OngedaanKnop,
+    SpellingKnop,
+    WoordenlijstKnop,
     // Controleren: de knoppen met een eigen aan-uitregel
     ControleStartKnop,
     TijdlijnKnop,

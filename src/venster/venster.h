@@ -14,6 +14,7 @@
 #include "gegevens/verhaal.h"
 #include "nakijken/staat.h"
 #include "ollama/server.h"
+#include "spelling/lader.h"
 #include "systeem/systeem.h"
 #include "venster/aanzicht.h"
 #include "venster/scherm.h"
@@ -57,6 +58,10 @@ struct Venster {
     ollama::Server server;
     // De personagebibliotheek, eenmaal gelezen bij het starten.
     std::vector<gegevens::Personage> bibliotheek;
+    // Het woordenboek van de spellingcontrole, geladen bij de eerste controle; de tests zetten er
+    // hun eigen lader in.
+    std::shared_ptr<spelling::WoordenboekLader> woordenboek =
+        std::make_shared<spelling::WoordenboekLader>();
 
     // Leeg na het starten, na een nieuw verhaal en na het openen van een verhaal.
     std::optional<Klok::Moment> laatsteReservekopie;

@@ -97,6 +97,9 @@ inline constexpr Weigering NAKIJKEN_DOORGAAN[] = {
     weigering::CONTROLE,
     {Toestand::Nakijken, "Al bezig", "Het nakijken is al bezig."},
     weigering::VOLTOOID};
+// Zoals Nakijken starten, maar zonder "Al bezig": de controle vervangt geen ronde.
+inline constexpr Weigering SPELLING_CONTROLEREN[] = {weigering::SCHRIJVEN_NOG, weigering::CONTROLE,
+                                                     weigering::NAKIJKEN, weigering::VOLTOOID};
 inline constexpr Weigering PERSONAGES_HALEN[] = {weigering::SCHRIJVEN_NOG, weigering::NAKIJKEN,
                                                  weigering::CONTROLE, weigering::VOLTOOID};
 inline constexpr Weigering EIGEN_TEKST_LADEN[] = {weigering::NAKIJKEN_KORT, weigering::VOLTOOID};

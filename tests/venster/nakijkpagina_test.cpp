@@ -22,7 +22,7 @@ TEST(NakijkKnoppen, Regels) {
         const char* naam;
         Stand s;
         std::vector<bool> aan;  // laden, starten, personages, stop, doorgaan, analyse,
-                                // accepteren, afwijzen, ongedaan
+                                // accepteren, afwijzen, ongedaan, spelling, woordenlijst
     };
     auto stand = [](auto zet) {
         Stand s;
@@ -30,28 +30,33 @@ TEST(NakijkKnoppen, Regels) {
         return s;
     };
     const Geval gevallen[] = {
-        {"niets", {}, {true, true, true, false, false, false, false, false, false}},
+        {"niets", {}, {true, true, true, false, false, false, false, false, false, true, false}},
         {"ronde loopt",
          stand([](Stand& s) { s.nakijken = s.nakijkFase = s.voorstelGekozen = true; }),
-         {false, false, false, true, false, false, false, true, false}},
+         {false, false, false, true, false, false, false, true, false, false, false}},
         {"onderbroken, column, met analyse",
          stand([](Stand& s) {
              s.nakijkFase = s.analyse = true;
              s.nakijkSoort = 1;
          }),
-         {true, true, false, false, true, true, false, false, false}},
+         {true, true, false, false, true, true, false, false, false, true, false}},
         {"tip gekozen, iets ongedaan te maken",
          stand([](Stand& s) { s.voorstelGekozen = s.ongedaan = true; }),
-         {true, true, true, false, false, false, false, true, true}},
+         {true, true, true, false, false, false, false, true, true, true, false}},
         {"voorstel gekozen",
          stand([](Stand& s) { s.voorstelGekozen = s.voorstelAanneembaar = true; }),
-         {true, true, true, false, false, false, true, true, false}},
+         {true, true, true, false, false, false, true, true, false, true, false}},
+        // Een woord zonder voorstel van het woordenboek: afwijzen of in de woordenlijst, ook
+        // terwijl een controle loopt.
+        {"onbekend woord gekozen tijdens een controle",
+         stand([](Stand& s) { s.nakijken = s.voorstelGekozen = s.voorstelWoord = true; }),
+         {false, false, false, true, false, false, false, true, false, false, true}},
         {"voltooid",
          stand([](Stand& s) {
              s.voltooid = s.nakijkFase = s.analyse = s.ongedaan = true;
-             s.voorstelGekozen = s.voorstelAanneembaar = true;
+             s.voorstelGekozen = s.voorstelAanneembaar = s.voorstelWoord = true;
          }),
-         {false, false, false, false, false, true, false, true, false}},
+         {false, false, false, false, false, true, false, true, false, false, true}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -69,6 +69,9 @@ TEST(Opdrachten, DeSneltoetsenVanDeTabel) {
         {opdracht::LaatsteTabblad, {"Ctrl+8"}},
         {opdracht::VolgendTabblad, {"Ctrl+Tab", "Ctrl+Page Down"}},
         {opdracht::VorigTabblad, {"Ctrl+Shift+Tab", "Ctrl+Page Up"}},
+        {opdracht::SpellingControleren, {"Ctrl+Shift+O"}},
+        {opdracht::ToevoegenAanWoordenlijst, {"Ctrl+Shift+I"}},
+        {opdracht::WoordSpellen, {"Ctrl+Shift+Y"}},
     };
     for (int zonder :
          {opdracht::OpVoltooidZetten, opdracht::WeerOpenZetten, opdracht::ReservekopieMaken,
@@ -172,6 +175,7 @@ TEST(Opdrachten, DeMenubalk) {
                         "Mijn eigen verhaal uit een &bestand halen...",
                         "&Personages uit mijn verhaal halen\tCtrl+Shift+P",
                         "Nakijken &starten\tCtrl+Shift+K",
+                        "Spe&lling controleren\tCtrl+Shift+O",
                         "S&toppen met nakijken",
                         "&Doorgaan met nakijken\tCtrl+Shift+D",
                         "A&nalyse van mijn verhaal bekijken\tCtrl+Shift+E",
@@ -179,6 +183,8 @@ TEST(Opdrachten, DeMenubalk) {
                         "Voorstel &accepteren\tCtrl+Shift+A",
                         "Voorstel af&wijzen\tCtrl+Shift+R",
                         "Laatste wijziging &ongedaan maken\tCtrl+Shift+Z",
+                        "To&evoegen aan woordenlijst\tCtrl+Shift+I",
+                        "Spel het woo&rd\tCtrl+Shift+Y",
                         "-",
                         "&Verbeterd verhaal opslaan als Word of tekst...",
                         "Mijn tekst &kopiëren",

@@ -19,6 +19,7 @@
 #include "venster/tabbladen.h"
 #include "venster/verversen.h"
 #include "venster/wachters.h"
+#include "venster/werk/spelling.h"
 #include "venster/werk/verzoek.h"
 
 namespace venster {
@@ -184,12 +185,9 @@ std::unique_ptr<NakijkTaak> haalUitVak(Venster& v) {
 
 bool genoegWoorden(Venster& v, std::string_view tekst, std::string_view bericht) {
     if (tekst::telWoorden(tekst) >= MIN_WOORDEN) return true;
-    toonMelding(v, "Eerst je verhaal", bericht);
+    toonMelding(v, EERST_JE_VERHAAL_TITEL, bericht);
     return false;
 }
-
-constexpr std::string_view EERST_JE_VERHAAL =
-    "Zet eerst je verhaal in het vak. Plak het, of haal het uit een bestand.";
 
 }  // namespace
 
@@ -229,6 +227,7 @@ void startNakijken(Venster& v) {
 }
 
 void stopNakijken(Venster& v) {
+    if (stopSpellingcontrole(v)) return;
     auto t = haalUitVak(v);
     if (!t) return;
     if (t->personagesHalen) {
