@@ -38,8 +38,8 @@ TEST(Hulpteksten, DeVasteTekstenOpDeByte) {
          "Zet het vinkje Schrijf in mijn eigen stijl aan. Met de knop Schrijfstijl controleren "
          "hoor "
          "je of alles goed is bewaard."},
-        {SNELTOETSEN, 1386, 42, "- Ctrl+Shift+B: in de bibliotheek bewaren."},
-        {NAKIJKEN_UITLEG, 2870, 24,
+        {SNELTOETSEN, 1518, 44, "- Ctrl+Shift+B: in de bibliotheek bewaren."},
+        {NAKIJKEN_UITLEG, 3571, 26,
          "Goed om te weten: een model op je eigen computer kan fouten missen, of iets aanwijzen "
          "wat niet fout is. Daarom kies jij altijd zelf. Alles wordt bewaard in je verhaal."},
         {CONTROLEREN_UITLEG, 1878, 17,
