@@ -3,6 +3,7 @@
 #include "gegevens/logboek.h"
 #include "gegevens/tijdstempel.h"
 #include "gegevens/versie.h"
+#include "spelling/licentie.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 #include "tekst/tekstbestand.h"
@@ -115,13 +116,22 @@ void toonLogboek(Venster& v) {
     }
 }
 
+std::string overTekst() {
+    return "Inktvonk " + std::string(gegevens::programmaVersie()) +
+           "\r\n\r\nGemaakt door het Inktvonk-team.\r\n\r\nHet programma schrijft verhalen "
+           "met een taalmodel op je eigen computer (Ollama). Gratis, zonder sleutel en zonder "
+           "internet.";
+}
+
+// In het tekstvenster in plaats van een meldingsvenster: de licentie van het woordenboek is lang,
+// en daar leest een schermlezer haar regel voor regel in plaats van in één adem.
 void toonOver(Venster& v) {
-    toonMelding(
-        v, "Over Inktvonk",
-        "Inktvonk " + std::string(gegevens::programmaVersie()) +
-            "\r\n\r\nGemaakt door het Inktvonk-team.\r\n\r\nHet programma schrijft verhalen "
-            "met een taalmodel op je eigen computer (Ollama). Gratis, zonder sleutel en "
-            "zonder internet.");
+    Tekstvenster venster;
+    venster.titel = "Over Inktvonk";
+    venster.label = "Over Inktvonk en de licentie van het woordenboek";
+    venster.tekst = overTekst() + "\r\n\r\n" + std::string(spelling::OPENTAAL_LICENTIE);
+    venster.knoppen = {{KNOP_SLUITEN, "Sluiten"}};
+    toonTekst(v, venster);
 }
 
 }  // namespace venster

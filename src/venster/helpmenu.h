@@ -1,6 +1,6 @@
 #pragma once
 // Het menu Help: de hulpteksten (ook achter de uitlegknoppen van de tabbladen), het logboek
-// bekijken of mailen, en Over Inktvonk.
+// bekijken of mailen, en Over Inktvonk met de licentie van het woordenboek.
 #include <string>
 #include <string_view>
 
@@ -26,6 +26,8 @@ std::string logboekTekst();
 // Toont de hulptekst van de opdracht; met "Kopiëren" gaat de hele tekst naar het klembord.
 void toonHulptekst(Venster& v, int opdracht);
 void toonLogboek(Venster& v);
+// De tekst van Over Inktvonk, zonder de licentie van het woordenboek die erachter staat.
+std::string overTekst();
 void toonOver(Venster& v);
 
 }  // namespace venster

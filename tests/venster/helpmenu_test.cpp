@@ -1,6 +1,7 @@
 #include "venster/helpmenu.h"
 
 #include "gegevens/logboek.h"
+#include "spelling/licentie.h"
 #include "venster/opdrachten.h"
 #include "venster/opdrachtnummers.h"
 #include "vensteropzet.h"
@@ -99,15 +100,21 @@ TEST(Logboekpad, ZonderProfielAlleenDeNaam) {
               "Inktvonk logboek 20260102-030405.txt");
 }
 
+// Over Inktvonk staat in het tekstvenster, met daarna de licentie van het woordenboek.
 TEST_F(Helpmenu, Over) {
     venster::voerOpdrachtUit(v, opdracht::OverInktvonk);
-    ASSERT_EQ(scherm.meldingen.size(), 1u);
-    EXPECT_EQ(scherm.meldingen[0].titel, "Over Inktvonk");
-    const std::string& t = scherm.meldingen[0].tekst;
-    EXPECT_TRUE(t.starts_with("Inktvonk 0.2.0.6\r\n\r\n"));
-    EXPECT_TRUE(
-        t.ends_with("\r\n\r\nHet programma schrijft verhalen met een taalmodel op je eigen "
-                    "computer (Ollama). Gratis, zonder sleutel en zonder internet."));
+    EXPECT_TRUE(scherm.meldingen.empty());
+    ASSERT_EQ(scherm.tekstvensters.size(), 1u);
+    const venster::Tekstvenster& t = scherm.tekstvensters[0];
+    EXPECT_EQ(t.titel, "Over Inktvonk");
+    EXPECT_FALSE(t.bewerkbaar);
+    EXPECT_EQ(t.tekst,
+              "Inktvonk 0.2.0.6\r\n\r\nGemaakt door het Inktvonk-team.\r\n\r\nHet programma "
+              "schrijft verhalen met een taalmodel op je eigen computer (Ollama). Gratis, "
+              "zonder sleutel en zonder internet.\r\n\r\n" +
+                  std::string(spelling::OPENTAAL_LICENTIE));
+    ASSERT_EQ(t.knoppen.size(), 1u);
+    EXPECT_EQ(t.knoppen[0].id, venster::KNOP_SLUITEN);
 }
 
 using Kopieren = testhulp::VensterOpzet;
