@@ -26,6 +26,10 @@ if [ ${#programmas[@]} -eq 0 ]; then
     exit 1
 fi
 
+# De DLL's die pas bij het eerste gebruik laden (cmake/uitgestelde-dlls.txt) mogen niet in de
+# gewone importlijst staan: dan laadt Windows ze weer bij het opstarten.
+mapfile -t uitgesteld <cmake/uitgestelde-dlls.txt
+
 fout=0
 for exe in "${programmas[@]}"; do
     if ! imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p'); then
@@ -35,6 +39,9 @@ for exe in "${programmas[@]}"; do
     fi
     for dll in $imports; do
         klein=${dll,,}
+        case " ${uitgesteld[*]/%/.dll} " in
+        *" $klein "*) echo "$exe laadt $dll bij het opstarten; die hoort uitgesteld te laden." >&2; fout=1 ;;
+        esac
         case " ${toegestaan[*]} " in
         *" $klein "*) ;;
         *)

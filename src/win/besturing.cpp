@@ -55,10 +55,16 @@ Klasse klasseVan(Element e) {
     return {L"STATIC", 0, 0};
 }
 
-HWND maakElement(HWND venster, const Besturingsrij& r, HFONT lettertype) {
+// Maakt het element van rij r met stand s: wat de logica erop zette voordat het bestond.
+HWND maakElement(HWND venster, const Besturingsrij& r, const venster::Schaduw& s,
+                 HFONT lettertype) {
     Klasse k = klasseVan(r.element);
-    HWND h = CreateWindowExW(k.extra, k.naam, breed(r.tekst).c_str(), WS_CHILD | k.stijl, 0, 0, 0,
-                             0, venster, reinterpret_cast<HMENU>(static_cast<INT_PTR>(r.id)),
+    const bool keuzelijst = r.element == Element::Keuzelijst;
+    const bool lijst =
+        keuzelijst || r.element == Element::Lijst || r.element == Element::BredeLijst;
+    HWND h = CreateWindowExW(k.extra, k.naam, keuzelijst ? L"" : breed(s.tekst).c_str(),
+                             WS_CHILD | k.stijl | (s.aan ? 0 : WS_DISABLED), 0, 0, 0, 0, venster,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(r.id)),
                              GetModuleHandleW(nullptr), nullptr);
     if (!h) return nullptr;
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(lettertype), FALSE);
@@ -66,9 +72,21 @@ HWND maakElement(HWND venster, const Besturingsrij& r, HFONT lettertype) {
         SendMessageW(h, EM_LIMITTEXT, 0, 0);
         dialogen::onderscheptTab(h);
     }
-    if (r.element == Element::Voortgang) SendMessageW(h, PBM_SETRANGE32, 0, 100);
-    for (const std::string& regel : r.regels)
-        SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breed(regel).c_str()));
+    if (s.alleenLezen != venster::Schaduw::van(r).alleenLezen)
+        SendMessageW(h, EM_SETREADONLY, s.alleenLezen, 0);
+    if (r.element == Element::Voortgang) {
+        SendMessageW(h, PBM_SETRANGE32, 0, 100);
+        SendMessageW(h, PBM_SETPOS, static_cast<WPARAM>(s.voortgang), 0);
+    }
+    if (lijst) {
+        for (const std::string& regel : s.regels)
+            SendMessageW(h, keuzelijst ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(breed(regel).c_str()));
+        if (s.keuze)
+            SendMessageW(h, keuzelijst ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(*s.keuze),
+                         0);
+    }
+    if (s.vinkje) SendMessageW(h, BM_SETCHECK, BST_CHECKED, 0);
     return h;
 }
 
@@ -87,11 +105,22 @@ int tekstBreedte(HWND h, HFONT lettertype) {
 
 }  // namespace
 
-HWND Besturing::element(venster::Bediening naam) const {
+std::optional<std::size_t> Besturing::index(venster::Bediening naam) const {
     const auto& rijen = venster::besturingen();
     for (std::size_t i = 0; i < rijen.size() && i < elementen.size(); ++i)
-        if (rijen[i].naam == naam) return elementen[i];
-    return nullptr;
+        if (rijen[i].naam == naam) return i;
+    return std::nullopt;
+}
+
+HWND Besturing::element(venster::Bediening naam) const {
+    auto i = index(naam);
+    return i ? elementen[*i] : nullptr;
+}
+
+venster::Schaduw* Besturing::schaduwVan(venster::Bediening naam) {
+    auto i = index(naam);
+    if (!i || elementen[*i] || *i >= schaduw.size()) return nullptr;
+    return &schaduw[*i];
 }
 
 const Besturingsrij* Besturing::rijVan(HWND h) const {
@@ -100,7 +129,24 @@ const Besturingsrij* Besturing::rijVan(HWND h) const {
     return nullptr;
 }
 
-void bouwBesturing(Besturing& b, HWND venster) {
+void maakPagina(Besturing& b, int pagina) {
+    if (pagina < 0 || pagina >= venster::AANTAL_PAGINAS || b.paginaGemaakt[pagina]) return;
+    b.paginaGemaakt[pagina] = true;
+    b.maakt = true;
+    const auto& rijen = venster::besturingen();
+    for (std::size_t i = 0; i < rijen.size(); ++i)
+        if (rijen[i].pagina == pagina && !b.elementen[i])
+            b.elementen[i] = maakElement(b.venster, rijen[i], b.schaduw[i], b.lettertype);
+    b.maakt = false;
+}
+
+int ontbrekendePagina(const Besturing& b) {
+    for (int p = 0; p < venster::AANTAL_PAGINAS; ++p)
+        if (!b.paginaGemaakt[p]) return p;
+    return -1;
+}
+
+void bouwBesturing(Besturing& b, HWND venster, int eerste) {
     b.venster = venster;
     b.dpi = dialogen::vensterDpi(venster);
     b.lettertype = dialogen::maakLettertype(b.dpi);
@@ -117,8 +163,12 @@ void bouwBesturing(Besturing& b, HWND venster) {
         SendMessageW(b.tab, TCM_INSERTITEMW, static_cast<WPARAM>(i),
                      reinterpret_cast<LPARAM>(&item));
     }
-    for (const Besturingsrij& r : venster::besturingen())
-        b.elementen.push_back(maakElement(venster, r, b.lettertype));
+    const auto& rijen = venster::besturingen();
+    b.elementen.assign(rijen.size(), nullptr);
+    b.schaduw.clear();
+    for (const Besturingsrij& r : rijen) b.schaduw.push_back(venster::Schaduw::van(r));
+    b.paginaGemaakt.assign(venster::AANTAL_PAGINAS, false);
+    maakPagina(b, eerste);
     b.menu = maakMenu(b);
     SetMenu(venster, b.menu);
     b.sneltoetsen = maakSneltoetsen();
@@ -131,10 +181,13 @@ void ruimBesturingOp(Besturing& b) {
     b.lettertype = nullptr;
 }
 
-void schikBesturing(Besturing& b) {
-    if (!b.venster || !b.tab) return;
+void schikBesturing(Besturing& b, bool alleenAlsAnders) {
+    if (!b.venster || !b.tab || !IsWindowVisible(b.venster)) return;
     RECT r{};
     GetClientRect(b.venster, &r);
+    Besturing::Schikking nu{b.pagina, r.right, r.bottom, b.dpi};
+    if (alleenAlsAnders && b.geschikt == nu) return;
+    b.geschikt = nu;
     MoveWindow(b.tab, 0, 0, r.right, r.bottom, TRUE);
     std::vector<std::size_t> op;
     const auto& rijen = venster::besturingen();
@@ -155,9 +208,10 @@ void schikBesturing(Besturing& b) {
 
 void toonPagina(Besturing& b, int index, bool focus) {
     if (index < 0 || index >= venster::AANTAL_PAGINAS) return;
+    maakPagina(b, index);
     b.pagina = index;
     SendMessageW(b.tab, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
-    schikBesturing(b);
+    schikBesturing(b, true);
     const auto& rijen = venster::besturingen();
     for (std::size_t i = 0; i < rijen.size(); ++i)
         if (b.elementen[i])

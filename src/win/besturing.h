@@ -4,9 +4,11 @@
 // de menubalk en de sneltoetsen, gebouwd uit de opdrachtentabel.
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "venster/paginas.h"
+#include "venster/schaduw.h"
 
 namespace win {
 
@@ -18,23 +20,43 @@ struct Besturing {
     HWND tab = nullptr;
     HFONT lettertype = nullptr;
     int dpi = 96;
-    std::vector<HWND> elementen;  // in de volgorde van venster::besturingen()
+    std::vector<HWND> elementen;  // in de volgorde van venster::besturingen(); nullptr: nog niet
+                                  // gemaakt, dan houdt schaduw zijn stand bij
+    std::vector<venster::Schaduw> schaduw;
+    std::vector<bool> paginaGemaakt;
+    bool maakt = false;  // terwijl een tabblad gemaakt wordt: meldingen van elementen negeren
     HMENU menu = nullptr;
     HMENU recentMenu = nullptr;
     HACCEL sneltoetsen = nullptr;
     int pagina = 0;
+    // Waarvoor het tabblad het laatst geschikt is; een andere tekst op een knop maakt het
+    // ongeldig.
+    struct Schikking {
+        int pagina, breedte, hoogte, dpi;
+        bool operator==(const Schikking&) const = default;
+    };
+    std::optional<Schikking> geschikt;
 
     HWND element(venster::Bediening naam) const;
+    std::optional<std::size_t> index(venster::Bediening naam) const;
+    // De stand van een element dat nog niet gemaakt is; nullptr als het bestaat of onbekend is.
+    venster::Schaduw* schaduwVan(venster::Bediening naam);
     // De rij van een element, of nullptr als het niet van ons is.
     const venster::Besturingsrij* rijVan(HWND h) const;
 };
 
-// Maakt het lettertype, de tabbesturing, alle elementen (verborgen), de menubalk en de
-// sneltoetsen.
-void bouwBesturing(Besturing& b, HWND venster);
+// Maakt het lettertype, de tabbesturing, de elementen van tabblad eerste (verborgen), de
+// menubalk en de sneltoetsen. De andere tabbladen volgen met maakPagina.
+void bouwBesturing(Besturing& b, HWND venster, int eerste);
+// Maakt de elementen van een tabblad (verborgen) met de stand uit hun schaduw; niets als ze er al
+// zijn.
+void maakPagina(Besturing& b, int pagina);
+// Het eerste tabblad waarvan de elementen nog niet gemaakt zijn, of -1.
+int ontbrekendePagina(const Besturing& b);
 void ruimBesturingOp(Besturing& b);
-// Schikt het huidige tabblad naar de grootte van het venster.
-void schikBesturing(Besturing& b);
+// Schikt het huidige tabblad naar de grootte van het venster. Zolang het venster niet zichtbaar
+// is, wacht dat tot het getoond wordt; alleenAlsAnders slaat een schikking over die al zo staat.
+void schikBesturing(Besturing& b, bool alleenAlsAnders = false);
 // Toont tabblad index en verbergt de rest; met focus gaat de focus naar het eerste
 // ingeschakelde veld.
 void toonPagina(Besturing& b, int index, bool focus);

@@ -28,8 +28,9 @@ struct Hoofdvenster {
     Besturing besturing;
     WinScherm scherm{besturing};
     venster::Venster venster;
-    Hoofdvenster(gegevens::Verhaal v, gegevens::Instellingen i)
-        : venster(scherm, std::move(v), std::move(i)) {}
+    std::vector<std::string> argumenten;
+    Hoofdvenster(gegevens::Verhaal v, gegevens::Instellingen i, std::vector<std::string> a)
+        : venster(scherm, std::move(v), std::move(i)), argumenten(std::move(a)) {}
 };
 thread_local Hoofdvenster* huidig = nullptr;
 
@@ -72,6 +73,7 @@ void bijCommando(Hoofdvenster& hv, WPARAM w, LPARAM l) {
         venster::voerOpdrachtUit(hv.venster, id);
         return;
     }
+    if (hv.besturing.maakt) return;
     const venster::Besturingsrij* rij = hv.besturing.rijVan(element);
     if (!rij || rij->naam == venster::Bediening::Geen) return;
     if (auto g = gebeurtenisVan(rij->element, code))
@@ -90,7 +92,7 @@ LRESULT CALLBACK hoofdvensterProc(HWND h, UINT bericht, WPARAM w, LPARAM l) {
             PostQuitMessage(0);
             return 0;
         case WM_SIZE:
-            schikBesturing(hv->besturing);
+            schikBesturing(hv->besturing, true);
             return 0;
         case WM_DPICHANGED: {
             const RECT* voorstel = reinterpret_cast<const RECT*>(l);
@@ -116,6 +118,13 @@ LRESULT CALLBACK hoofdvensterProc(HWND h, UINT bericht, WPARAM w, LPARAM l) {
             return 0;
         case venster::BERICHT_UPDATE:
             venster::bijUpdateBericht(v);
+            return 0;
+        case BERICHT_NA_HET_TONEN:
+            venster::beginNaHetTonen(v, hv->argumenten);
+            return 0;
+        case BERICHT_VERDER_BOUWEN:
+            maakPagina(hv->besturing, ontbrekendePagina(hv->besturing));
+            if (ontbrekendePagina(hv->besturing) >= 0) PostMessageW(h, BERICHT_VERDER_BOUWEN, 0, 0);
             return 0;
         default:
             return DefWindowProcW(h, bericht, w, l);
@@ -191,7 +200,7 @@ int draaiVenster(const std::vector<std::string>& argumenten) {
     (void)systeem::maakMappen(gegevens::verhalenMap());
     registreerKlasse();
 
-    Hoofdvenster hv(gegevens::nieuwVerhaal(), gegevens::laadInstellingen());
+    Hoofdvenster hv(gegevens::nieuwVerhaal(), gegevens::laadInstellingen(), argumenten);
     venster::laadStartgegevens(hv.venster);
     huidig = &hv;
     HWND h = CreateWindowExW(WS_EX_CONTROLPARENT, HOOFDVENSTER_KLASSE, L"Inktvonk",
@@ -201,13 +210,15 @@ int draaiVenster(const std::vector<std::string>& argumenten) {
         huidig = nullptr;
         return 0;
     }
-    bouwBesturing(hv.besturing, h);
+    // Alleen het eerste tabblad meteen; de andere volgen zodra het venster antwoordt.
+    bouwBesturing(hv.besturing, h, venster::pagina::Verhaal);
     venster::zetBeginstand(hv.venster);
     ShowWindow(h, SW_SHOWMAXIMIZED);
     venster::toonTabblad(hv.venster, venster::pagina::Verhaal, true);
 
     venster::zetUpdateMelder([h] { PostMessageW(h, venster::BERICHT_UPDATE, 0, 0); });
-    venster::beginNaHetTonen(hv.venster, argumenten);
+    PostMessageW(h, BERICHT_VERDER_BOUWEN, 0, 0);
+    PostMessageW(h, BERICHT_NA_HET_TONEN, 0, 0);
 
     berichtenlus(hv);
     gegevens::schrijfLog("Afgesloten.");

@@ -55,20 +55,34 @@ UINT meldingVlaggen(venster::Melding soort) {
 
 }  // namespace
 
+HWND WinScherm::gemaakt(Bediening b) {
+    if (const venster::Besturingsrij* r = venster::zoekBesturing(b); r && !b_.element(b))
+        maakPagina(b_, r->pagina);
+    return b_.element(b);
+}
+
 bool WinScherm::isKeuzelijst(Bediening b) const {
     const venster::Besturingsrij* r = venster::zoekBesturing(b);
     return r && r->element == venster::Element::Keuzelijst;
 }
 
 std::string WinScherm::tekst(Bediening b) {
+    if (const venster::Schaduw* s = b_.schaduwVan(b)) return s->gelezenTekst();
     return vensterTekst(b_.element(b));
 }
 
 void WinScherm::zetTekst(Bediening b, std::string_view tekst) {
+    // Een knop is zo breed als zijn tekst: het tabblad moet daarna opnieuw geschikt worden.
+    b_.geschikt.reset();
+    if (venster::Schaduw* s = b_.schaduwVan(b)) {
+        if (!isKeuzelijst(b)) s->tekst = tekst::metCrLf(tekst);
+        return;
+    }
     if (HWND h = b_.element(b)) SetWindowTextW(h, breed(tekst::metCrLf(tekst)).c_str());
 }
 
 std::optional<int> WinScherm::keuze(Bediening b) {
+    if (const venster::Schaduw* s = b_.schaduwVan(b)) return s->keuze;
     HWND h = b_.element(b);
     if (!h) return std::nullopt;
     const Lijstberichten& m = isKeuzelijst(b) ? KEUZELIJST : LIJST;
@@ -77,6 +91,7 @@ std::optional<int> WinScherm::keuze(Bediening b) {
 }
 
 void WinScherm::kies(Bediening b, std::optional<int> index) {
+    if (venster::Schaduw* s = b_.schaduwVan(b)) return s->kies(index);
     if (HWND h = b_.element(b)) {
         const Lijstberichten& m = isKeuzelijst(b) ? KEUZELIJST : LIJST;
         SendMessageW(h, m.kies, static_cast<WPARAM>(index.value_or(-1)), 0);
@@ -84,6 +99,7 @@ void WinScherm::kies(Bediening b, std::optional<int> index) {
 }
 
 void WinScherm::zetRegels(Bediening b, const std::vector<std::string>& regels) {
+    if (venster::Schaduw* s = b_.schaduwVan(b)) return s->zetRegels(regels);
     HWND h = b_.element(b);
     if (!h) return;
     const Lijstberichten& m = isKeuzelijst(b) ? KEUZELIJST : LIJST;
@@ -93,6 +109,7 @@ void WinScherm::zetRegels(Bediening b, const std::vector<std::string>& regels) {
 }
 
 std::vector<std::string> WinScherm::regels(Bediening b) {
+    if (const venster::Schaduw* s = b_.schaduwVan(b)) return s->regels;
     std::vector<std::string> uit;
     HWND h = b_.element(b);
     if (!h) return uit;
@@ -110,6 +127,7 @@ std::vector<std::string> WinScherm::regels(Bediening b) {
 }
 
 void WinScherm::zetRegel(Bediening b, int index, std::string_view tekst) {
+    if (venster::Schaduw* s = b_.schaduwVan(b)) return s->zetRegel(index, std::string(tekst));
     HWND h = b_.element(b);
     if (!h) return;
     const Lijstberichten& m = isKeuzelijst(b) ? KEUZELIJST : LIJST;
@@ -121,40 +139,55 @@ void WinScherm::zetRegel(Bediening b, int index, std::string_view tekst) {
 }
 
 bool WinScherm::aangevinkt(Bediening b) {
+    if (const venster::Schaduw* s = b_.schaduwVan(b)) return s->vinkje;
     HWND h = b_.element(b);
     return h && SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void WinScherm::vink(Bediening b, bool aan) {
+    if (venster::Schaduw* s = b_.schaduwVan(b)) {
+        s->vinkje = aan;
+        return;
+    }
     if (HWND h = b_.element(b)) SendMessageW(h, BM_SETCHECK, aan ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void WinScherm::schakel(Bediening b, bool aan) {
+    if (venster::Schaduw* s = b_.schaduwVan(b)) {
+        s->aan = aan;
+        return;
+    }
     if (HWND h = b_.element(b)) EnableWindow(h, aan);
 }
 
 bool WinScherm::ingeschakeld(Bediening b) {
+    if (const venster::Schaduw* s = b_.schaduwVan(b)) return s->aan;
     HWND h = b_.element(b);
     return h && IsWindowEnabled(h);
 }
 
 void WinScherm::zetAlleenLezen(Bediening b, bool alleenLezen) {
+    if (venster::Schaduw* s = b_.schaduwVan(b)) {
+        s->alleenLezen = alleenLezen;
+        return;
+    }
     if (HWND h = b_.element(b)) SendMessageW(h, EM_SETREADONLY, alleenLezen, 0);
 }
 
 void WinScherm::zetVoortgang(Bediening b, int procent) {
+    if (venster::Schaduw* s = b_.schaduwVan(b)) return s->zetVoortgang(procent);
     if (HWND h = b_.element(b)) SendMessageW(h, PBM_SETPOS, static_cast<WPARAM>(procent), 0);
 }
 
 void WinScherm::selecteer(Bediening b, std::size_t begin, std::size_t eind) {
-    HWND h = b_.element(b);
+    HWND h = gemaakt(b);
     if (!h) return;
     SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(begin), static_cast<LPARAM>(eind));
     SendMessageW(h, EM_SCROLLCARET, 0, 0);
 }
 
 void WinScherm::focus(Bediening b, bool cursorVooraan) {
-    HWND h = b_.element(b);
+    HWND h = gemaakt(b);
     if (!h) return;
     SetFocus(h);
     if (cursorVooraan) {

@@ -11,6 +11,12 @@ namespace win {
 // Het bericht van een wekker, met het nummer van de timer als wParam. WM_APP + 20 is van de
 // updatecontrole.
 inline constexpr UINT BERICHT_WEKKER = WM_APP + 21;
+// Wat na het tonen van het hoofdvenster gebeurt (het startverhaal, opruimen, de updatedraad):
+// als bericht, zodat het venster eerst verschijnt en antwoordt.
+inline constexpr UINT BERICHT_NA_HET_TONEN = WM_APP + 22;
+// Maakt de elementen van het volgende tabblad dat er nog niet is; één tabblad per bericht, zodat
+// het venster tussendoor antwoordt.
+inline constexpr UINT BERICHT_VERDER_BOUWEN = WM_APP + 23;
 
 class WinScherm : public venster::Scherm {
   public:
@@ -67,6 +73,9 @@ class WinScherm : public venster::Scherm {
   private:
     Besturing& b_;
     bool isKeuzelijst(venster::Bediening b) const;
+    // Het element, zo nodig eerst gemaakt met de rest van zijn tabblad: voor wat geen schaduw
+    // kent (de focus, een selectie).
+    HWND gemaakt(venster::Bediening b);
 };
 
 }  // namespace win
