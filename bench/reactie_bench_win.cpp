@@ -29,7 +29,7 @@ using venster::Bediening;
 namespace opdracht = venster::opdracht;
 
 constexpr double DOEL_MS = 100;
-constexpr int RONDES = 3;
+constexpr int RONDES = 4;
 constexpr int WOORDEN = 4000;
 // Meer hoofdstukken kan een verhaal niet hebben.
 constexpr int MAX_HOOFDSTUKKEN = 60;
@@ -183,8 +183,18 @@ void ruimOp(const Programma& p, const std::string& handeling) {
 
 struct Meting {
     std::string naam;
-    double hoogsteMs = 0;
+    std::vector<double> rondes;  // de langste rondgang per ronde, in ms
     bool gelukt = true;
+    void voegToe(double ms, bool ok) {
+        rondes.push_back(ms);
+        gelukt = gelukt && ok;
+    }
+    // De eerste keer doet het venster soms eenmalig werk (een tabblad dat nog nooit geschikt
+    // was); wat daarna komt, merkt de schrijver elke dag.
+    double eerste() const { return rondes.empty() ? 0 : rondes.front(); }
+    double daarna() const {
+        return rondes.size() < 2 ? 0 : *std::max_element(rondes.begin() + 1, rondes.end());
+    }
 };
 
 // Eén boek: het venster opent het, en elke handeling draait een paar keer.
@@ -219,8 +229,7 @@ class Ronde {
                 const bool ok = handeling();
                 if (!ok) ruimOp(p, naam);
                 p.wachtStil();
-                m.hoogsteMs = std::max(m.hoogsteMs, peiler.neem());
-                m.gelukt = m.gelukt && ok;
+                m.voegToe(peiler.neem(), ok);
             }
             uit.push_back(m);
         };
@@ -262,7 +271,15 @@ class Ronde {
         // concept voor de volgende goedkeuring.
         HWND conceptVak = p.element(Bediening::Concept);
         const std::wstring conceptTekst = systeem::breed(hoofdstukTekst(999, WOORDEN));
-        SendMessageW(conceptVak, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(conceptTekst.c_str()));
+        // Ter vergelijking: een hoofdstuk in een zichtbaar tekstvak zetten, wat het tabblad Lezen
+        // vroeger bij elk tonen deed.
+        doe("hoofdstuk in een zichtbaar tekstvak zetten", [&] {
+            p.toets('5', true);
+            p.wachtStil();
+            peilerNul(peiler);
+            SendMessageW(conceptVak, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(conceptTekst.c_str()));
+            return true;
+        });
         const bool vol = aantal_ + 1 >= MAX_HOOFDSTUKKEN;
         std::vector<Meting> goedkeuren{{"F7 (concept goedkeuren)"}},
             terugzetten{{"laatste hoofdstuk terugzetten"}};
@@ -278,16 +295,14 @@ class Ronde {
                      klikMelding(p, "Op voltooid zetten?", IDNO);
             if (!ok) ruimOp(p, goedkeuren[0].naam);
             p.wachtStil();
-            goedkeuren[0].hoogsteMs = std::max(goedkeuren[0].hoogsteMs, peiler.neem());
-            goedkeuren[0].gelukt = goedkeuren[0].gelukt && ok;
+            goedkeuren[0].voegToe(peiler.neem(), ok);
 
             p.opdracht(opdracht::TerugNaarConcept);
             ok = klikMelding(p, "Terugzetten naar concept?", IDYES) &&
                  gui::wachtTot([&] { return !tekstVan(p, Bediening::Concept).empty(); });
             if (!ok) ruimOp(p, terugzetten[0].naam);
             p.wachtStil();
-            terugzetten[0].hoogsteMs = std::max(terugzetten[0].hoogsteMs, peiler.neem());
-            terugzetten[0].gelukt = terugzetten[0].gelukt && ok;
+            terugzetten[0].voegToe(peiler.neem(), ok);
         }
         uit.push_back(goedkeuren[0]);
         uit.push_back(terugzetten[0]);
@@ -364,10 +379,11 @@ int main() {
         return 1;
     }
     std::printf(
-        "Langste rondgang van WM_NULL naar het venster tijdens elke handeling (%d rondes, van\n"
-        "buitenaf gemeten), naast de rondgang van het stille venster in dezelfde run.\n"
+        "Langste rondgang van WM_NULL naar het venster tijdens elke handeling, van buitenaf\n"
+        "gemeten: in de eerste ronde en de hoogste van de %d rondes daarna, naast de rondgang\n"
+        "van het stille venster in dezelfde run.\n"
         "Doel: elke handeling onder %.0f ms.\n",
-        RONDES, DOEL_MS);
+        RONDES - 1, DOEL_MS);
     bool gehaald = true;
     for (auto [ronde, omschrijving] :
          {std::pair{&boek, "boek van 60 hoofdstukken van 4000 woorden"},
@@ -380,13 +396,15 @@ int main() {
             std::puts("  Meting mislukt: het venster verscheen niet.");
             return 1;
         }
-        std::printf("  %-38s %9s %9s\n", "handeling", "hoogste", "stil");
+        std::printf("  %-44s %9s %9s %9s\n", "handeling", "eerste", "daarna", "stil");
         for (const Meting& m : metingen) {
-            std::printf("  %-38s %6.1f ms %6.1f ms  %s\n", m.naam.c_str(), m.hoogsteMs, stil,
-                        !m.gelukt               ? "MISLUKT"
-                        : m.hoogsteMs < DOEL_MS ? ""
-                                                : "boven het doel");
-            gehaald = gehaald && m.gelukt && m.hoogsteMs < DOEL_MS;
+            const double hoogste = std::max(m.eerste(), m.daarna());
+            std::printf("  %-44s %6.1f ms %6.1f ms %6.1f ms  %s\n", m.naam.c_str(), m.eerste(),
+                        m.daarna(), stil,
+                        !m.gelukt           ? "MISLUKT"
+                        : hoogste < DOEL_MS ? ""
+                                            : "boven het doel");
+            gehaald = gehaald && m.gelukt && hoogste < DOEL_MS;
         }
     }
     std::printf("\ndoel: elke handeling onder %.0f ms: %s\n", DOEL_MS,
