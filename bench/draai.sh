@@ -22,8 +22,14 @@ for n in "${namen[@]}"; do
         cmake --build build/win --target "${n}_bench" >/dev/null
         # Naast de nagebootste server op de poort van Ollama, voor de metingen die schrijven.
         cmake --build build/bench --target nepollama >/dev/null
+        # De reactiemeting draait op een virtueel bureaublad van Wine, zoals de venstertests: zonder
+        # vensterbeheerder wacht Wine bij elk meldingvenster seconden op X, en dat zou elke
+        # handeling met een melding meten in plaats van het programma.
+        bureaublad=()
+        [ "$n" = reactie ] && bureaublad=(explorer /desktop=reactie,1600x1200)
         build/bench/nepollama --poort 11434 -- \
-            xvfb-run -a -s "-screen 0 1600x1200x24" tools/wine.sh "build/win/${n}_bench.exe"
+            xvfb-run -a -s "-screen 0 1600x1200x24" tools/wine.sh "${bureaublad[@]}" \
+            "build/win/${n}_bench.exe"
     else
         # De installatiemeting meet het installatieprogramma van build/win.
         if [ "$n" = installatie ]; then tools/bouw.sh win >/dev/null; fi

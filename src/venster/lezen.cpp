@@ -18,10 +18,25 @@ void kiesInLijst(Venster& v, std::optional<std::size_t> i) {
                   i ? std::optional<int>(static_cast<int>(*i)) : std::nullopt);
 }
 
+// Alleen wat anders is dan wat het vak nu laat zien, gaat naar het scherm.
+void zetHoofdstukTekst(Venster& v, const std::string& tekst) {
+    if (v.hoofdstukTekstOpScherm == tekst) return;
+    zetVeldtekst(v, Bediening::HoofdstukTekst, tekst);
+    v.hoofdstukTekstOpScherm = tekst;
+}
+
+void zetHoofdstukRegels(Venster& v, std::vector<std::string> regels) {
+    if (v.hoofdstukRegelsOpScherm == regels) return;
+    v.scherm.zetRegels(Bediening::HoofdstukKeuze, regels);
+    v.hoofdstukRegelsOpScherm = std::move(regels);
+}
+
+// Een hoofdstuk dat net gekozen is, staat er altijd opnieuw, met de cursor vooraan.
 void toonHoofdstuk(Venster& v, const std::vector<Hoofdstuk>& hoofdstukken, std::size_t i) {
     v.getoondHoofdstuk = i;
     v.hoofdstukAangepast = false;
-    zetVeldtekst(v, Bediening::HoofdstukTekst, hoofdstukken[i].tekst);
+    v.hoofdstukTekstOpScherm.reset();
+    zetHoofdstukTekst(v, hoofdstukken[i].tekst);
 }
 
 }  // namespace
@@ -31,18 +46,24 @@ void vulHoofdstukkeuze(Venster& v) {
     std::vector<std::string> regels;
     for (const Hoofdstuk& h : hoofdstukken)
         regels.push_back("Hoofdstuk " + std::to_string(h.nr) + ": " + h.titel);
-    v.scherm.zetRegels(Bediening::HoofdstukKeuze, regels);
+    zetHoofdstukRegels(v, std::move(regels));
     if (hoofdstukken.empty()) {
         v.getoondHoofdstuk.reset();
         v.hoofdstukAangepast = false;
-        zetVeldtekst(v, Bediening::HoofdstukTekst, "");
+        zetHoofdstukTekst(v, "");
         return;
     }
-    std::size_t i = geldig(v.getoondHoofdstuk, hoofdstukken.size()) ? *v.getoondHoofdstuk
-                                                                    : hoofdstukken.size() - 1;
+    const bool onthouden = geldig(v.getoondHoofdstuk, hoofdstukken.size());
+    std::size_t i = onthouden ? *v.getoondHoofdstuk : hoofdstukken.size() - 1;
     kiesInLijst(v, i);
     // Wat de gebruiker in dit hoofdstuk veranderde en nog niet bewaarde, blijft staan.
-    if (!(v.hoofdstukAangepast && v.getoondHoofdstuk == i)) toonHoofdstuk(v, hoofdstukken, i);
+    if (v.hoofdstukAangepast && v.getoondHoofdstuk == i) return;
+    // Hetzelfde hoofdstuk met dezelfde tekst staat er al; de lezer houdt zijn plek.
+    if (onthouden) {
+        zetHoofdstukTekst(v, hoofdstukken[i].tekst);
+        return;
+    }
+    toonHoofdstuk(v, hoofdstukken, i);
 }
 
 void bijHoofdstukKeuze(Venster& v) {
@@ -65,7 +86,10 @@ void bijHoofdstukKeuze(Venster& v) {
 }
 
 void bijHoofdstukBewerkt(Venster& v) {
-    if (!v.programmaSchrijft && v.getoondHoofdstuk) v.hoofdstukAangepast = true;
+    if (v.programmaSchrijft) return;
+    // Het vak toont nu wat de gebruiker typte, niet meer wat het programma erin zette.
+    v.hoofdstukTekstOpScherm.reset();
+    if (v.getoondHoofdstuk) v.hoofdstukAangepast = true;
 }
 
 bool bewaarHoofdstukWijziging(Venster& v) {
@@ -85,6 +109,9 @@ bool bewaarHoofdstukWijziging(Venster& v) {
     std::string nr = std::to_string(h.nr);
     maakReservekopie(v, "hoofdstuk " + nr + " aangepast", true);
     v.hoofdstukAangepast = false;
+    // Het vak en het verhaal zijn weer gelijk: terug naar Lezen hoeft het vak niet opnieuw te
+    // vullen.
+    v.hoofdstukTekstOpScherm = h.tekst;
     toonMelding(v, "Opgeslagen", "De wijzigingen in hoofdstuk " + nr + " zijn opgeslagen.");
     return true;
 }

@@ -71,6 +71,11 @@ struct Venster {
     bool programmaSchrijft = false;
     // Het hoofdstuk (index in Hoofdstukken) waarvan de tekst op het tabblad Lezen staat.
     std::optional<std::size_t> getoondHoofdstuk;
+    // Wat het programma het laatst in de keuzelijst en het tekstvak van Lezen zette; de tekst is
+    // leeg zodra de gebruiker in het vak typt. Een hoofdstuk van duizenden woorden gaat zo niet
+    // bij elk tonen van het tabblad opnieuw in het vak: dat liet het venster merkbaar wachten.
+    std::optional<std::vector<std::string>> hoofdstukRegelsOpScherm;
+    std::optional<std::string> hoofdstukTekstOpScherm;
     // Het personage (index in Personages) waarvan de velden getoond worden.
     std::optional<std::size_t> huidigPersonage;
     // De stijlsoort die het tabblad Schrijfstijl toont; leeg tot het tabblad gevuld is.

@@ -113,6 +113,69 @@ TEST_F(Lezen, TerugNaarHetTabbladHoudtBewerkteTekst) {
     EXPECT_TRUE(v.hoofdstukAangepast);
 }
 
+// Een hoofdstuk van duizenden woorden opnieuw in het vak zetten laat het venster wachten: het
+// tabblad tonen zet de tekst alleen als het gekozen hoofdstuk of zijn tekst veranderde.
+TEST_F(Lezen, TonenZetDeTekstAlleenAlsIetsVeranderde) {
+    int gezet = 0;
+    scherm.naZetTekst = [&](Bediening b) { gezet += b == Bediening::HoofdstukTekst; };
+    auto toonLezen = [&] {
+        venster::toonTabblad(v, 0, true);
+        venster::toonTabblad(v, 5, true);
+    };
+    toonLezen();
+    toonLezen();
+    EXPECT_EQ(gezet, 0);
+    EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Twee\r\nregels");
+    EXPECT_EQ(scherm.keuzes[Bediening::HoofdstukKeuze], 1);
+
+    // Een andere tekst in het verhaal (een teruggezette kopie, een samenvatting) komt wel.
+    v.verhaal["Hoofdstukken"][1]["Tekst"] = "Twee\nnieuw";
+    toonLezen();
+    EXPECT_EQ(gezet, 1);
+    EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Twee\r\nnieuw");
+    v.verhaal["Hoofdstukken"][1]["Titel"] = "Slot";
+    toonLezen();
+    EXPECT_EQ(scherm.lijsten[Bediening::HoofdstukKeuze],
+              (std::vector<std::string>{"Hoofdstuk 1: Begin", "Hoofdstuk 2: Slot"}));
+    EXPECT_EQ(scherm.keuzes[Bediening::HoofdstukKeuze], 1);
+    EXPECT_EQ(gezet, 1);
+
+    // Een ander hoofdstuk kiezen zet zijn tekst, ook als die gelijk is aan wat er stond: de
+    // cursor staat dan weer vooraan.
+    v.verhaal["Hoofdstukken"][0]["Tekst"] = "Twee\nnieuw";
+    kies(0);
+    EXPECT_EQ(gezet, 2);
+    EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Twee\r\nnieuw");
+}
+
+// Wat de gebruiker in het vak typte, gaat nooit verloren door het tonen van het tabblad, en wat
+// hij bewaarde, hoeft niet opnieuw in het vak. Zonder hoofdstuk maakt tonen het vak weer leeg.
+TEST_F(Lezen, GetypteTekstNaTonenEnBewaren) {
+    int gezet = 0;
+    scherm.naZetTekst = [&](Bediening b) { gezet += b == Bediening::HoofdstukTekst; };
+    typ("Twee\r\nbijna");
+    typ("Twee\r\nregels");  // terug naar wat er stond, maar met de hand
+    venster::toonTabblad(v, 5, true);
+    EXPECT_TRUE(v.hoofdstukAangepast);
+    typ("Twee\r\nverbeterd");
+    venster::toonTabblad(v, 0, true);
+    venster::toonTabblad(v, 5, true);
+    EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Twee\r\nverbeterd");
+    venster::voerOpdrachtUit(v, opdracht::HoofdstukWijzigingBewaren);
+    EXPECT_EQ(opgeslagenTekst(1), "Twee\r\nverbeterd");
+    venster::toonTabblad(v, 0, true);
+    venster::toonTabblad(v, 5, true);
+    EXPECT_EQ(gezet, 0);
+    EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Twee\r\nverbeterd");
+    EXPECT_FALSE(v.hoofdstukAangepast);
+
+    v.verhaal["Hoofdstukken"] = Json::array();
+    venster::toonTabblad(v, 5, true);
+    typ("iets");
+    venster::toonTabblad(v, 5, true);
+    EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "");
+}
+
 TEST_F(Lezen, EenAnderVerhaalVraagtEerstNaarBewerkteTekst) {
     std::string ander = schrijfVerhaal("Ander.verhaal", R"({"Titel": "Ander"})");
     typ("Bewerkt");

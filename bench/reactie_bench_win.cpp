@@ -1,0 +1,413 @@
+// Benchmark: hoe lang het venster niet antwoordt. Inktvonk.exe draait als eigen proces op een boek
+// van 60 hoofdstukken van 4000 woorden (zo'n 1,7 MB) en op een verhaal van twee zulke
+// hoofdstukken, en wordt van buitenaf bediend met toetsen en vensterberichten. Een peildraad
+// stuurt ondertussen steeds WM_NULL naar het venster en onthoudt de langste rondgang; die staat
+// per handeling naast de rondgang van het stille venster in dezelfde run. Het doel: elke handeling
+// onder de 100 ms, zoals een gebruiker met een schermlezer het merkt.
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "gegevens/verhaal.h"
+#include "gegevens/verhaalbestand.h"
+#include "gui/bestuurder.h"
+#include "systeem/utf16.h"
+#include "venster/opdrachtnummers.h"
+
+namespace {
+
+using gui::Programma;
+using venster::Bediening;
+namespace opdracht = venster::opdracht;
+
+constexpr double DOEL_MS = 100;
+constexpr int RONDES = 4;
+constexpr int WOORDEN = 4000;
+// Meer hoofdstukken kan een verhaal niet hebben.
+constexpr int MAX_HOOFDSTUKKEN = 60;
+
+double nuMs() {
+    LARGE_INTEGER f, c;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&c);
+    return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
+}
+
+// Vraagt het venster steeds of het er is; een antwoord komt pas als zijn draad vrij is.
+class Peiler {
+  public:
+    explicit Peiler(HWND venster) : venster_(venster), draad_([this] { peil(); }) {}
+    ~Peiler() {
+        stop_ = true;
+        draad_.join();
+    }
+    // De langste rondgang sinds de vorige keer, in ms.
+    double neem() {
+        Sleep(30);  // een peiling die nog onderweg was, telt mee
+        return static_cast<double>(hoogsteUs_.exchange(0)) / 1000.0;
+    }
+
+  private:
+    void peil() {
+        while (!stop_) {
+            const double begin = nuMs();
+            DWORD_PTR uit = 0;
+            SendMessageTimeoutW(venster_, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &uit);
+            const auto duur = static_cast<long long>((nuMs() - begin) * 1000.0);
+            long long oud = hoogsteUs_.load();
+            while (duur > oud && !hoogsteUs_.compare_exchange_weak(oud, duur)) {
+            }
+            Sleep(1);
+        }
+    }
+    HWND venster_;
+    std::atomic<bool> stop_{false};
+    std::atomic<long long> hoogsteUs_{0};
+    std::thread draad_;
+};
+
+// Tekst die op Nederlands lijkt: zinnen van wisselende lengte, alinea's met een lege regel.
+std::string hoofdstukTekst(int nr, int woorden) {
+    static const char* const WOORDENLIJST[] = {
+        "de",          "het",           "een",       "en",         "van",          "ze",
+        "liep",        "naar",          "onderweg",  "schemering", "boerderij",    "verwachtte",
+        "herinnering", "voorzichtig",   "wandelden", "eigenlijk",  "nieuwsgierig", "tegenover",
+        "ongeduldig",  "aantekeningen", "huis",      "zonder",     "iets",         "te",
+        "zeggen",      "vos",           "zocht",     "een",        "hol",          "onder",
+        "de",          "oude",          "eik",       "terwijl",    "de",           "regen",
+        "langzaam",    "ophield",       "boven",     "het",        "water",        "hing",
+        "mist",        "Marieke",       "keek",      "om",         "zich",         "heen",
+        "niemand",     "wist",          "waarom",    "de",         "brug",         "verdwenen",
+        "was",         "misschien",     "morgen",    "vertelde",   "grootvader",   "alles"};
+    constexpr std::size_t AANTAL = sizeof(WOORDENLIJST) / sizeof(WOORDENLIJST[0]);
+    std::string t;
+    unsigned toestand = 2166136261u ^ static_cast<unsigned>(nr);
+    int inZin = 0, inAlinea = 0;
+    for (int i = 0; i < woorden; ++i) {
+        toestand = toestand * 1103515245u + 12345u;
+        std::string woord = WOORDENLIJST[(toestand >> 8) % AANTAL];
+        if (inZin == 0) woord[0] = static_cast<char>(std::toupper(woord[0]));
+        t += woord;
+        ++inZin;
+        ++inAlinea;
+        if (inZin >= 8 + static_cast<int>((toestand >> 20) % 10)) {
+            t += '.';
+            inZin = 0;
+            if (inAlinea > 90) {
+                t += "\r\n\r\n";
+                inAlinea = 0;
+                continue;
+            }
+        }
+        t += ' ';
+    }
+    return t + ".";
+}
+
+// Een verhaal zoals het programma het zelf bewaart, met aantal hoofdstukken van 4000 woorden en
+// ruimte voor nog twee (het boek van 60 is dan al vol).
+bool maakVerhaal(const std::string& pad, const std::string& titel, int aantal) {
+    gegevens::Verhaal v = gegevens::nieuwVerhaal(pad);
+    gegevens::zetTekstWaarde(v, gegevens::sleutel::Titel, titel);
+    gegevens::zetTekstWaarde(v, gegevens::sleutel::Beschrijving,
+                             "Een vos zoekt een hol onder de oude eik.");
+    gegevens::zetWaarde(v, gegevens::sleutel::AantalHoofdstukken,
+                        std::min(aantal + 2, MAX_HOOFDSTUKKEN));
+    gegevens::zetWaarde(v, gegevens::sleutel::WoordenPerHoofdstuk, WOORDEN);
+    std::vector<gegevens::Hoofdstuk> hoofdstukken;
+    for (int i = 1; i <= aantal; ++i)
+        hoofdstukken.push_back({static_cast<std::uint64_t>(i),
+                                "Hoofdstuk over de eik " + std::to_string(i),
+                                hoofdstukTekst(i, WOORDEN), "Samenvatting " + std::to_string(i)});
+    gegevens::zetHoofdstukken(v, hoofdstukken);
+    return gegevens::bewaarVerhaal(v, pad).has_value();
+}
+
+long long bestandsgrootte(const std::string& pad) {
+    WIN32_FILE_ATTRIBUTE_DATA d{};
+    if (!GetFileAttributesExW(systeem::breed(pad).c_str(), GetFileExInfoStandard, &d)) return 0;
+    return (static_cast<long long>(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+}
+
+std::string tekstVan(const Programma& p, Bediening b) {
+    return Programma::tekstVan(p.element(b));
+}
+
+bool klikMelding(const Programma& p, const std::string& titel, int knop) {
+    HWND m = p.wachtOpMelding(titel + " - Inktvonk");
+    if (!m) return false;
+    Programma::klik(m, knop);
+    return true;
+}
+
+bool kiesBestand(const Programma& p, const std::string& titel, const std::string& pad) {
+    HWND d = p.wachtOpVenster(L"#32770", titel);
+    return d && Programma::kiesInDialoog(d, pad);
+}
+
+struct Open {
+    DWORD proces;
+    std::vector<HWND> vensters;
+};
+
+BOOL CALLBACK verzamel(HWND h, LPARAM l) {
+    Open& o = *reinterpret_cast<Open*>(l);
+    DWORD proces = 0;
+    GetWindowThreadProcessId(h, &proces);
+    if (proces == o.proces && IsWindowVisible(h)) o.vensters.push_back(h);
+    return TRUE;
+}
+
+// Na een mislukte ronde: zeg welke vensters openstaan en sluit de dialogen, zodat de volgende
+// handeling weer op het hoofdvenster begint.
+void ruimOp(const Programma& p, const std::string& handeling) {
+    Open o{p.procesId(), {}};
+    EnumWindows(verzamel, reinterpret_cast<LPARAM>(&o));
+    for (HWND h : o.vensters) {
+        if (h == p.venster()) continue;
+        std::printf("  (%s: open venster \"%s\")\n", handeling.c_str(),
+                    Programma::tekstVan(h).c_str());
+        PostMessageW(h, WM_COMMAND, IDCANCEL, 0);
+        PostMessageW(h, WM_CLOSE, 0, 0);
+    }
+    Sleep(500);
+}
+
+struct Meting {
+    std::string naam;
+    std::vector<double> rondes;  // de langste rondgang per ronde, in ms
+    bool gelukt = true;
+    void voegToe(double ms, bool ok) {
+        rondes.push_back(ms);
+        gelukt = gelukt && ok;
+    }
+    // De eerste keer doet het venster soms eenmalig werk (een tabblad dat nog nooit geschikt
+    // was); wat daarna komt, merkt de schrijver elke dag.
+    double eerste() const { return rondes.empty() ? 0 : rondes.front(); }
+    double daarna() const {
+        return rondes.size() < 2 ? 0 : *std::max_element(rondes.begin() + 1, rondes.end());
+    }
+};
+
+// Eén boek: het venster opent het, en elke handeling draait een paar keer.
+class Ronde {
+  public:
+    Ronde(const std::string& map, const std::string& naam, int hoofdstukken)
+        : map_(map), naam_(naam), aantal_(hoofdstukken) {}
+
+    bool maak() {
+        pad_ = map_ + "\\" + naam_ + ".verhaal";
+        anderPad_ = map_ + "\\" + naam_ + " (kopie).verhaal";
+        return maakVerhaal(pad_, naam_, aantal_) &&
+               maakVerhaal(anderPad_, naam_ + " kopie", aantal_);
+    }
+    const std::string& pad() const { return pad_; }
+
+    std::vector<Meting> meet(double& stilMs) {
+        Programma p({pad_});
+        std::vector<Meting> uit;
+        if (!p.venster()) return uit;
+        p.wachtStil();
+        Sleep(1000);
+        Peiler peiler(p.venster());
+        peiler.neem();
+        Sleep(2000);
+        stilMs = peiler.neem();
+        auto doe = [&](const std::string& naam, const std::function<bool()>& handeling) {
+            Meting m{naam};
+            for (int r = 0; r < RONDES; ++r) {
+                p.wachtStil();
+                peiler.neem();
+                const bool ok = handeling();
+                if (!ok) ruimOp(p, naam);
+                p.wachtStil();
+                m.voegToe(peiler.neem(), ok);
+            }
+            uit.push_back(m);
+        };
+        for (int pagina = 0; pagina < venster::AANTAL_PAGINAS; ++pagina)
+            doe("Ctrl+" + std::to_string(pagina + 1) + " (" + std::string(kortePaginaNaam(pagina)) +
+                    ")",
+                [&, pagina] {
+                    // Eerst naar een andere pagina, zodat elke ronde echt wisselt.
+                    p.toets(static_cast<WORD>('1' + (pagina + 1) % venster::AANTAL_PAGINAS), true);
+                    p.wachtStil();
+                    peilerNul(peiler);
+                    p.toets(static_cast<WORD>('1' + pagina), true);
+                    return gui::wachtTot([&] { return p.tabblad() == pagina; });
+                });
+        bool omhoog = true;
+        doe("ander hoofdstuk kiezen op Lezen", [&] {
+            p.toets('6', true);
+            p.wachtStil();
+            peilerNul(peiler);
+            HWND keuze = p.element(Bediening::HoofdstukKeuze);
+            const auto voor = SendMessageW(keuze, CB_GETCURSEL, 0, 0);
+            p.toets(omhoog ? VK_UP : VK_DOWN, false);
+            omhoog = !omhoog;
+            return gui::wachtTot([&] { return SendMessageW(keuze, CB_GETCURSEL, 0, 0) != voor; });
+        });
+        doe("Ctrl+S (opslaan)", [&] {
+            p.toets('S', true);
+            return klikMelding(p, "Opgeslagen", IDOK);
+        });
+        doe("reservekopie terugzetten", [&] {
+            p.opdracht(opdracht::ReservekopieTerugzetten);
+            HWND lijst = p.wachtOpVenster(L"InktvonkVenster", "Reservekopie terugzetten");
+            if (!lijst) return false;
+            Programma::klik(lijst, 1);
+            return klikMelding(p, "Reservekopie terugzetten?", IDYES) &&
+                   klikMelding(p, "Teruggezet", IDOK);
+        });
+        // Goedkeuren en terugzetten wisselen elkaar af: het teruggezette hoofdstuk is weer het
+        // concept voor de volgende goedkeuring.
+        HWND conceptVak = p.element(Bediening::Concept);
+        const std::wstring conceptTekst = systeem::breed(hoofdstukTekst(999, WOORDEN));
+        // Ter vergelijking: een hoofdstuk in een zichtbaar tekstvak zetten, wat het tabblad Lezen
+        // vroeger bij elk tonen deed.
+        doe("hoofdstuk in een zichtbaar tekstvak zetten", [&] {
+            p.toets('5', true);
+            p.wachtStil();
+            peilerNul(peiler);
+            SendMessageW(conceptVak, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(conceptTekst.c_str()));
+            return true;
+        });
+        const bool vol = aantal_ + 1 >= MAX_HOOFDSTUKKEN;
+        std::vector<Meting> goedkeuren{{"F7 (concept goedkeuren)"}},
+            terugzetten{{"laatste hoofdstuk terugzetten"}};
+        for (int r = 0; r < RONDES; ++r) {
+            p.wachtStil();
+            peiler.neem();
+            p.toets(VK_F7, false);
+            bool ok = gui::wachtTot([&] { return tekstVan(p, Bediening::Concept).empty(); });
+            // Het zestigste hoofdstuk maakt het boek af: het venster zegt dat en vraagt of het
+            // verhaal op voltooid moet; dat hoort bij goedkeuren zoals de schrijver het meemaakt.
+            if (ok && vol)
+                ok = klikMelding(p, "Verhaal af", IDOK) &&
+                     klikMelding(p, "Op voltooid zetten?", IDNO);
+            if (!ok) ruimOp(p, goedkeuren[0].naam);
+            p.wachtStil();
+            goedkeuren[0].voegToe(peiler.neem(), ok);
+
+            p.opdracht(opdracht::TerugNaarConcept);
+            ok = klikMelding(p, "Terugzetten naar concept?", IDYES) &&
+                 gui::wachtTot([&] { return !tekstVan(p, Bediening::Concept).empty(); });
+            if (!ok) ruimOp(p, terugzetten[0].naam);
+            p.wachtStil();
+            terugzetten[0].voegToe(peiler.neem(), ok);
+        }
+        uit.push_back(goedkeuren[0]);
+        uit.push_back(terugzetten[0]);
+        int uitvoer = 0;
+        for (auto [naam, toets, extensie] : {std::tuple{"exporteren als Word", 'W', ".docx"},
+                                             std::tuple{"exporteren als tekst", 'T', ".txt"}})
+            doe(naam, [&, toets, extensie] {
+                p.toets(static_cast<WORD>(toets), true, true);
+                const std::string doel =
+                    map_ + "\\export-" + naam_ + "-" + std::to_string(++uitvoer) + extensie;
+                // Een bestand van een vorige run liet de dialoog eerst om vervangen vragen.
+                DeleteFileW(systeem::breed(doel).c_str());
+                return kiesBestand(p, "Verhaal exporteren", doel) &&
+                       klikMelding(p, "Geëxporteerd", IDOK);
+            });
+        doe("een regel typen in het concept", [&] {
+            p.toets('5', true);
+            p.wachtStil();
+            peilerNul(peiler);
+            SendMessageW(conceptVak, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+            for (char c : std::string("Ze liep zonder iets te zeggen naar huis, ver weg.\r"))
+                PostMessageW(conceptVak, WM_CHAR, static_cast<WPARAM>(c), 1);
+            return true;
+        });
+        bool ander = true;
+        doe("verhaal openen (Bestand, Openen)", [&] {
+            p.toets('O', true);
+            const std::string doel = ander ? anderPad_ : pad_;
+            const std::string titel = "Inktvonk - " + naam_ + (ander ? " kopie" : "");
+            ander = !ander;
+            return kiesBestand(p, "Verhaal openen", doel) &&
+                   gui::wachtTot([&] { return Programma::tekstVan(p.venster()) == titel; });
+        });
+        PostMessageW(p.venster(), WM_CLOSE, 0, 0);
+        // Zonder automatisch opslaan vraagt het venster nog; alles mag weg.
+        if (HWND vraag =
+                p.wachtOpVenster(L"#32770", "Verhaal opslaan? - Inktvonk", std::chrono::seconds(5)))
+            Programma::klik(vraag, IDNO);
+        p.wachtOpEinde();
+        return uit;
+    }
+
+  private:
+    static std::string_view kortePaginaNaam(int i) {
+        static const char* const NAMEN[] = {"Verhaal",      "Personages", "Aantekeningen",
+                                            "Schrijfstijl", "Schrijven",  "Lezen",
+                                            "Nakijken",     "Controleren"};
+        return NAMEN[i];
+    }
+    // Wat vóór de gemeten toets gebeurde, telt niet mee.
+    static void peilerNul(Peiler& peiler) { peiler.neem(); }
+
+    std::string map_, naam_, pad_, anderPad_;
+    int aantal_;
+};
+
+}  // namespace
+
+int main() {
+    wchar_t tijdelijk[MAX_PATH];
+    GetTempPathW(MAX_PATH, tijdelijk);
+    const std::wstring map = std::wstring(tijdelijk) + L"inktvonk-reactiebench";
+    CreateDirectoryW(map.c_str(), nullptr);
+    for (const wchar_t* sub : {L"\\AppData", L"\\AppData\\Inktvonk", L"\\Profiel", L"\\Verhalen"})
+        CreateDirectoryW((map + sub).c_str(), nullptr);
+    SetEnvironmentVariableW(L"APPDATA", (map + L"\\AppData").c_str());
+    SetEnvironmentVariableW(L"USERPROFILE", (map + L"\\Profiel").c_str());
+    SetEnvironmentVariableW(L"INKTVONK_DOCUMENTEN", (map + L"\\Verhalen").c_str());
+    const std::string verhalen = systeem::smal(map + L"\\Verhalen");
+
+    Ronde boek(verhalen, "Boek", 60), verhaal(verhalen, "Verhaal", 2);
+    if (!boek.maak() || !verhaal.maak()) {
+        std::puts("Meting mislukt: de verhalen konden niet worden gemaakt.");
+        return 1;
+    }
+    std::printf(
+        "Langste rondgang van WM_NULL naar het venster tijdens elke handeling, van buitenaf\n"
+        "gemeten: in de eerste ronde en de hoogste van de %d rondes daarna, naast de rondgang\n"
+        "van het stille venster in dezelfde run.\n"
+        "Doel: elke handeling onder %.0f ms.\n",
+        RONDES - 1, DOEL_MS);
+    bool gehaald = true;
+    for (auto [ronde, omschrijving] :
+         {std::pair{&boek, "boek van 60 hoofdstukken van 4000 woorden"},
+          std::pair{&verhaal, "verhaal van 2 hoofdstukken van 4000 woorden"}}) {
+        const long long grootte = bestandsgrootte(ronde->pad());
+        double stil = 0;
+        const std::vector<Meting> metingen = ronde->meet(stil);
+        std::printf("\n%s (%.2f MB):\n", omschrijving, static_cast<double>(grootte) / 1e6);
+        if (metingen.empty()) {
+            std::puts("  Meting mislukt: het venster verscheen niet.");
+            return 1;
+        }
+        std::printf("  %-44s %9s %9s %9s\n", "handeling", "eerste", "daarna", "stil");
+        for (const Meting& m : metingen) {
+            const double hoogste = std::max(m.eerste(), m.daarna());
+            std::printf("  %-44s %6.1f ms %6.1f ms %6.1f ms  %s\n", m.naam.c_str(), m.eerste(),
+                        m.daarna(), stil,
+                        !m.gelukt           ? "MISLUKT"
+                        : hoogste < DOEL_MS ? ""
+                                            : "boven het doel");
+            gehaald = gehaald && m.gelukt && hoogste < DOEL_MS;
+        }
+    }
+    std::printf("\ndoel: elke handeling onder %.0f ms: %s\n", DOEL_MS,
+                gehaald ? "gehaald" : "niet gehaald");
+    return 0;
+}
