@@ -26,8 +26,8 @@ if [ ${#programmas[@]} -eq 0 ]; then
     exit 1
 fi
 
-# De DLL's die pas bij het eerste gebruik laden (cmake/uitgestelde-dlls.txt) mogen niet in de
-# gewone importlijst staan: dan laadt Windows ze weer bij het opstarten.
+# De DLL's die Inktvonk.exe pas bij het eerste gebruik laadt (cmake/uitgestelde-dlls.txt) mogen
+# niet in zijn gewone importlijst staan: dan laadt Windows ze weer bij het opstarten.
 mapfile -t uitgesteld <cmake/uitgestelde-dlls.txt
 
 fout=0
@@ -39,8 +39,12 @@ for exe in "${programmas[@]}"; do
     fi
     for dll in $imports; do
         klein=${dll,,}
-        case " ${uitgesteld[*]/%/.dll} " in
-        *" $klein "*) echo "$exe laadt $dll bij het opstarten; die hoort uitgesteld te laden." >&2; fout=1 ;;
+        # Alleen voor het programma zelf en zijn testkopieën; het installatieprogramma is van NSIS.
+        case "$(basename "$exe")" in
+        Inktvonk.exe | Inktvonk_*.exe)
+            case " ${uitgesteld[*]/%/.dll} " in
+            *" $klein "*) echo "$exe laadt $dll bij het opstarten; die hoort uitgesteld te laden." >&2; fout=1 ;;
+            esac ;;
         esac
         case " ${toegestaan[*]} " in
         *" $klein "*) ;;

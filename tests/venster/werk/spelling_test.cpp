@@ -33,7 +33,7 @@ std::shared_ptr<spelling::WoordenboekLader> echteLader() {
     return lader;
 }
 
-class Spellingcontrole : public testhulp::VensterOpzet {
+class SpellingInHetVenster : public testhulp::VensterOpzet {
   protected:
     void SetUp() override {
         v.woordenboek = echteLader();
@@ -64,7 +64,7 @@ class Spellingcontrole : public testhulp::VensterOpzet {
     }
 };
 
-TEST_F(Spellingcontrole, BevindingenInDeLijstAannemenEnOngedaanMaken) {
+TEST_F(SpellingInHetVenster, BevindingenInDeLijstAannemenEnOngedaanMaken) {
     // Een voorstel van het model blijft staan naast de bevindingen.
     v.nakijkStaat.voorstellen = {{"Grammatica", "De zee was", "De zee is", "tijd", "", "", 27}};
     opdracht(opdracht::SpellingControleren);
@@ -125,7 +125,7 @@ TEST_F(Spellingcontrole, BevindingenInDeLijstAannemenEnOngedaanMaken) {
 
 // Een filter dat de bevindingen zou verbergen, maakt plaats voor Woordenboek; een nieuwe controle
 // vervangt de bevindingen van de vorige en laat die van het model staan.
-TEST_F(Spellingcontrole, FilterEnTweedeControle) {
+TEST_F(SpellingInHetVenster, FilterEnTweedeControle) {
     v.nakijkStaat.voorstellen = {{"Plot", "", "", "", "Traag", "Sneller", 1e9}};
     scherm.keuzes[Bediening::VoorstelFilter] = 3;  // Plot
     controleer();
@@ -140,7 +140,7 @@ TEST_F(Spellingcontrole, FilterEnTweedeControle) {
     EXPECT_EQ(v.nakijkStaat.tekst, "Het huiz staat er nog.");
 }
 
-TEST_F(Spellingcontrole, ToevoegenAanWoordenlijst) {
+TEST_F(SpellingInHetVenster, ToevoegenAanWoordenlijst) {
     scherm.teksten[Bediening::NakijkTekst] =
         "Grobbel zwaait. Daarna zwaait Grobbel weer, en de kat kijkt naar grobbel.";
     v.nakijkStaat.voorstellen = {{"Spelling", "zwaait", "zwaaide", "tijd", "", "", 1}};
@@ -178,7 +178,7 @@ TEST_F(Spellingcontrole, ToevoegenAanWoordenlijst) {
     EXPECT_EQ(lijst().size(), 1u);
 }
 
-TEST_F(Spellingcontrole, SpelHetWoordZonderVoorstelEnZonderKeuze) {
+TEST_F(SpellingInHetVenster, SpelHetWoordZonderVoorstelEnZonderKeuze) {
     v.nakijkStaat.voorstellen = {{"Tip", "", "", "", "", "Lees hardop", 3e9}};
     scherm.teksten[Bediening::NakijkTekst] = "Hij zei qwrtzx tegen de de hond.";
     controleer();
@@ -208,7 +208,7 @@ TEST_F(Spellingcontrole, SpelHetWoordZonderVoorstelEnZonderKeuze) {
 
 // De opdracht weigert zoals Nakijken starten: een leeg vak, een taak die loopt, een voltooid
 // verhaal. Er start dan niets en de lijst blijft zoals hij was.
-TEST_F(Spellingcontrole, Weigeringen) {
+TEST_F(SpellingInHetVenster, Weigeringen) {
     struct Geval {
         const char* naam;
         std::function<void()> zet;
@@ -247,7 +247,7 @@ TEST_F(Spellingcontrole, Weigeringen) {
     v.nakijkTaak.leeg();
 }
 
-TEST_F(Spellingcontrole, WoordenboekLaadtNiet) {
+TEST_F(SpellingInHetVenster, WoordenboekLaadtNiet) {
     v.woordenboek = std::make_shared<spelling::WoordenboekLader>(
         [] { return Uitkomst<spelling::WoordenboekBestanden>(fout("nl.dic ontbreekt.")); });
     v.nakijkStaat.voorstellen = {{"Spelling", "zee was", "zee is", "tijd", "", "", 30}};
@@ -269,7 +269,7 @@ TEST_F(Spellingcontrole, WoordenboekLaadtNiet) {
 
 // Escape en F8 stoppen de controle, ook terwijl het woordenboek nog laadt; wat de werkdraad
 // daarna nog meldt, verandert niets meer.
-TEST_F(Spellingcontrole, StoppenMetEscapeOfF8) {
+TEST_F(SpellingInHetVenster, StoppenMetEscapeOfF8) {
     for (bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "F8");
         auto los = std::make_shared<std::promise<void>>();
