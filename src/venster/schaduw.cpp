@@ -9,7 +9,7 @@ Schaduw Schaduw::van(const Besturingsrij& r) {
     s.element = r.element;
     s.tekst = r.tekst;
     s.regels = r.regels;
-    s.alleenLezen = r.element == Element::LeesTekstvak || r.element == Element::Status;
+    s.alleenLezen = alleenLezenGemaakt(r.element);
     return s;
 }
 

@@ -12,6 +12,11 @@
 
 namespace venster {
 
+// Of een element van deze soort alleen-lezen gemaakt wordt (zijn stijl).
+constexpr bool alleenLezenGemaakt(Element e) {
+    return e == Element::LeesTekstvak || e == Element::Status;
+}
+
 struct Schaduw {
     Element element = Element::Label;
     std::string tekst;  // zoals het element hem teruggeeft: met CR LF

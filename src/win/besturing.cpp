@@ -72,7 +72,7 @@ HWND maakElement(HWND venster, const Besturingsrij& r, const venster::Schaduw& s
         SendMessageW(h, EM_LIMITTEXT, 0, 0);
         dialogen::onderscheptTab(h);
     }
-    if (s.alleenLezen != venster::Schaduw::van(r).alleenLezen)
+    if (s.alleenLezen != venster::alleenLezenGemaakt(r.element))
         SendMessageW(h, EM_SETREADONLY, s.alleenLezen, 0);
     if (r.element == Element::Voortgang) {
         SendMessageW(h, PBM_SETRANGE32, 0, 100);

@@ -297,6 +297,20 @@ std::string Programma::tekstVan(HWND h) {
     return smal(tekst);
 }
 
+std::vector<std::string> Programma::lijstregels(HWND lijst) {
+    std::vector<std::string> regels;
+    for (int i = 0; i < SendMessageW(lijst, LB_GETCOUNT, 0, 0); ++i) {
+        auto lengte =
+            std::max<LRESULT>(SendMessageW(lijst, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0), 0);
+        std::wstring regel(static_cast<std::size_t>(lengte) + 1, L'\0');
+        SendMessageW(lijst, LB_GETTEXT, static_cast<WPARAM>(i),
+                     reinterpret_cast<LPARAM>(regel.data()));
+        regel.resize(static_cast<std::size_t>(lengte));
+        regels.push_back(smal(regel));
+    }
+    return regels;
+}
+
 std::string Programma::meldingTekst(HWND melding) {
     return tekstVan(GetDlgItem(melding, 0xFFFF));
 }

@@ -63,6 +63,8 @@ class Programma {
     // Klikt een knop van een dialoog (IDYES, IDNO, IDOK, IDCANCEL of een eigen id).
     static void klik(HWND dialoog, int knop);
     static std::string tekstVan(HWND h);
+    // De regels van een lijst (LISTBOX), van boven naar beneden.
+    static std::vector<std::string> lijstregels(HWND lijst);
     // De tekst in een meldingvenster.
     static std::string meldingTekst(HWND melding);
 

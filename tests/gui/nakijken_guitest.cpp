@@ -79,18 +79,7 @@ class Nakijken : public gui::NepServerTest {
             std::chrono::seconds(30));
     }
     static std::vector<std::string> lijstregels(const Programma& p) {
-        HWND lijst = p.element(Bediening::Voorstellen);
-        std::vector<std::string> regels;
-        for (int i = 0; i < SendMessageW(lijst, LB_GETCOUNT, 0, 0); ++i) {
-            auto lengte =
-                std::max<LRESULT>(SendMessageW(lijst, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0), 0);
-            std::wstring regel(static_cast<std::size_t>(lengte) + 1, L'\0');
-            SendMessageW(lijst, LB_GETTEXT, static_cast<WPARAM>(i),
-                         reinterpret_cast<LPARAM>(regel.data()));
-            regel.resize(static_cast<std::size_t>(lengte));
-            regels.push_back(systeem::smal(regel));
-        }
-        return regels;
+        return Programma::lijstregels(p.element(Bediening::Voorstellen));
     }
     // Wacht op een melding, geeft haar tekst en klikt haar weg met deze knop.
     static std::string melding(const Programma& p, const std::string& titel, int knop = IDOK) {

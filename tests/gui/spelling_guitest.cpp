@@ -30,18 +30,7 @@ std::string tekst(const Programma& p, Bediening b) {
 }
 
 std::vector<std::string> lijstregels(const Programma& p) {
-    HWND lijst = p.element(Bediening::Voorstellen);
-    std::vector<std::string> regels;
-    for (int i = 0; i < SendMessageW(lijst, LB_GETCOUNT, 0, 0); ++i) {
-        auto lengte =
-            std::max<LRESULT>(SendMessageW(lijst, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0), 0);
-        std::wstring regel(static_cast<std::size_t>(lengte) + 1, L'\0');
-        SendMessageW(lijst, LB_GETTEXT, static_cast<WPARAM>(i),
-                     reinterpret_cast<LPARAM>(regel.data()));
-        regel.resize(static_cast<std::size_t>(lengte));
-        regels.push_back(systeem::smal(regel));
-    }
-    return regels;
+    return Programma::lijstregels(p.element(Bediening::Voorstellen));
 }
 
 bool wachtOpStatus(const Programma& p, std::string_view begin) {

@@ -18,18 +18,6 @@ using gui::Programma;
 
 class ZoekenEnVergelijken : public gui::VensterTest {
   protected:
-    static std::vector<std::string> lijstregels(HWND lijst) {
-        std::vector<std::string> regels;
-        for (int i = 0; i < SendMessageW(lijst, LB_GETCOUNT, 0, 0); ++i) {
-            auto lengte = SendMessageW(lijst, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-            std::wstring tekst(static_cast<std::size_t>(std::max<LRESULT>(lengte, 0)) + 1, L'\0');
-            SendMessageW(lijst, LB_GETTEXT, static_cast<WPARAM>(i),
-                         reinterpret_cast<LPARAM>(tekst.data()));
-            tekst.resize(static_cast<std::size_t>(std::max<LRESULT>(lengte, 0)));
-            regels.push_back(systeem::smal(tekst));
-        }
-        return regels;
-    }
     // Het label van het modale venster: het enige STATIC-element erin.
     static std::string label(HWND venster) {
         HWND h = FindWindowExW(venster, nullptr, L"Static", nullptr);
@@ -76,7 +64,7 @@ TEST_F(ZoekenEnVergelijken, ZoekenMetCtrlShiftF) {
     EXPECT_EQ(label(lijstvenster),
               "Gevonden: 2 plekken in 2 opgeslagen verhalen. Kies een resultaat en druk op Enter "
               "voor meer.");
-    EXPECT_EQ(lijstregels(GetDlgItem(lijstvenster, 101)),
+    EXPECT_EQ(Programma::lijstregels(GetDlgItem(lijstvenster, 101)),
               (std::vector<std::string>{"1. De reis, het concept: Toen zwom Ëlla naar de kust.",
                                         "2. Thuis, tekst van hoofdstuk 2: ëlla sliep."}));
     SendMessageW(GetDlgItem(lijstvenster, 101), LB_SETCURSEL, 1, 0);

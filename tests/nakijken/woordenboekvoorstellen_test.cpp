@@ -13,12 +13,7 @@ namespace {
 
 using namespace nakijken;
 
-const std::string TEKST =
-    "Anna liep naar het strand. De zee was rustig en de meeuwen vlogen laag.\r\n"
-    "\r\n"
-    "Ze zag een boot bij de haven. Haar broer Pieterbas zwaaide naar haar vanaf het het dek.\r\n"
-    "Het weer was mooi, maar de wind werd sterker. Anna dacht aan het huiz aan de dijk, en aan "
-    "de meuwen.";
+const std::string& TEKST = testhulp::SPELLINGTEKST;
 
 spelling::Spellinguitslag controleer(std::string_view tekst,
                                      const spelling::EigenWoorden& eigen = {}) {

@@ -7,6 +7,7 @@
 #include <future>
 
 #include "nakijken/woordenboekvoorstellen.h"
+#include "spelling/woordenboekhulp.h"
 #include "venster/beschikbaar.h"
 #include "venster/gebeurtenissen.h"
 #include "venster/nakijkpagina.h"
@@ -20,12 +21,7 @@ namespace {
 using namespace venster;
 using nakijken::Voorstel;
 
-const std::string TEKST =
-    "Anna liep naar het strand. De zee was rustig en de meeuwen vlogen laag.\r\n"
-    "\r\n"
-    "Ze zag een boot bij de haven. Haar broer Pieterbas zwaaide naar haar vanaf het het dek.\r\n"
-    "Het weer was mooi, maar de wind werd sterker. Anna dacht aan het huiz aan de dijk, en aan "
-    "de meuwen.";
+const std::string& TEKST = testhulp::SPELLINGTEKST;
 
 // Eén lader voor alle tests: het woordenboek laadt één keer, zoals in het programma.
 std::shared_ptr<spelling::WoordenboekLader> echteLader() {
