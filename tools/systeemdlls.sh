@@ -9,11 +9,11 @@ cd "$(dirname "$0")/.."
 
 # De systeem-DLL's die de programma's mogen importeren, in kleine letters: wat Inktvonk.exe nu
 # gebruikt, en wat de update en de handtekeningcontrole zullen gebruiken (version, winhttp,
-# bcrypt). Krap gehouden: een DLL hoort hier pas bij als hij op elke Windows 10 en 11 staat. Daarbij
+# bcrypt), en crypt32 voor de beschermde sleutel van een modelserver. Krap gehouden: een DLL hoort hier pas bij als hij op elke Windows 10 en 11 staat. Daarbij
 # de API-sets van Windows 10 en 11 (api-ms-win-*).
 toegestaan=(
     kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll shell32.dll ole32.dll oleaut32.dll
-    advapi32.dll ws2_32.dll msvcrt.dll version.dll winhttp.dll bcrypt.dll
+    advapi32.dll ws2_32.dll msvcrt.dll version.dll winhttp.dll bcrypt.dll crypt32.dll
 )
 
 programmas=("$@")
