@@ -182,6 +182,26 @@ void zetModelServer(Instellingen& instellingen, std::string_view adres) {
     zetTekstWaarde(instellingen, instelling::Modelserver, std::string(adres));
 }
 
+ollama::ServerSoort modelServerSoort(const Instellingen& instellingen) {
+    return ollama::soortVanNaam(tekstVan(instellingen, instelling::ModelserverSoort));
+}
+
+void zetModelServerSoort(Instellingen& instellingen, ollama::ServerSoort soort) {
+    zetTekstWaarde(instellingen, instelling::ModelserverSoort,
+                   std::string(ollama::soortNaam(soort)));
+}
+
+std::string modelServerSleutel(const Instellingen& instellingen) {
+    return std::string(tekst::bijgesneden(tekstVan(instellingen, instelling::ModelserverSleutel)));
+}
+
+void zetModelServerSleutel(Instellingen& instellingen, std::string_view beschermd) {
+    if (beschermd.empty())
+        instellingen.erase(std::string(instelling::ModelserverSleutel));
+    else
+        zetTekstWaarde(instellingen, instelling::ModelserverSleutel, std::string(beschermd));
+}
+
 std::string laatsteProject(const Instellingen& instellingen) {
     return tekstVan(instellingen, instelling::LaatsteProject);
 }

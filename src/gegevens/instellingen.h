@@ -11,6 +11,7 @@
 
 #include "gegevens/json.h"
 #include "gegevens/lezers.h"
+#include "ollama/serversoort.h"
 #include "systeem/uitkomst.h"
 
 namespace gegevens {
@@ -30,6 +31,8 @@ inline constexpr std::string_view NkAnalyseMaken = "NkAnalyseMaken";
 inline constexpr std::string_view Woordenlijst = "Woordenlijst";
 inline constexpr std::string_view RecenteProjecten = "RecenteProjecten";
 inline constexpr std::string_view Modelserver = "Modelserver";
+inline constexpr std::string_view ModelserverSoort = "ModelserverSoort";
+inline constexpr std::string_view ModelserverSleutel = "ModelserverSleutel";
 }  // namespace instelling
 
 inline constexpr std::string_view INSTELLINGEN_BESTAND = "instellingen.json";
@@ -76,6 +79,14 @@ void zetGekozenModel(Instellingen& instellingen, std::string_view model);
 // deze computer. Of het adres mag, zegt de modelclient.
 std::string modelServer(const Instellingen& instellingen);
 void zetModelServer(Instellingen& instellingen, std::string_view adres);
+// De soort modelserver; ontbreekt ze of is ze onleesbaar, dan Ollama. Net als Modelserver staat ze
+// niet tussen de standaardwaarden.
+ollama::ServerSoort modelServerSoort(const Instellingen& instellingen);
+void zetModelServerSoort(Instellingen& instellingen, ollama::ServerSoort soort);
+// De sleutel van de modelserver zoals hij bewaard is: beschermd (ollama/sleutel.h maakt en leest
+// hem), nooit de sleutel zelf. Leeg: geen sleutel. Een lege sleutel zetten haalt hem weg.
+std::string modelServerSleutel(const Instellingen& instellingen);
+void zetModelServerSleutel(Instellingen& instellingen, std::string_view beschermd);
 // Het verhaal dat het laatst geopend of bewaard is.
 std::string laatsteProject(const Instellingen& instellingen);
 void zetLaatsteProject(Instellingen& instellingen, std::string_view pad);

@@ -149,6 +149,39 @@ TEST(Instellingen, GetypteToegang) {
         EXPECT_TRUE(staatAan(terug, schakelaar)) << sleutel;
 }
 
+// De soort en de sleutel van de modelserver staan niet tussen de standaardwaarden: een bestand
+// zonder blijft wat het was, en ontbrekend of onleesbaar is Ollama zonder sleutel.
+TEST(Instellingen, SoortEnSleutelVanDeModelserver) {
+    testhulp::TestMap map;
+    testhulp::Omgeving appdata("APPDATA", map.pad());
+    const std::pair<const char*, ollama::ServerSoort> gevallen[] = {
+        {R"({})", ollama::ServerSoort::Ollama},
+        {R"({"ModelserverSoort": "Ollama"})", ollama::ServerSoort::Ollama},
+        {R"({"ModelserverSoort": "OpenAI-compatibel"})", ollama::ServerSoort::OpenAI},
+        {R"({"ModelserverSoort": " openai-COMPATIBEL "})", ollama::ServerSoort::OpenAI},
+        {R"({"ModelserverSoort": "vLLM"})", ollama::ServerSoort::Ollama},
+        {R"({"ModelserverSoort": 1})", ollama::ServerSoort::Ollama},
+    };
+    for (const auto& [json, soort] : gevallen) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(modelServerSoort(uit(json)), soort);
+    }
+    EXPECT_EQ(standaardInstellingen().size(), AANTAL_INSTELLINGSLEUTELS);
+
+    Instellingen i = uit(R"({"Proef": 1})");
+    zetModelServerSoort(i, ollama::ServerSoort::OpenAI);
+    zetModelServerSleutel(i, "QUJD");
+    bewaarInstellingen(i);
+    Instellingen terug = laadInstellingen();
+    EXPECT_EQ(terug["ModelserverSoort"], "OpenAI-compatibel");
+    EXPECT_EQ(modelServerSoort(terug), ollama::ServerSoort::OpenAI);
+    EXPECT_EQ(modelServerSleutel(terug), "QUJD");
+    EXPECT_EQ(terug["Proef"], 1);
+    // Een lege sleutel haalt hem weg.
+    zetModelServerSleutel(terug, "");
+    EXPECT_FALSE(terug.contains("ModelserverSleutel"));
+}
+
 TEST(RecenteVerhalen, Regels) {
     Instellingen i = standaardInstellingen();
     for (int n = 1; n <= 9; ++n)
