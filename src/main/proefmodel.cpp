@@ -229,12 +229,12 @@ Uitkomst<ModelAntwoord> wachtOp(const ollama::ChatTaak& taak, std::int64_t limie
 ProefOmgeving modelOmgeving(ollama::Server server, Wachtklok klok) {
     ProefOmgeving o;
     o.zorgVoorServer = [server] { return ollama::zorgVoorServer(server); };
-    o.vraag = [adres = server.adres, klok](const ModelVraag& v) {
+    o.vraag = [server, klok](const ModelVraag& v) {
         auto taak = schrijver::verstuur(
             {"de zelftest", v.model, v.systeem,
              v.blokken ? *v.blokken : schrijver::heleTekst("de vraag", v.prompt), v.numPredict,
              v.temperatuur, v.json},
-            adres);
+            server);
         if (!taak) return Uitkomst<ModelAntwoord>(fout(taak.error()));
         return wachtOp(*taak, v.limiet, klok);
     };
@@ -254,7 +254,7 @@ int schrijfEnSluit(const std::string& pad, const std::string& rapport) {
 }  // namespace
 
 ollama::Server productServer() {
-    return {gegevens::modelServer(gegevens::laadInstellingen()), {}};
+    return ollama::serverUitInstellingen(gegevens::laadInstellingen());
 }
 
 int proefOllama(const std::string& rapportPad) {

@@ -72,7 +72,8 @@ Uitkomst<ModelAntwoord> wachtOp(const ollama::ChatTaak& taak, std::int64_t limie
 // De omgeving met een echte (of nagebootste) server op server.adres, de opgeslagen
 // instellingen en de lokale tijd.
 ProefOmgeving modelOmgeving(ollama::Server server, Wachtklok klok);
-// De server uit de opgeslagen instellingen (Modelserver), zoals het venster hem gebruikt.
+// De server uit de opgeslagen instellingen (Modelserver, ModelserverSoort en ModelserverSleutel),
+// zoals het venster hem gebruikt.
 ollama::Server productServer();
 
 // Met de modelserver van het product; schrijft het rapport en geeft de afsluitcode.

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "gegevens/json.h"
+#include "ollama/sleutel.h"
 #include "tekst/utf8.h"
 
 namespace ollama {
@@ -18,18 +19,17 @@ bool bevat(std::string_view tekst, std::string_view stuk) {
 
 // Legt de uitkomst van de werkdraad vast, tenzij er gestopt is: een gestopt verzoek legt niets
 // meer vast.
-void legVast(ChatGedeeld& g, const std::optional<std::string>& ruw) {
+void legVast(ChatGedeeld& g, const Protocol& p, const std::optional<std::string>& ruw) {
     werkBij(g, [&](ChatToestand& t) {
         if (ruw)
-            t.fout = gebruikersFout(*ruw, t.gestart);
+            t.fout = p.gebruikersFout(*ruw, t.gestart);
         else
             t.klaar = true;
     });
 }
 
 // Voegt wat een regel zegt toe aan de toestand; geeft een fout als de regel er een is.
-std::optional<std::string> verwerkRegel(ChatGedeeld& g, const Protocol& p, std::string_view bytes) {
-    StroomRegel r = p.leesStroomRegel(bytes);
+std::optional<std::string> verwerk(ChatGedeeld& g, StroomRegel r) {
     if (r.fout) return r.fout;
     Wekker w;
     {
@@ -56,11 +56,16 @@ std::optional<std::string> verwerkRegel(ChatGedeeld& g, const Protocol& p, std::
 struct Opdracht {
     const Protocol* protocol;
     std::string model, lichaam, adres;
+    std::string sleutel;  // bewaard (beschermd); pas op de werkdraad gelezen
     int leestijd;
 };
 
 std::optional<std::string> vraag(ChatGedeeld& g, const Opdracht& o) {
-    auto antwoord = verstuur("POST", o.protocol->chatPad(), o.lichaam, o.leestijd, &g.vak, o.adres);
+    // Een sleutel die hier niet te lezen is, gaat niet als lege kop mee: dan gaat er niets weg.
+    auto sleutel = leesSleutel(o.sleutel);
+    if (!sleutel) return sleutel.error();
+    auto antwoord =
+        verstuur("POST", o.protocol->chatPad(), o.lichaam, o.leestijd, &g.vak, o.adres, *sleutel);
     if (!antwoord) return antwoord.error();
     if (antwoord->status != 200) {
         auto tekst = leesAlles(*antwoord);
@@ -82,10 +87,10 @@ std::optional<std::string> vraag(ChatGedeeld& g, const Opdracht& o) {
 // programma.
 void werkdraad(std::shared_ptr<ChatGedeeld> g, Opdracht o) {
     try {
-        legVast(*g, vraag(*g, o));
+        legVast(*g, *o.protocol, vraag(*g, o));
     } catch (...) {
         try {
-            werkBij(*g, [](ChatToestand& t) { t.fout = std::string(FOUT_INTERN); });
+            werkBij(*g, [&](ChatToestand& t) { t.fout = std::string(o.protocol->interneFout()); });
         } catch (...) {
         }
     }
@@ -95,6 +100,7 @@ void werkdraad(std::shared_ptr<ChatGedeeld> g, Opdracht o) {
 }  // namespace
 
 std::optional<std::string> leesStroom(ChatGedeeld& g, Antwoord& a, const Protocol& p) {
+    std::unique_ptr<StroomLezer> lezer = p.stroomLezer();
     std::string wachtend;
     std::optional<std::string> regelFout;
     auto gelezen = leesBlokken(a, [&](std::string_view blok) {
@@ -107,23 +113,26 @@ std::optional<std::string> leesStroom(ChatGedeeld& g, Antwoord& a, const Protoco
             std::memchr(wachtend.data() + oud, '\n', wachtend.size() - oud));
         while (lf) {
             std::size_t eind = static_cast<std::size_t>(lf - wachtend.data()) + 1;
-            regelFout = verwerkRegel(g, p, std::string_view(wachtend).substr(begin, eind - begin));
+            regelFout =
+                verwerk(g, lezer->regel(std::string_view(wachtend).substr(begin, eind - begin)));
             if (regelFout) return false;
             begin = eind;
             lf = static_cast<const char*>(
                 std::memchr(wachtend.data() + begin, '\n', wachtend.size() - begin));
         }
         wachtend.erase(0, begin);
-        if (wachtend.size() > MAX_ANTWOORD) {
-            regelFout.emplace(FOUT_LICHAAM_TE_GROOT);
+        if (wachtend.size() > lezer->maxRegel()) {
+            regelFout.emplace(lezer->teLang());
             return false;
         }
         return true;
     });
     if (!gelezen) return gelezen.error();
     if (regelFout) return regelFout;
-    if (!wachtend.empty() && !g.stop.load()) return verwerkRegel(g, p, wachtend);
-    return std::nullopt;
+    if (g.stop.load()) return std::nullopt;
+    if (!wachtend.empty())
+        if (auto f = verwerk(g, lezer->regel(wachtend))) return f;
+    return verwerk(g, lezer->einde());
 }
 
 std::string chatLichaam(std::string_view model, std::string_view systeem,
@@ -144,19 +153,22 @@ std::string chatLichaam(std::string_view model, std::string_view systeem,
 ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::string_view gebruiker,
                       std::int64_t numPredict, double temperatuur, bool json,
                       std::string_view adres) {
-    return startGesprek(ollamaProtocol(),
-                        {std::string(model), systeem, gebruiker, numPredict, temperatuur, json},
-                        adres);
+    Server server;
+    server.adres = adres;
+    return startGesprek(server,
+                        {std::string(model), systeem, gebruiker, numPredict, temperatuur, json});
 }
 
-ChatTaak startGesprek(const Protocol& protocol, const ChatVraag& vraag, std::string_view adres) {
+// Alleen een server die het protocol van OpenAI spreekt, krijgt de sleutel.
+ChatTaak startGesprek(const Server& server, const ChatVraag& vraag) {
+    const Protocol& protocol = protocolVoor(server.soort);
     ChatTaak taak{std::make_shared<ChatGedeeld>()};
     taak.gedeeld->toestand.begin = std::chrono::steady_clock::now();
     try {
-        std::thread(
-            werkdraad, taak.gedeeld,
-            Opdracht{&protocol, vraag.model, protocol.chatLichaam(vraag), std::string(adres),
-                     vraag.json ? CHAT_LEESTIJD_ZONDER_STROOM_SECONDEN : CHAT_LEESTIJD_SECONDEN})
+        std::thread(werkdraad, taak.gedeeld,
+                    Opdracht{&protocol, vraag.model, protocol.chatLichaam(vraag), server.adres,
+                             server.soort == ServerSoort::OpenAI ? server.sleutel : std::string(),
+                             protocol.chatLeestijd(vraag)})
             .detach();
     } catch (...) {
         // Geen draad (of geen geheugen voor het lichaam): het verzoek is meteen mislukt.

@@ -12,6 +12,7 @@
 #include "ollama/adres.h"
 #include "ollama/http.h"
 #include "ollama/protocol.h"
+#include "ollama/server.h"
 #include "ollama/tekstvorm.h"
 
 namespace ollama {
@@ -77,7 +78,8 @@ std::string chatLichaam(std::string_view model, std::string_view systeem,
 ChatTaak startGesprek(std::string_view model, std::string_view systeem, std::string_view gebruiker,
                       std::int64_t numPredict, double temperatuur, bool json,
                       std::string_view adres = SERVER_ADRES);
-ChatTaak startGesprek(const Protocol& protocol, const ChatVraag& vraag, std::string_view adres);
+// Naar de server van de instellingen: zijn adres, zijn soort (dus zijn protocol) en zijn sleutel.
+ChatTaak startGesprek(const Server& server, const ChatVraag& vraag);
 // Zet de stopvlag en sluit de socket af; keert meteen terug. Daarna legt de werkdraad niets meer
 // vast en wekt hij niet meer.
 void stopVerzoek(const ChatTaak& taak);

@@ -157,6 +157,16 @@ DownloadTaak startDownload(std::string_view model, std::string_view adres) {
     return taak;
 }
 
+DownloadTaak startDownload(std::string_view model, const Server& server) {
+    if (server.soort == ServerSoort::Ollama) return startDownload(model, server.adres);
+    DownloadTaak taak{std::make_shared<DownloadGedeeld>()};
+    taak.gedeeld->toestand.model = model;
+    taak.gedeeld->toestand.begin = std::chrono::steady_clock::now();
+    taak.gedeeld->toestand.fout = std::string(FOUT_DOWNLOAD_NIET_AANGEBODEN);
+    taak.gedeeld->afgelopen.store(true);
+    return taak;
+}
+
 std::string downloadFout(std::string_view model, std::string_view melding) {
     if (bevatEen(melding,
                  {"file does not exist", "not found", "manifest unknown", "invalid model name"}))

@@ -16,6 +16,7 @@
 #include "ollama/achtergrond.h"
 #include "ollama/adres.h"
 #include "ollama/http.h"
+#include "ollama/server.h"
 
 namespace ollama {
 
@@ -42,6 +43,12 @@ inline constexpr std::string_view FOUT_DOWNLOAD_ONDERBROKEN =
     "De verbinding met Ollama werd verbroken tijdens het downloaden. Probeer het opnieuw: Ollama "
     "gaat dan verder waar het gebleven was.";
 inline constexpr std::string_view FOUT_DOWNLOAD_MISLUKT = "Het downloaden van {} is niet gelukt.";
+// Alleen Ollama downloadt modellen vanuit Inktvonk; andere servers krijgen hun modellen op hun
+// eigen manier.
+inline constexpr std::string_view FOUT_DOWNLOAD_NIET_AANGEBODEN =
+    "Deze modelserver biedt geen downloads aan: alleen bij Ollama kan Inktvonk een model "
+    "downloaden. Zet het model met de eigen middelen van de modelserver op die server en kies het "
+    "daarna via Opties, Instellingen.";
 
 // Wat één voortgangsregel van Ollama zegt. Velden die ontbreken of onleesbaar zijn, hebben
 // geen waarde.
@@ -111,6 +118,9 @@ using DownloadTaak = Taak<DownloadToestand>;
 std::string pullLichaam(std::string_view model);
 // Start de download op een eigen draad en keert meteen terug; elke fout komt later in fout.
 DownloadTaak startDownload(std::string_view model, std::string_view adres = SERVER_ADRES);
+// Naar de server van de instellingen. Een server die geen downloads aanbiedt (alles behalve
+// Ollama), krijgt niets: de taak is meteen af met FOUT_DOWNLOAD_NIET_AANGEBODEN.
+DownloadTaak startDownload(std::string_view model, const Server& server);
 // Waarom het lezen ophield: een melding van Ollama (onvertaald), of een fout van het lezen zelf
 // (FOUT_DOWNLOAD_ONDERBROKEN als de stroom eindigt zonder "success").
 struct PullFout {

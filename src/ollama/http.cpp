@@ -218,20 +218,22 @@ Uitkomst<std::string_view> Antwoord::leesBlok(std::size_t hoogstens) {
 }
 
 std::string verzoekBytes(std::string_view methode, std::string_view pad, std::string_view lichaam,
-                         std::string_view host) {
+                         std::string_view host, std::string_view sleutel) {
     std::string uit;
-    uit.reserve(160 + lichaam.size());
+    uit.reserve(160 + sleutel.size() + lichaam.size());
     uit.append(methode).append(" ").append(pad).append(" HTTP/1.1\r\nHost: ");
     uit.append(host).append("\r\n");
     uit.append("Content-Type: application/json\r\nContent-Length: ");
-    uit.append(std::to_string(lichaam.size())).append("\r\nConnection: close\r\n\r\n");
+    uit.append(std::to_string(lichaam.size())).append("\r\n");
+    if (!sleutel.empty()) uit.append("Authorization: Bearer ").append(sleutel).append("\r\n");
+    uit.append("Connection: close\r\n\r\n");
     uit.append(lichaam);
     return uit;
 }
 
 Uitkomst<Antwoord> verstuur(std::string_view methode, std::string_view pad,
                             std::string_view lichaam, int leesTijdslimietSeconden, SocketVak* vak,
-                            std::string_view adres) {
+                            std::string_view adres, std::string_view sleutel) {
     auto doel = bepaalDoel(adres);
     if (!doel) return fout(doel.error().vorm ? std::string(FOUT_ADRES) : doel.error().tekst);
     auto socket = systeem::verbindTcp(doel->ipv4, doel->poort, VERBINDEN_MS);
@@ -242,8 +244,8 @@ Uitkomst<Antwoord> verstuur(std::string_view methode, std::string_view pad,
         vak->plaats(kopie ? std::move(*kopie) : systeem::Socket());
     }
     // Kop en lichaam in één keer: het zijn dezelfde bytes als twee schrijfacties na elkaar.
-    auto verstuurd =
-        systeem::verstuurAlles(*socket, verzoekBytes(methode, pad, lichaam, doel->hostKop));
+    auto verstuurd = systeem::verstuurAlles(
+        *socket, verzoekBytes(methode, pad, lichaam, doel->hostKop, sleutel));
     if (!verstuurd) return fout(verstuurd.error().tekst);
     return leesKop(std::make_unique<SocketBron>(std::move(*socket), vak));
 }

@@ -98,10 +98,13 @@ class Antwoord {
 using BlokVerwerker = std::function<bool(std::string_view blok)>;
 
 // Een onleesbaar adres geeft "adres"; een adres dat de regel weigert, of een naam die niet
-// gevonden wordt, geeft de zin die zegt waarom.
+// gevonden wordt, geeft de zin die zegt waarom. Met een sleutel gaat er een kop
+// "Authorization: Bearer {sleutel}" mee (alleen voor een server die er een vraagt; de aanroeper
+// zorgt dat het een bruikbare sleutel is).
 Uitkomst<Antwoord> verstuur(std::string_view methode, std::string_view pad,
                             std::string_view lichaam, int leesTijdslimietSeconden,
-                            SocketVak* vak = nullptr, std::string_view adres = SERVER_ADRES);
+                            SocketVak* vak = nullptr, std::string_view adres = SERVER_ADRES,
+                            std::string_view sleutel = {});
 // De statusregel en de koppen van een antwoord dat uit bron komt.
 Uitkomst<Antwoord> leesKop(std::unique_ptr<Bron> bron);
 Uitkomst<void> leesBlokken(Antwoord& antwoord, const BlokVerwerker& verwerk);
@@ -109,8 +112,9 @@ Uitkomst<std::string> leesAlles(Antwoord& antwoord);
 Uitkomst<std::string> leesRegel(Antwoord& antwoord);
 
 // Het verzoek zoals het over de lijn gaat: kop en lichaam. De Host-kop noemt de gekozen server;
-// voor de server van het product is dat "localhost:11434".
+// voor de server van het product is dat "localhost:11434". Zonder sleutel zijn het de bytes van
+// altijd.
 std::string verzoekBytes(std::string_view methode, std::string_view pad, std::string_view lichaam,
-                         std::string_view host = "localhost:11434");
+                         std::string_view host = "localhost:11434", std::string_view sleutel = {});
 
 }  // namespace ollama

@@ -22,6 +22,14 @@ std::string parametersVan(const Json& m) {
     return p != d->end() && p->is_string() ? p->get<std::string>() : std::string();
 }
 
+// Elke regel staat op zichzelf.
+class OllamaLezer final : public StroomLezer {
+  public:
+    StroomRegel regel(std::string_view regel) override { return leesStroomRegel(regel); }
+    std::size_t maxRegel() const override { return MAX_ANTWOORD; }
+    std::string_view teLang() const override { return FOUT_LICHAAM_TE_GROOT; }
+};
+
 class OllamaProtocol final : public Protocol {
   public:
     std::string_view chatPad() const override { return "/api/chat"; }
@@ -29,12 +37,20 @@ class OllamaProtocol final : public Protocol {
         return ollama::chatLichaam(v.model, v.systeem, v.gebruiker, v.numPredict, v.temperatuur,
                                    v.json);
     }
-    StroomRegel leesStroomRegel(std::string_view regel) const override {
-        return ollama::leesStroomRegel(regel);
+    // Een antwoord zonder stroom (JSON) komt pas als het helemaal af is.
+    int chatLeestijd(const ChatVraag& v) const override {
+        return v.json ? CHAT_LEESTIJD_ZONDER_STROOM_SECONDEN : CHAT_LEESTIJD_SECONDEN;
+    }
+    std::unique_ptr<StroomLezer> stroomLezer() const override {
+        return std::make_unique<OllamaLezer>();
     }
     StatusFout statusFout(std::uint32_t status, std::string_view lichaam) const override {
         return {ollama::statusFout(status, lichaam), modelOntbreekt(status, lichaam)};
     }
+    std::string gebruikersFout(std::string_view ruw, bool gestart) const override {
+        return ollama::gebruikersFout(ruw, gestart);
+    }
+    std::string_view interneFout() const override { return FOUT_INTERN; }
     std::string_view lijstPad() const override { return "/api/tags"; }
     std::optional<std::vector<ModelInfo>> leesModellen(std::string_view lichaam) const override {
         Json j = Json::parse(lichaam.begin(), lichaam.end(), nullptr, false);
@@ -58,6 +74,10 @@ class OllamaProtocol final : public Protocol {
 const Protocol& ollamaProtocol() {
     static const OllamaProtocol protocol;
     return protocol;
+}
+
+const Protocol& protocolVoor(ServerSoort soort) {
+    return soort == ServerSoort::OpenAI ? openAiProtocol() : ollamaProtocol();
 }
 
 }  // namespace ollama

@@ -1,8 +1,12 @@
 #include "ollama/server.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "ollama/http.h"
+#include "ollama/openai.h"
+#include "ollama/sleutel.h"
+#include "ollama/tekstvorm.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 
@@ -27,7 +31,45 @@ bool isProgramma(const std::string& pad) {
     return systeem::bestaat(pad) && !systeem::isMap(pad);
 }
 
+// Een GET met de sleutel: de status en het lichaam, of geen waarde als er geen antwoord kwam.
+struct Opgehaald {
+    std::uint32_t status = 0;
+    std::string lichaam;
+};
+
+std::optional<Opgehaald> haalOp(std::string_view pad, const std::string& adres,
+                                std::string_view sleutel, SocketVak* vak) {
+    auto antwoord = verstuur("GET", pad, "", LIJST_LEESTIJD_SECONDEN, vak, adres, sleutel);
+    if (!antwoord) return std::nullopt;
+    auto lichaam = leesAlles(*antwoord);
+    if (!lichaam) return std::nullopt;
+    return Opgehaald{antwoord->status, std::move(*lichaam)};
+}
+
 }  // namespace
+
+Server serverUitInstellingen(const gegevens::Instellingen& instellingen) {
+    Server s;
+    s.adres = gegevens::modelServer(instellingen);
+    s.soort = gegevens::modelServerSoort(instellingen);
+    s.sleutel = gegevens::modelServerSleutel(instellingen);
+    return s;
+}
+
+ModelDetails modelDetails(const Server& server, SocketVak* vak) {
+    if (server.soort == ServerSoort::Ollama) return modelDetails(server.adres, vak);
+    auto sleutel = leesSleutel(server.sleutel);
+    if (!sleutel) return std::nullopt;
+    auto lijst = haalOp(OPENAI_LIJST_PAD, server.adres, *sleutel, vak);
+    if (!lijst || lijst->status != 200) return std::nullopt;
+    return openAiProtocol().leesModellen(lijst->lichaam);
+}
+
+ModelLijst modelLijst(const Server& server) {
+    auto details = modelDetails(server);
+    if (!details) return std::nullopt;
+    return namenVan(*details);
+}
 
 ModelDetails modelDetails(std::string_view adres, SocketVak* vak) {
     const Protocol& p = ollamaProtocol();
@@ -78,10 +120,37 @@ bool wachtEven(ServerGedeeld& g, const Server& server) {
     return g.stop.load();
 }
 
+// Een OpenAI-compatibele server: de sleutel, de modellen en de context. Zo'n server start dit
+// programma nooit; hij draait of niet.
+void controleerOpenAi(ServerGedeeld& g, const Server& server) {
+    auto sleutel = leesSleutel(server.sleutel);
+    if (!sleutel) return eindig(g, ServerUitslag::Onbruikbaar, std::nullopt, sleutel.error());
+    auto lijst = haalOp(OPENAI_LIJST_PAD, server.adres, *sleutel, &g.vak);
+    if (g.stop.load()) return;
+    if (!lijst) return eindig(g, ServerUitslag::GeenAntwoord);
+    if (lijst->status == 401 || lijst->status == 403)
+        return eindig(g, ServerUitslag::Onbruikbaar, std::nullopt,
+                      std::string(FOUT_SLEUTEL_GEWEIGERD));
+    auto modellen = lijst->status == 200 ? leesOpenAiModellen(lijst->lichaam) : std::nullopt;
+    if (!modellen)
+        return eindig(g, ServerUitslag::Onbruikbaar, std::nullopt,
+                      metWaarde(FOUT_GEEN_OPENAI_SERVER, server.adres));
+    // Een server zonder /props (alles behalve llama.cpp) is goed; alleen een gemelde context telt.
+    std::optional<std::int64_t> context = modellen->context;
+    if (auto props = haalOp(OPENAI_PROPS_PAD, server.adres, *sleutel, &g.vak);
+        props && props->status == 200)
+        if (auto c = contextUitProps(props->lichaam)) context = std::min(context.value_or(*c), *c);
+    if (g.stop.load()) return;
+    if (context && *context < CONTEXT_GROOTTE)
+        return eindig(g, ServerUitslag::Onbruikbaar, std::nullopt, contextTeKlein(*context));
+    eindig(g, ServerUitslag::Antwoordt, std::move(modellen->modellen));
+}
+
 // Het werk zelf, op de draad die het krijgt. Na een stop legt het niets meer vast.
 void controleer(ServerGedeeld& g, const Server& server) {
     auto doel = bepaalDoel(server.adres);
     if (!doel) return eindig(g, ServerUitslag::Geweigerd, std::nullopt, doel.error().tekst);
+    if (server.soort == ServerSoort::OpenAI) return controleerOpenAi(g, server);
     if (auto lijst = modelDetails(server.adres, &g.vak))
         return eindig(g, ServerUitslag::Antwoordt, std::move(lijst));
     if (g.stop.load()) return;

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "gegevens/instellingen.h"
 #include "ollama/achtergrond.h"
 #include "ollama/adres.h"
 #include "ollama/protocol.h"
+#include "ollama/serversoort.h"
 
 namespace ollama {
 
@@ -27,15 +29,25 @@ struct Server {
     std::string adres{SERVER_ADRES};
     // Leeg: echt wachten, zo kort als een stop vraagt. Tests geven een eigen wachter.
     std::function<void(int milliseconden)> wacht;
+    ServerSoort soort = ServerSoort::Ollama;
+    // De sleutel zoals hij bewaard is (sleutel.h); alleen een OpenAI-compatibele server krijgt
+    // hem, en pas op de werkdraad wordt hij gelezen. Leeg: geen sleutel.
+    std::string sleutel{};
 };
+
+// De server van de instellingen: Modelserver, ModelserverSoort en ModelserverSleutel.
+Server serverUitInstellingen(const gegevens::Instellingen& instellingen);
 
 // Geen waarde: geen antwoord (anders dan een lege lijst).
 using ModelLijst = std::optional<std::vector<std::string>>;
 using ModelDetails = std::optional<std::vector<ModelInfo>>;
 
 ModelLijst modelLijst(std::string_view adres = SERVER_ADRES);
+ModelLijst modelLijst(const Server& server);
 // De modellen met hun grootte op de schijf en hun aantal parameters (/api/tags).
 ModelDetails modelDetails(std::string_view adres = SERVER_ADRES, SocketVak* vak = nullptr);
+// Van elke soort server: bij Ollama /api/tags, anders /v1/models (zonder grootte en parameters).
+ModelDetails modelDetails(const Server& server, SocketVak* vak = nullptr);
 std::vector<std::string> namenVan(const std::vector<ModelInfo>& modellen);
 
 enum class ServerFase { Kijken, Starten, Wachten, Klaar };
@@ -45,6 +57,9 @@ enum class ServerUitslag {
     NietGevonden,  // de server antwoordt niet en ollama.exe staat niet op deze computer
     GeenAntwoord,  // gestart maar na vijftien pogingen stil, of een andere computer die zwijgt
     Geweigerd,     // het adres mag niet (fout zegt waarom)
+    // De server antwoordt, maar zo is hij niet te gebruiken (fout zegt waarom): de sleutel
+    // ontbreekt of klopt niet, de context is te klein, of het is geen OpenAI-compatibele server.
+    Onbruikbaar,
 };
 
 struct ServerToestand {
@@ -62,8 +77,10 @@ struct ServerToestand {
 
 using ServerTaak = Taak<ServerToestand>;
 
-// Kijkt of de server antwoordt en start hem zo nodig (alleen op deze computer), op een eigen
-// draad; keert meteen terug. Stoppen (ServerTaak::stop) beëindigt ook het wachten meteen.
+// Kijkt of de server antwoordt en start hem zo nodig (alleen Ollama op deze computer), op een
+// eigen draad; keert meteen terug. Stoppen (ServerTaak::stop) beëindigt ook het wachten meteen.
+// Een OpenAI-compatibele server start het programma nooit: het vraagt /v1/models en /props (de
+// context, als de server die meldt).
 ServerTaak startServerTaak(Server server);
 // Hetzelfde op de draad die het aanroept: de modelnamen, of geen antwoord.
 ModelLijst zorgVoorServer(const Server& server = {});

@@ -61,6 +61,14 @@ VerwijderTaak startVerwijderen(std::string_view model, std::string_view adres) {
     return taak;
 }
 
+VerwijderTaak startVerwijderen(std::string_view model, const Server& server) {
+    if (server.soort == ServerSoort::Ollama) return startVerwijderen(model, server.adres);
+    VerwijderTaak taak{std::make_shared<Gedeeld<VerwijderToestand>>()};
+    taak.gedeeld->toestand = {true, false, std::string(FOUT_VERWIJDEREN_NIET_AANGEBODEN)};
+    taak.gedeeld->afgelopen.store(true);
+    return taak;
+}
+
 std::string verwijderVraag(std::string_view model, std::uint64_t grootte) {
     if (grootte > 0) return metWaarden(VRAAG_VERWIJDEREN, {model, grootteTekst(grootte)});
     // Zonder bekende grootte valt het stuk tussen haakjes weg.

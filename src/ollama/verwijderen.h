@@ -6,6 +6,7 @@
 
 #include "ollama/achtergrond.h"
 #include "ollama/adres.h"
+#include "ollama/server.h"
 
 namespace ollama {
 
@@ -14,6 +15,9 @@ inline constexpr std::string_view FOUT_VERWIJDEREN_ONBEKEND =
     "Het model {} staat niet (meer) op de computer met Ollama; er is niets verwijderd.";
 inline constexpr std::string_view FOUT_VERWIJDEREN_MISLUKT =
     "Het model {} kon niet worden verwijderd.";
+inline constexpr std::string_view FOUT_VERWIJDEREN_NIET_AANGEBODEN =
+    "Deze modelserver biedt niet aan om modellen te verwijderen: alleen bij Ollama kan Inktvonk "
+    "een model verwijderen. Haal het model met de eigen middelen van de modelserver weg.";
 // De vraag vooraf: de naam en de grootte op de schijf.
 inline constexpr std::string_view VRAAG_VERWIJDEREN =
     "Wil je het model {} ({}) verwijderen? Het verdwijnt dan van de schijf; je kunt het later "
@@ -30,6 +34,9 @@ using VerwijderTaak = Taak<VerwijderToestand>;
 // Het lichaam van het verzoek: {"model":naam}.
 std::string verwijderLichaam(std::string_view model);
 VerwijderTaak startVerwijderen(std::string_view model, std::string_view adres = SERVER_ADRES);
+// Naar de server van de instellingen. Een server die niet aanbiedt om te verwijderen (alles
+// behalve Ollama), krijgt niets: de taak is meteen af met FOUT_VERWIJDEREN_NIET_AANGEBODEN.
+VerwijderTaak startVerwijderen(std::string_view model, const Server& server);
 // Hetzelfde op de draad die het aanroept.
 VerwijderToestand verwijderModel(std::string_view model, std::string_view adres = SERVER_ADRES,
                                  SocketVak* vak = nullptr);

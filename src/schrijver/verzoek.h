@@ -7,6 +7,7 @@
 
 #include "ollama/chat.h"
 #include "ollama/http.h"
+#include "ollama/server.h"
 #include "schrijver/budget.h"
 #include "systeem/uitkomst.h"
 
@@ -26,8 +27,8 @@ struct Verzoek {
 Prompt heleTekst(std::string_view naam, std::string tekst);
 
 // Past de prompt in, schrijft één logboekregel als er iets kromp of niet paste, en start het
-// chatverzoek. Past de prompt ook gekrompen niet, dan gaat er niets weg en is de fout de melding
-// voor de schrijver.
-Uitkomst<ollama::ChatTaak> verstuur(Verzoek verzoek, std::string_view adres = ollama::SERVER_ADRES);
+// chatverzoek naar de hele server: adres, soort en sleutel. Past de prompt ook gekrompen niet, dan
+// gaat er niets weg en is de fout de melding voor de schrijver.
+Uitkomst<ollama::ChatTaak> verstuur(Verzoek verzoek, const ollama::Server& server = {});
 
 }  // namespace schrijver

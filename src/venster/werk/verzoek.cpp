@@ -3,7 +3,7 @@
 namespace venster {
 
 Uitkomst<ollama::ChatTaak> verstuurVerzoek(Venster& v, schrijver::Verzoek verzoek) {
-    return schrijver::verstuur(std::move(verzoek), v.server.adres);
+    return schrijver::verstuur(std::move(verzoek), v.server);
 }
 
 }  // namespace venster

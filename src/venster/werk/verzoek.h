@@ -1,6 +1,6 @@
 #pragma once
 // De enige weg waarlangs het venster het model iets vraagt: de prompt gaat door het
-// contextbudget naar de modelserver van het venster.
+// contextbudget naar de modelserver van het venster (adres, soort en sleutel).
 #include "ollama/chat.h"
 #include "schrijver/verzoek.h"
 #include "systeem/uitkomst.h"
