@@ -340,7 +340,7 @@ std::string demoAntwoord(const Json& vraag) {
     c.a = NAMEN[c.toeval.onder(2)];
     c.b = NAMEN[2 + c.toeval.onder(2)];
     leesNamen(c);
-    if (vraag.contains("format")) return jsonAntwoord(c);
+    if (vraag.contains("format") || vraag.contains("response_format")) return jsonAntwoord(c);
     if (bevat(c.gebruiker, "Maak een hoofdstukplan"))
         return plan(c, getalNa(c.gebruiker, R"(voor alle (\d+) hoofdstukken)", 3));
     if (bevat(c.gebruiker, "Schrijf verder waar je gebleven was"))

@@ -3,16 +3,21 @@
 //
 //   nepollama [--poort N] [--adres IP] [--start-na seconden] [--demo] [--modellen a,b]
 //             [--vertraging ms] [--pull-snelheid MB/s] [--pull-regels N]
-//             [--pull-storing schijfvol|verbroken] [--pull-storing-na procent] [-- opdracht ...]
+//             [--pull-storing schijfvol|verbroken] [--pull-storing-na procent]
+//             [--openai] [--props-context N] [--zonder-props] [--model-context N] [--sleutel S]
+//             [-- opdracht ...]
 //
 // --adres laat hem op een ander adres van deze computer luisteren (127.0.0.2); --start-na laat
 // hem pas na zoveel seconden luisteren, zoals een Ollama die nog opstart; --modellen zonder namen
 // geeft een server zonder modellen. De --pull-opties bepalen hoe snel een download gaat (0: zo
-// snel als het gaat) en of hij halverwege faalt.
+// snel als het gaat) en of hij halverwege faalt. --openai laat hem een OpenAI-compatibele server
+// spelen (llama.cpp, vLLM): /props met --props-context tokens (standaard 32768) of, met
+// --zonder-props, geen /props; --model-context zet max_model_len bij de modellen, --sleutel maakt
+// een sleutel verplicht.
 //
 // Met een opdracht na "--" draait de server zolang die opdracht loopt en eindigt hij met haar
 // afsluitcode; zonder opdracht tot Ctrl+C. Tests sturen hem via /nep/gedrag, /nep/modellen,
-// /nep/pull, /nep/verzoeken en /nep/wis.
+// /nep/pull, /nep/modus, /nep/verzoeken en /nep/wis.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -94,6 +99,16 @@ int main(int argc, char** argv) {
                                                          : nepollama::PullStoring::Geen;
         } else if (a == "--pull-storing-na")
             opties.pull.storingNaProcent = std::atoi(waarde().c_str());
+        else if (a == "--openai")
+            opties.modus = nepollama::Modus::OpenAI;
+        else if (a == "--props-context")
+            opties.openai.propsContext = std::atoll(waarde().c_str());
+        else if (a == "--zonder-props")
+            opties.openai.propsContext.reset();
+        else if (a == "--model-context")
+            opties.openai.modelContext = std::atoll(waarde().c_str());
+        else if (a == "--sleutel")
+            opties.openai.sleutel = waarde();
         else if (a == "--") {
             opdracht.assign(argv + i + 1, argv + argc);
             break;
@@ -110,7 +125,8 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &sa, nullptr);
     try {
         nepollama::NepOllama server(opties);
-        std::fprintf(stderr, "nepollama luistert op %s%s\n", server.adres().c_str(),
+        std::fprintf(stderr, "nepollama luistert op %s%s%s\n", server.adres().c_str(),
+                     opties.modus == nepollama::Modus::OpenAI ? " (OpenAI-compatibel)" : "",
                      opties.demo ? " (demo: nagebootste antwoorden, geen taalmodel)" : "");
         if (!opdracht.empty()) return draaiOpdracht(opdracht, server.adres());
         while (!gestopt) pause();

@@ -288,6 +288,18 @@ std::uint64_t NepOllama::alBinnen(const std::string& model) const {
     return b == binnen_.end() ? 0 : b->second;
 }
 
+void NepOllama::zetModus(Modus modus, OpenAiOpties openai) {
+    std::lock_guard<std::mutex> slot(mutex_);
+    opties_.modus = modus;
+    opties_.openai = std::move(openai);
+}
+
+bool NepOllama::modelBekend(const std::string& model) const {
+    std::lock_guard<std::mutex> slot(mutex_);
+    return std::find(opties_.modellen.begin(), opties_.modellen.end(), model) !=
+           opties_.modellen.end();
+}
+
 void NepOllama::voegToe(Gedrag gedrag) {
     std::lock_guard<std::mutex> slot(mutex_);
     wachtrij_.push_back(std::move(gedrag));
@@ -375,7 +387,13 @@ void NepOllama::bedien(int fd) {
     auto verzoek = leesVerzoek(fd);
     if (!verzoek) return;
     if (bediendBesturing(fd, *verzoek)) return;
-    verzoek->afwijkingen = controleerVerzoek(*verzoek, hostKop());
+    bool openAi;
+    {
+        std::lock_guard<std::mutex> slot(mutex_);
+        openAi = opties_.modus == Modus::OpenAI;
+    }
+    verzoek->afwijkingen = openAi ? controleerOpenAiVerzoek(*verzoek, hostKop())
+                                  : controleerVerzoek(*verzoek, hostKop());
     {
         std::lock_guard<std::mutex> slot(mutex_);
         verzoek->volgnummer = ++volgende_;
@@ -424,7 +442,17 @@ Gedrag NepOllama::volgendGedrag(const std::string& pad, const Json* vraag) {
 
 void NepOllama::beantwoord(int fd, const Verzoek& verzoek) {
     Json vraag = Json::parse(verzoek.lichaam, nullptr, false);
-    Gedrag g = volgendGedrag(verzoek.pad, verzoek.pad == "/api/chat" ? &vraag : nullptr);
+    bool openAi;
+    {
+        std::lock_guard<std::mutex> slot(mutex_);
+        openAi = opties_.modus == Modus::OpenAI;
+    }
+    // De scenario's horen bij de vraag, niet bij het protocol: in de stand OpenAI gelden die van
+    // /api/chat en /api/tags voor hun tegenhangers.
+    std::string pad = verzoek.pad;
+    if (openAi && pad == "/v1/chat/completions") pad = "/api/chat";
+    if (openAi && pad == "/v1/models") pad = "/api/tags";
+    Gedrag g = volgendGedrag(pad, pad == "/api/chat" ? &vraag : nullptr);
     if (!wacht(g.startVertragingMs)) return;
     switch (g.scenario) {
         case Scenario::Ruw:
@@ -438,6 +466,7 @@ void NepOllama::beantwoord(int fd, const Verzoek& verzoek) {
         default:
             break;
     }
+    if (openAi) return beantwoordOpenAi(fd, verzoek, vraag, g);
     if (!verzoek.afwijkingen.empty()) {
         stuur(fd, foutAntwoord(400, "nepollama: " + verzoek.afwijkingen.front()));
         return;
@@ -457,13 +486,7 @@ void NepOllama::beantwoord(int fd, const Verzoek& verzoek) {
     }
     if (verzoek.methode == "POST" && verzoek.pad == "/api/chat") {
         std::string model = vraag.value("model", "");
-        bool bekend;
-        {
-            std::lock_guard<std::mutex> slot(mutex_);
-            bekend = std::find(opties_.modellen.begin(), opties_.modellen.end(), model) !=
-                     opties_.modellen.end();
-        }
-        if (!bekend) {
+        if (!modelBekend(model)) {
             stuur(fd, foutAntwoord(404, "model \"" + model + "\" not found, try pulling it first"));
             return;
         }
@@ -541,7 +564,10 @@ bool NepOllama::bediendBesturing(int fd, const Verzoek& verzoek) {
         wis();
     else if (verzoek.pad == "/nep/pull")
         zetPull(pullUitJson(lichaam));
-    else {
+    else if (verzoek.pad == "/nep/modus") {
+        auto [modus, openai] = modusUitJson(lichaam);
+        zetModus(modus, std::move(openai));
+    } else {
         stuur(fd, foutAntwoord(404, "onbekende besturing"));
         return true;
     }

@@ -8,6 +8,10 @@
 // deze computer (127.0.0.2), desgewenst pas na een tijd. In een demostand antwoordt hij met
 // plausibele Nederlandse tekst in de indeling die de vraag vraagt.
 //
+// In de stand OpenAI speelt hij een OpenAI-compatibele server (llama.cpp, vLLM): /v1/models,
+// /v1/chat/completions met server-sent events en /props (of niet), desgewenst met een verplichte
+// sleutel; met dezelfde scenario's, en verzoeken van Ollama (/api/...) gelden als afwijking.
+//
 // Binnen een test: NepOllama server; ... server.adres() aan de client meegeven. Als los proces:
 // het programma nepollama (zie main.cpp), ook op 127.0.0.1:11434.
 #include <condition_variable>
@@ -98,6 +102,19 @@ struct PullOpties {
     static std::vector<ModelInBibliotheek> standaardBibliotheek();
 };
 
+enum class Modus { Ollama, OpenAI };
+
+struct OpenAiOpties {
+    // /props met deze context per verzoek, zoals de server van llama.cpp; geen waarde: geen /props
+    // (404), zoals vLLM en LM Studio.
+    std::optional<std::int64_t> propsContext = 32768;
+    // max_model_len bij elk model van /v1/models, zoals vLLM; geen waarde: niet genoemd.
+    std::optional<std::int64_t> modelContext;
+    // De sleutel die de server vraagt (Authorization: Bearer ...); zonder of met een andere
+    // antwoordt hij 401. Leeg: geen sleutel nodig.
+    std::string sleutel;
+};
+
 struct Opties {
     std::uint16_t poort = 0;       // 0: een vrije poort
     std::string ip = "127.0.0.1";  // een ander adres van deze computer kan ook: 127.0.0.2
@@ -106,6 +123,8 @@ struct Opties {
     bool demo = false;
     int demoVertragingMs = 15;  // tussen twee woorden in de demostand
     PullOpties pull;
+    Modus modus = Modus::Ollama;
+    OpenAiOpties openai{};
 };
 
 // De poort van de echte server. Wie hem gebruikt, houdt het slot hieronder: twee tests met het
@@ -139,6 +158,9 @@ class NepOllama {
     void zetModellen(std::vector<std::string> modellen);
     std::vector<std::string> modellen() const;
     void zetPull(PullOpties pull);
+    // Wisselt van stand. Een Gedrag voor /api/chat geldt in de stand OpenAI voor
+    // /v1/chat/completions, een voor /api/tags voor /v1/models.
+    void zetModus(Modus modus, OpenAiOpties openai = {});
     // Hoeveel bytes van een model al binnen zijn van een download die niet af kwam.
     std::uint64_t alBinnen(const std::string& model) const;
     // Voor de volgende verzoeken op gedrag.pad, in volgorde; daarna geldt het standaardgedrag.
@@ -163,6 +185,10 @@ class NepOllama {
     void stuurChat(int fd, const gegevens::Json& vraag, const Gedrag& g);
     void stuurPull(int fd, const gegevens::Json& vraag);
     void verwijder(int fd, const gegevens::Json& vraag);
+    void beantwoordOpenAi(int fd, const Verzoek& verzoek, const gegevens::Json& vraag,
+                          const Gedrag& g);
+    void stuurOpenAiChat(int fd, const gegevens::Json& vraag, const Gedrag& g);
+    bool modelBekend(const std::string& model) const;
     bool bediendBesturing(int fd, const Verzoek& verzoek);
     Gedrag volgendGedrag(const std::string& pad, const gegevens::Json* vraag);
     bool wacht(int ms);  // false als de server stopt
@@ -193,7 +219,16 @@ class NepOllama {
 std::vector<std::string> controleerVerzoek(const Verzoek& verzoek,
                                            std::string_view host = "localhost:11434");
 
+// Hetzelfde in de stand OpenAI: een Authorization-regel mag erbij, verzoeken van Ollama niet.
+std::vector<std::string> controleerOpenAiVerzoek(const Verzoek& verzoek, std::string_view host);
+// De sleutel uit de Authorization-kop van een verzoek; leeg als die er niet is.
+std::string sleutelIn(const Verzoek& verzoek);
+
 gegevens::Json naarJson(const PullOpties& p);
 PullOpties pullUitJson(const gegevens::Json& j);
+// De stand voor /nep/modus: {"modus": "openai" of "ollama", "propsContext": getal of null,
+// "modelContext": getal of null, "sleutel": tekst}.
+gegevens::Json naarJson(Modus modus, const OpenAiOpties& o);
+std::pair<Modus, OpenAiOpties> modusUitJson(const gegevens::Json& j);
 
 }  // namespace nepollama
