@@ -32,6 +32,9 @@ class StukLezer : public nlohmann::json_sax<nlohmann::json> {
             } else if (k == "message") {
                 wis(bericht, Veld::Bericht);
             } else if (k == "choices") {
+                // Een latere "choices" vervangt de eerdere helemaal.
+                inhoud.reset();
+                reden.reset();
                 wacht_ = Veld::Keuzes;
             }
         } else if (diepte_ == 2 && inFout_ && k == "message") {

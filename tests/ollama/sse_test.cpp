@@ -140,6 +140,7 @@ TEST(OpenAiGebeurtenis, WatEenGebeurtenisZegt) {
         {R"({"x":{"choices":[{"delta":{"content":"diep"}}]}})"},
         {R"({"choices":[{"x":{"delta":{"content":"diep"}}}]})"},
         {R"({"choices":[{"delta":{"content":"a","content":"b"}}]})", "b"},
+        {R"({"choices":[{"delta":{"content":"a"},"finish_reason":"stop"}],"choices":[]})"},
         {R"({"choices":[{"delta":{"content":"x"},"finish_reason":"stop"}]})", "x", {}, true},
         {R"({"choices":[{"delta":{},"finish_reason":"length"}]})", {}, {}, true, true},
         {R"({"choices":[{"finish_reason":"content_filter"}]})", {}, {}, true},
