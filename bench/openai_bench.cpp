@@ -5,6 +5,10 @@
 // stukje, naast "curl -sN" dat dezelfde stroom in dezelfde run naar /dev/null leest. Inktvonk
 // leest elke gebeurtenis en zet de tekst in ChatToestand; curl kopieert alleen. Ter vergelijking
 // dezelfde stukjes als de NDJSON-stroom van Ollama.
+//
+// Daarna, zonder tijd: hoe groot de verzoeken zijn die Inktvonk stuurt (een hoofdstuk in delen,
+// een stap van het nakijken, een stap van de controle), uit de eigen promptbouwers en het
+// contextbudget, voor het capaciteitsplan in de README.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -14,11 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "controleren/context.h"
+#include "controleren/tegenstrijdigheden.h"
+#include "gegevens/instellingen.h"
+#include "gegevens/verhaal.h"
+#include "nakijken/prompt.h"
 #include "nepollama/lijnen.h"
 #include "nepollama/nepollama.h"
 #include "nepollama/openailijnen.h"
 #include "ollama/chat.h"
 #include "ollama/openai.h"
+#include "schrijver/budget.h"
+#include "schrijver/delen.h"
+#include "schrijver/prompts.h"
+#include "schrijver/systeemprompts.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 
@@ -99,6 +112,123 @@ bool curlEenKeer(const std::string& url, const std::string& lichaamPad, Meting& 
     return true;
 }
 
+// Gewone Nederlandse zinnen van ongeveer zes woorden, zodat de schatting van de tokens klopt met
+// echte tekst en niet met één woord dat steeds terugkomt.
+std::string proza(std::size_t woorden, unsigned zaad) {
+    static const char* zinnen[] = {"Mila liep langs de haven naar huis.",
+                                   "De wind trok aan haar jas.",
+                                   "\"Kom je nog?\" riep Joris vanaf de dijk.",
+                                   "Ze bleef staan en keek naar de boten.",
+                                   "Het licht van de vuurtoren gleed over het water.",
+                                   "Niemand zei iets.",
+                                   "In de verte sloeg een klok acht uur.",
+                                   "Ze dacht aan de brief in haar zak."};
+    std::string uit;
+    std::size_t n = 0;
+    while (n < woorden) {
+        zaad = zaad * 1103515245u + 12345u;
+        std::string zin = zinnen[(zaad >> 16) % 8];
+        uit += (uit.empty() ? "" : " ") + zin;
+        n += static_cast<std::size_t>(std::count(zin.begin(), zin.end(), ' ')) + 1;
+    }
+    return uit;
+}
+
+// Een boek van 20 hoofdstukken van 2500 woorden met een plan, drie personages, aantekeningen en
+// verhaalgegevens; de eerste negen hoofdstukken zijn goedgekeurd.
+gegevens::Verhaal boek() {
+    using namespace gegevens;
+    Verhaal v = nieuwVerhaal("/tmp/boek.verhaal");
+    zetTekstWaarde(v, sleutel::Soort, "Manuscript voor een boek");
+    zetWaarde(v, sleutel::AantalHoofdstukken, 20);
+    zetWaarde(v, sleutel::WoordenPerHoofdstuk, 2500);
+    zetTekstWaarde(v, sleutel::Beschrijving, proza(80, 1));
+    zetTekstWaarde(v, sleutel::Aantekeningen, proza(200, 2));
+    zetTekstWaarde(v, sleutel::Verhaalgegevens, proza(300, 3));
+    std::string plan;
+    for (int i = 1; i <= 20; ++i)
+        plan += "Hoofdstuk " + std::to_string(i) + ": " + proza(25, 10 + i) + "\r\n";
+    zetTekstWaarde(v, sleutel::Plan, plan);
+    std::vector<Personage> personages(3);
+    for (std::size_t i = 0; i < personages.size(); ++i)
+        for (std::size_t veld = 0; veld < 5; ++veld)
+            personages[i].velden[veld] =
+                veld == 0 ? "Personage " + std::to_string(i) : proza(15, 20 + veld);
+    zetPersonages(v, personages);
+    std::vector<Hoofdstuk> h;
+    for (unsigned i = 1; i <= 9; ++i)
+        h.push_back(
+            {i, "Hoofdstuk " + std::to_string(i), proza(2500, 100 + i), proza(100, 200 + i)});
+    zetHoofdstukken(v, h);
+    return v;
+}
+
+// Tokens van een verzoek zoals het contextbudget ze schat, en van een antwoord van zoveel woorden.
+std::int64_t verzoekTokens(std::string_view systeem, schrijver::Prompt prompt, std::int64_t grens) {
+    return schrijver::pasIn(systeem, std::move(prompt), grens).tokensNa;
+}
+std::int64_t antwoordTokens(std::size_t woorden) {
+    return schrijver::schatTokens(proza(woorden, 7).size());
+}
+
+void toonVerzoekgroottes() {
+    using namespace schrijver;
+    const gegevens::Verhaal v = boek();
+    const gegevens::Instellingen inst = gegevens::standaardInstellingen();
+    const systeem::Tijdstip nu{};
+    std::printf("\nVerzoeken van Inktvonk (tokens zoals het contextbudget ze behoudend schat):\n");
+    std::printf("%-58s %8s %10s %10s\n", "", "vraag", "grens", "antwoord");
+    auto rij = [](const char* naam, std::int64_t vraag, std::int64_t grens, std::int64_t antwoord) {
+        std::printf("%-58s %8lld %10lld %10lld\n", naam, static_cast<long long>(vraag),
+                    static_cast<long long>(grens), static_cast<long long>(antwoord));
+    };
+    // Hoofdstuk 10 van 2500 woorden in delen: een eerste deel van ongeveer 900 woorden, twee
+    // vervolgen (900 en 700) en de samenvatting van het hele hoofdstuk.
+    const std::int64_t eerste = eersteAntwoordGrens(2500, true, false);
+    rij("hoofdstuk 10, eerste deel (900 woorden)",
+        verzoekTokens(SCHRIJVER_SYSTEEM,
+                      hoofdstukPrompt(v, inst, {.hoofdstuk = 10, .inDelen = true}, nu), eerste),
+        eerste, antwoordTokens(900));
+    const std::int64_t tweede = vervolgAntwoordGrens(1600), derde = vervolgAntwoordGrens(700);
+    rij("hoofdstuk 10, tweede deel (900 woorden)",
+        verzoekTokens(SCHRIJVER_SYSTEEM,
+                      vervolgPrompt(v, inst, {10, proza(900, 300), proza(60, 301), 1600}, nu),
+                      tweede),
+        tweede, antwoordTokens(900));
+    rij("hoofdstuk 10, derde deel (700 woorden)",
+        verzoekTokens(SCHRIJVER_SYSTEEM,
+                      vervolgPrompt(v, inst, {10, proza(1800, 302), proza(60, 301), 700}, nu),
+                      derde),
+        derde, antwoordTokens(700));
+    rij("hoofdstuk 10, samenvatting en feiten",
+        verzoekTokens(REDACTEUR_SYSTEEM, samenvattingPrompt(10, proza(2500, 303)),
+                      SAMENVATTING_GRENS),
+        SAMENVATTING_GRENS, antwoordTokens(120));
+
+    // Nakijken: een eigen verhaal van 9000 woorden in delen van hoogstens 450; de eerste stap van
+    // een deel halverwege. Het antwoord: een handvol voorstellen als JSON (geschat op 250 woorden).
+    nakijken::NakijkStaat staat = nakijken::nieuweRonde(proza(9000, 400), "eigen.docx");
+    staat.deelIndex = staat.delen.size() / 2;
+    for (std::size_t i = 0; i < staat.deelIndex; ++i)
+        staat.samenvattingen.push_back(proza(40, 500 + i));
+    nakijken::NakijkPrompt n =
+        nakijken::bouwNakijkPrompt(0, nakijken::NAKIJK_SOORTEN[0], staat, v, inst);
+    rij("nakijken, een deel van 450 woorden (20 delen)",
+        verzoekTokens(n.systeem, std::move(n.prompt), n.numPredict), n.numPredict,
+        antwoordTokens(250));
+
+    // Controleren op tegenstrijdigheden: één stap per hoofdstuk; de stap van hoofdstuk 9 (alle
+    // eerdere als samenvatting). Het antwoord: een paar bevindingen als JSON (geschat op 150
+    // woorden).
+    auto delen = controleren::maakDelen(controleren::ControleBron::Hoofdstukken, v, "", "");
+    auto stappen = controleren::tegenstrijdighedenStappen(v, delen);
+    controleren::ControleStap& laatste = stappen.back();
+    rij("controle, hoofdstuk 9 van 2500 woorden (9 stappen)",
+        verzoekTokens(laatste.systeem, std::move(laatste.prompt), laatste.limiet), laatste.limiet,
+        antwoordTokens(150));
+    std::printf("(vraag en antwoord behoudend geschat op de bytes; de grens is max_tokens)\n");
+}
+
 }  // namespace
 
 int main() {
@@ -162,5 +292,6 @@ int main() {
     std::printf(
         "(doel: Inktvonk onder 2 µs processortijd per stukje; de server draait in dit proces op "
         "een eigen draad, alleen de lezende draad van Inktvonk telt)\n");
+    toonVerzoekgroottes();
     return 0;
 }
