@@ -10,45 +10,23 @@
 #include "nepollama/lijnen.h"
 #include "nepollama/nepollama.h"
 #include "ollama/chat.h"
+#include "stroommeting.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 
 namespace {
 
-using Klok = std::chrono::steady_clock;
+using bank::Klok;
+using bank::mediaan;
+using bank::msTussen;
 constexpr int RUNS = 7;
-
-std::vector<std::string> stukken(std::size_t doelBytes) {
-    static const char* woorden[] = {" de",     " vuurtoren", " stond", " op",     " het",
-                                    " eiland", " en",        " een",   " meisje", " keek",
-                                    " naar",   " zee",       " waar",  " golven", " één",
-                                    " café",   ",",          ".",      "\n\n",    " \"Kom\""};
-    std::vector<std::string> uit;
-    std::size_t bytes = 0;
-    unsigned zaad = 7;
-    while (bytes < doelBytes) {
-        zaad = zaad * 1103515245u + 12345u;
-        uit.emplace_back(woorden[(zaad >> 16) % (sizeof woorden / sizeof *woorden)]);
-        bytes += 120;  // ongeveer één stroomregel met zijn chunkkop
-    }
-    return uit;
-}
-
-double mediaan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double ms(Klok::time_point a, Klok::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
 
 }  // namespace
 
 int main() {
     using namespace ollama;
     const std::string model = "gemma3:4b";
-    std::vector<std::string> delen = stukken(20u << 20);
+    std::vector<std::string> delen = bank::chatStukken(20u << 20);
     std::string stroom = nepollama::chatStroomBytes(model, delen, "stop");
     std::string verwacht;
     for (const auto& d : delen) verwacht += d;
@@ -71,7 +49,7 @@ int main() {
             std::fprintf(stderr, "de chatstroom werd niet goed gelezen\n");
             return 1;
         }
-        chat.push_back(ms(t0, Klok::now()));
+        chat.push_back(msTussen(t0, Klok::now()));
 
         server.voegToe(nepollama::ruwAntwoord(stroom));
         t0 = Klok::now();
@@ -84,7 +62,7 @@ int main() {
             std::fprintf(stderr, "de stroom werd niet gelezen\n");
             return 1;
         }
-        transport.push_back(ms(t0, Klok::now()));
+        transport.push_back(msTussen(t0, Klok::now()));
 
         server.voegToe(nepollama::ruwAntwoord(stroom));
         std::string opdracht =

@@ -9,8 +9,6 @@
 // Daarna, zonder tijd: hoe groot de verzoeken zijn die Inktvonk stuurt (een hoofdstuk in delen,
 // een stap van het nakijken, een stap van de controle), uit de eigen promptbouwers en het
 // contextbudget, voor het capaciteitsplan in de README.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -32,52 +30,18 @@
 #include "schrijver/delen.h"
 #include "schrijver/prompts.h"
 #include "schrijver/systeemprompts.h"
+#include "stroommeting.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 
 namespace {
 
-using Klok = std::chrono::steady_clock;
+using bank::draadCpuMs;
+using bank::kinderenCpuMs;
+using bank::Klok;
+using bank::mediaan;
+using bank::msTussen;
 constexpr int RUNS = 7;
-
-// Dezelfde stukjes als bench/ollama_bench.cpp.
-std::vector<std::string> stukken(std::size_t doelBytes) {
-    static const char* woorden[] = {" de",     " vuurtoren", " stond", " op",     " het",
-                                    " eiland", " en",        " een",   " meisje", " keek",
-                                    " naar",   " zee",       " waar",  " golven", " één",
-                                    " café",   ",",          ".",      "\n\n",    " \"Kom\""};
-    std::vector<std::string> uit;
-    std::size_t bytes = 0;
-    unsigned zaad = 7;
-    while (bytes < doelBytes) {
-        zaad = zaad * 1103515245u + 12345u;
-        uit.emplace_back(woorden[(zaad >> 16) % (sizeof woorden / sizeof *woorden)]);
-        bytes += 120;
-    }
-    return uit;
-}
-
-double mediaan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double draadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double kinderenCpuMs() {
-    rusage r{};
-    getrusage(RUSAGE_CHILDREN, &r);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(r.ru_utime) + ms(r.ru_stime);
-}
-
-double ms(Klok::time_point a, Klok::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
 
 struct Meting {
     std::vector<double> cpu, tijd;
@@ -94,7 +58,7 @@ bool leesEenKeer(const ollama::Server& doel, const ollama::Protocol& p, const st
         !gedeeld.toestand.klaar)
         return false;
     m.cpu.push_back(draadCpuMs() - c0);
-    m.tijd.push_back(ms(t0, Klok::now()));
+    m.tijd.push_back(msTussen(t0, Klok::now()));
     return true;
 }
 
@@ -234,7 +198,7 @@ void toonVerzoekgroottes() {
 int main() {
     using namespace ollama;
     const std::string model = "gemma3:4b";
-    const std::vector<std::string> delen = stukken(20u << 20);
+    const std::vector<std::string> delen = bank::chatStukken(20u << 20);
     const std::string sse = nepollama::openAiStroomBytes(model, delen, "stop");
     const std::string ndjson = nepollama::chatStroomBytes(model, delen, "stop");
     std::string verwacht;

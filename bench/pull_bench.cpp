@@ -2,8 +2,6 @@
 // stukje van elk deel zoals Ollama het stuurt) van de nagebootste server over loopback lezen, met
 // de processortijd per regel, naast "curl -sN" dat dezelfde stroom in dezelfde run naar /dev/null
 // leest. Inktvonk leest elke regel, telt de delen op en meet de snelheid; curl kopieert alleen.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,12 +12,17 @@
 #include "nepollama/lijnen.h"
 #include "nepollama/nepollama.h"
 #include "ollama/download.h"
+#include "stroommeting.h"
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 
 namespace {
 
-using Klok = std::chrono::steady_clock;
+using bank::draadCpuMs;
+using bank::kinderenCpuMs;
+using bank::Klok;
+using bank::mediaan;
+using bank::msTussen;
 constexpr int RUNS = 7;
 constexpr std::size_t REGELS_PER_DEEL = 100'000;
 
@@ -44,28 +47,6 @@ std::string pullStroom(std::size_t& regels) {
         regel(nepollama::pullStatusRegel(s));
     uit += "0\r\n\r\n";
     return uit;
-}
-
-double mediaan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double draadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double kinderenCpuMs() {
-    rusage r{};
-    getrusage(RUSAGE_CHILDREN, &r);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(r.ru_utime) + ms(r.ru_stime);
-}
-
-double ms(Klok::time_point a, Klok::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
 nepollama::Gedrag opPull(std::string bytes) {
@@ -100,7 +81,7 @@ int main() {
             return 1;
         }
         wijCpu.push_back(draadCpuMs() - c0);
-        wijTijd.push_back(ms(t0, Klok::now()));
+        wijTijd.push_back(msTussen(t0, Klok::now()));
 
         server.voegToe(opPull(stroom));
         std::string opdracht =

@@ -12,6 +12,7 @@ namespace ollama {
 // Een sleutel gaat als "Authorization: Bearer {sleutel}" mee; alleen zichtbare ASCII-tekens, zodat
 // hij nooit iets anders aan het verzoek kan veranderen.
 inline constexpr std::size_t MAX_SLEUTEL = 4096;
+static_assert(MAX_SLEUTEL == 4096, "FOUT_SLEUTEL_VORM noemt de grootste lengte");
 
 inline constexpr std::string_view FOUT_SLEUTEL_VORM =
     "Deze sleutel kan Inktvonk niet gebruiken: een sleutel bestaat alleen uit letters, cijfers en "

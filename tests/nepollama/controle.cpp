@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gegevens/json.h"
+#include "nepollama/controlehulp.h"
 #include "nepollama/nepollama.h"
 
 namespace nepollama {
@@ -11,18 +12,6 @@ namespace nepollama {
 using gegevens::Json;
 
 namespace {
-
-std::vector<std::string> sleutels(const Json& j) {
-    std::vector<std::string> uit;
-    for (auto it = j.begin(); it != j.end(); ++it) uit.push_back(it.key());
-    return uit;
-}
-
-std::string samen(const std::vector<std::string>& lijst) {
-    std::string uit;
-    for (const std::string& s : lijst) uit += (uit.empty() ? "" : ",") + s;
-    return uit;
-}
 
 std::string verwachteKop(const Verzoek& v, std::string_view host) {
     return v.methode + " " + v.pad + " HTTP/1.1\r\nHost: " + std::string(host) +

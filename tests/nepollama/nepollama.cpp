@@ -515,6 +515,16 @@ void NepOllama::stuurChat(int fd, const Json& vraag, const Gedrag& g) {
         stuur(fd, jsonAntwoord(200, slotRegel(model, alles, g.doneReason)));
         return;
     }
+    Stroomvorm vorm;
+    vorm.kop = stroomKop;
+    vorm.stuk = [&](std::string_view stuk) { return stroomRegel(model, stuk); };
+    vorm.fout = foutRegel(g.fout);
+    vorm.slot = {slotRegel(model, "", g.doneReason) + "\n"};
+    stuurStroom(fd, g, stukken, vorm);
+}
+
+void NepOllama::stuurStroom(int fd, const Gedrag& g, const std::vector<std::string>& stukken,
+                            const Stroomvorm& vorm) {
     bool chunks = g.scenario != Scenario::NietGechunkt;
     auto stuurRegel = [&](const std::string& regel) {
         return stuur(fd, chunks ? alsChunk(regel) : regel);
@@ -527,17 +537,19 @@ void NepOllama::stuurChat(int fd, const Json& vraag, const Gedrag& g) {
             return true;
         }
         if (g.scenario != Scenario::FoutRegel) return false;
-        if (stuurRegel(foutRegel(g.fout)) && chunks) stuur(fd, "0\r\n\r\n");
+        if (stuurRegel(vorm.fout) && chunks) stuur(fd, "0\r\n\r\n");
         return true;
     };
-    if (!stuur(fd, stroomKop(chunks))) return;
+    if (!stuur(fd, vorm.kop(chunks))) return;
+    if (!vorm.begin.empty() && !stuurRegel(vorm.begin)) return;
     for (std::size_t i = 0; i <= stukken.size(); ++i) {
         if (i == std::min(g.na, stukken.size()) && verstoor()) return;
         if (i == stukken.size()) break;
         if (i > 0 && !wacht(g.stukVertragingMs)) return;
-        if (!stuurRegel(stroomRegel(model, stukken[i]))) return;
+        if (!stuurRegel(vorm.stuk(stukken[i]))) return;
     }
-    if (!stuurRegel(slotRegel(model, "", g.doneReason) + "\n")) return;
+    for (const std::string& regel : vorm.slot)
+        if (!stuurRegel(regel)) return;
     if (chunks) stuur(fd, "0\r\n\r\n");
 }
 

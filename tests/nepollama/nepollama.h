@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -178,6 +179,16 @@ class NepOllama {
     void stop();
 
   private:
+    // Hoe een gestroomd antwoord eruitziet: de kop, een eerste regel (of niet), een regel per
+    // stukje, de foutregel van het scenario en de regels van het slot.
+    struct Stroomvorm {
+        std::function<std::string(bool chunks)> kop;
+        std::string begin;
+        std::function<std::string(std::string_view stuk)> stuk;
+        std::string fout;
+        std::vector<std::string> slot;
+    };
+
     void startLuisteren();
     void luister();
     void bedien(int fd);
@@ -188,6 +199,9 @@ class NepOllama {
     void beantwoordOpenAi(int fd, const Verzoek& verzoek, const gegevens::Json& vraag,
                           const Gedrag& g);
     void stuurOpenAiChat(int fd, const gegevens::Json& vraag, const Gedrag& g);
+    // De stukken met de storing van het scenario, in chunks of tot het sluiten.
+    void stuurStroom(int fd, const Gedrag& g, const std::vector<std::string>& stukken,
+                     const Stroomvorm& vorm);
     bool modelBekend(const std::string& model) const;
     bool bediendBesturing(int fd, const Verzoek& verzoek);
     Gedrag volgendGedrag(const std::string& pad, const gegevens::Json* vraag);

@@ -95,31 +95,13 @@ void NepOllama::beantwoordOpenAi(int fd, const Verzoek& verzoek, const Json& vra
 
 void NepOllama::stuurOpenAiChat(int fd, const Json& vraag, const Gedrag& g) {
     const std::string model = vraag.value("model", "");
-    const std::vector<std::string> stukken = g.stukken.empty() ? inWoorden(g.tekst) : g.stukken;
-    const bool chunks = g.scenario != Scenario::NietGechunkt;
-    auto stuurGebeurtenis = [&](const std::string& e) {
-        return stuurAlles(fd, chunks ? alsChunk(e) : e);
-    };
-    // De storing van het scenario, na `na` stukken; true als de stroom daarmee ophoudt.
-    auto verstoor = [&] {
-        if (g.scenario == Scenario::SluitHalverwege) return true;
-        if (g.scenario == Scenario::Hangt) {
-            hangTotSluiten(fd);
-            return true;
-        }
-        if (g.scenario != Scenario::FoutRegel) return false;
-        if (stuurGebeurtenis(sseFout(g.fout)) && chunks) stuurAlles(fd, "0\r\n\r\n");
-        return true;
-    };
-    if (!stuurAlles(fd, sseKop(chunks)) || !stuurGebeurtenis(sseRolStuk(model))) return;
-    for (std::size_t i = 0; i <= stukken.size(); ++i) {
-        if (i == std::min(g.na, stukken.size()) && verstoor()) return;
-        if (i == stukken.size()) break;
-        if (i > 0 && !wacht(g.stukVertragingMs)) return;
-        if (!stuurGebeurtenis(sseStuk(model, stukken[i]))) return;
-    }
-    if (!stuurGebeurtenis(sseSlot(model, g.doneReason)) || !stuurGebeurtenis(sseKlaar())) return;
-    if (chunks) stuurAlles(fd, "0\r\n\r\n");
+    Stroomvorm vorm;
+    vorm.kop = sseKop;
+    vorm.begin = sseRolStuk(model);
+    vorm.stuk = [&](std::string_view stuk) { return sseStuk(model, stuk); };
+    vorm.fout = sseFout(g.fout);
+    vorm.slot = {sseSlot(model, g.doneReason), sseKlaar()};
+    stuurStroom(fd, g, g.stukken.empty() ? inWoorden(g.tekst) : g.stukken, vorm);
 }
 
 }  // namespace nepollama

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gegevens/json.h"
+#include "nepollama/controlehulp.h"
 #include "nepollama/nepollama.h"
 
 namespace nepollama {
@@ -12,18 +13,6 @@ namespace nepollama {
 using gegevens::Json;
 
 namespace {
-
-std::vector<std::string> sleutels(const Json& j) {
-    std::vector<std::string> uit;
-    for (auto it = j.begin(); it != j.end(); ++it) uit.push_back(it.key());
-    return uit;
-}
-
-std::string samen(const std::vector<std::string>& lijst) {
-    std::string uit;
-    for (const std::string& s : lijst) uit += (uit.empty() ? "" : ",") + s;
-    return uit;
-}
 
 bool isSleutelTeken(char c) {
     return c >= 0x21 && c <= 0x7e;
