@@ -82,6 +82,7 @@ bool wachtEven(ServerGedeeld& g, const Server& server) {
 void controleer(ServerGedeeld& g, const Server& server) {
     auto doel = bepaalDoel(server.adres);
     if (!doel) return eindig(g, ServerUitslag::Geweigerd, std::nullopt, doel.error().tekst);
+    werkBij(g, [&](ServerToestand& t) { t.lokaal = doel->lokaal; });
     if (auto lijst = modelDetails(server.adres, &g.vak))
         return eindig(g, ServerUitslag::Antwoordt, std::move(lijst));
     if (g.stop.load()) return;
