@@ -85,6 +85,9 @@ void schrijfAlles(Venster& v) {
 void stopSchrijven(Venster& v) {
     if (!v.schrijfTaak.loopt()) return;
     if (stopServerwacht(v, SCHRIJFPLEK)) return;
+    // Een korte stap van een modelvenster (een model verwijderen, een adres nagaan) loopt af; er
+    // is niets geschreven om te stoppen.
+    if (stapIn<EigenStap>(v.schrijfTaak)) return;
     const bool schrijfAlles = v.schrijfAllesActief;
     const Bewaard bewaard = stopEnBewaar(v);
     std::string melding =
