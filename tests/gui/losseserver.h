@@ -2,7 +2,8 @@
 // Een eigen nagebootste server voor één venstertest of meting: het Linux-programma nepollama,
 // gestart vanuit het Windows-programma (Wine start een Linux-programma gewoon), op een vrije poort
 // van een adres van deze computer (127.0.0.1 of 127.0.0.2), desgewenst pas na een tijd luisterend.
-// Hij stopt vanzelf na zijn levensduur; Wine kan een Linux-proces niet beëindigen.
+// Wine kan een Linux-proces niet beëindigen: de server draait zolang een eigen tijdelijk bestand
+// bestaat, en het opruimen haalt dat weg.
 // INKTVONK_NEPOLLAMA_PROGRAMMA kiest een ander programma dan build/native/nepollama.
 #include <windows.h>
 #include <winsock2.h>
@@ -50,13 +51,20 @@ inline std::string nepollamaProgramma(const std::string& programmaMap) {
 
 class LosseServer {
   public:
+    // Op een vrije poort van dit adres, of op deze poort.
     LosseServer(const std::string& programmaMap, std::string ip,
-                const std::vector<std::string>& opties, int levensduurSeconden = 90)
-        : ip_(std::move(ip)), poort_(vrijePoort(ip_.c_str())) {
+                const std::vector<std::string>& opties, std::uint16_t poort = 0)
+        : ip_(std::move(ip)), poort_(poort ? poort : vrijePoort(ip_.c_str())) {
+        // De server draait zolang dit bestand bestaat, en nooit langer dan twee minuten.
+        // In /tmp, want het Linux-programma moet het pad kennen.
+        wchar_t naam[MAX_PATH];
+        GetTempFileNameW(L"Z:\\tmp", L"nep", 0, naam);
+        merkteken_ = naam;
         const std::string programma = nepollamaProgramma(programmaMap);
         std::string regel = programma + " --adres " + ip_ + " --poort " + std::to_string(poort_);
         for (const std::string& o : opties) regel += " " + o;
-        regel += " -- /bin/sleep " + std::to_string(levensduurSeconden);
+        regel += " -- /bin/sh -c \"i=0; while [ -e '" + linuxPad(systeem::smal(merkteken_)) +
+                 "' ] && [ $i -lt 1200 ]; do sleep 0.1; i=$((i+1)); done\"";
         std::wstring breed = systeem::breed(regel);
         STARTUPINFOW si{};
         si.cb = sizeof si;
@@ -68,6 +76,15 @@ class LosseServer {
             CloseHandle(pi.hProcess);
         }
     }
+    // Stopt de server en wacht tot de poort weer vrij is.
+    ~LosseServer() {
+        DeleteFileW(merkteken_.c_str());
+        if (!gestart_) return;
+        for (int i = 0; i < 50 && !besturing("/nep/verzoeken").empty(); ++i) Sleep(100);
+    }
+    LosseServer(const LosseServer&) = delete;
+    LosseServer& operator=(const LosseServer&) = delete;
+
     bool gestart() const { return gestart_ && poort_ != 0; }
     std::uint16_t poort() const { return poort_; }
     std::string adres() const { return ip_ + ":" + std::to_string(poort_); }
@@ -90,6 +107,7 @@ class LosseServer {
   private:
     std::string ip_;
     std::uint16_t poort_;
+    std::wstring merkteken_;
     bool gestart_ = false;
 };
 
