@@ -47,9 +47,7 @@ class VerwijderStap : public EigenStap {
 
 void verwijder(Venster& v, const std::string& model) {
     ollama::VerwijderTaak taak = ollama::startVerwijderen(model, v.server.adres);
-    v.schrijfTaak.taak = std::make_unique<VerwijderStap>(taak);
-    v.scherm.startTimer(TIMER_SCHRIJVEN);
-    taak.zetWekker(v.scherm.wekker(TIMER_SCHRIJVEN));
+    zetInVak(v, v.schrijfTaak, TIMER_SCHRIJVEN, std::make_unique<VerwijderStap>(taak), taak);
     zetStatus(v, Bediening::SchrijfStatus, "Ik verwijder het model " + model + "...");
 }
 

@@ -70,9 +70,8 @@ void gaAdresNa(Venster& v, const std::string& adres, AdresStap::Verder verder) {
     } catch (...) {
         werk();
     }
-    v.schrijfTaak.taak = std::make_unique<AdresStap>(taak, std::move(verder));
-    v.scherm.startTimer(TIMER_SCHRIJVEN);
-    taak.zetWekker(v.scherm.wekker(TIMER_SCHRIJVEN));
+    zetInVak(v, v.schrijfTaak, TIMER_SCHRIJVEN,
+             std::make_unique<AdresStap>(taak, std::move(verder)), taak);
 }
 
 Invoer huidigeInvoer(const Venster& v) {

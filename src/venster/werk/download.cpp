@@ -124,9 +124,7 @@ bool zelfdeModel(std::string_view gevraagd, std::string_view geinstalleerd) {
 bool startModelDownload(Venster& v, const std::string& model) {
     if (!bewaak(v, bewaking::DOWNLOADEN)) return false;
     ollama::DownloadTaak taak = ollama::startDownload(model, v.server.adres);
-    v.downloadTaak.taak = std::make_unique<DownloadStap>(taak, model);
-    v.scherm.startTimer(TIMER_DOWNLOAD);
-    taak.zetWekker(v.scherm.wekker(TIMER_DOWNLOAD));
+    zetInVak(v, v.downloadTaak, TIMER_DOWNLOAD, std::make_unique<DownloadStap>(taak, model), taak);
     gegevens::schrijfLog("Downloaden: " + model + ".");
     toonTabblad(v, pagina::Schrijven, false);
     v.scherm.zetVoortgang(Bediening::HoofdstukVoortgang, 0);

@@ -43,10 +43,7 @@ void wachtOpServer(Venster& v, Serverwacht w) {
     const Wachtplek plek = w.plek;
     if (!w.status.empty()) zetStatus(v, plek.status, w.status);
     ollama::ServerTaak taak = ollama::startServerTaak(w.server);
-    // Eerst het vak, dan de timer en de wekker: een wekker die meteen afgaat, vindt de stap al.
-    (v.*plek.vak).taak = std::make_unique<ServerStap>(taak, std::move(w));
-    v.scherm.startTimer(plek.timer);
-    taak.zetWekker(v.scherm.wekker(plek.timer));
+    zetInVak(v, v.*plek.vak, plek.timer, std::make_unique<ServerStap>(taak, std::move(w)), taak);
 }
 
 bool serverwachtIn(Venster& v, const Wachtplek& plek) {

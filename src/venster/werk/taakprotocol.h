@@ -64,6 +64,15 @@ void wekBijAntwoord(Venster& v, const ollama::ChatTaak& taak, int timer);
 // Zet de stap in het vak (wat er zat vervalt zonder stopsein); start de timer en de wekker.
 void zetInVak(Venster& v, Taakvak& vak, int timer, std::unique_ptr<ChatStap> stap);
 
+// Hetzelfde voor een eigen stap met het record van zijn werkdraad.
+template <class T>
+void zetInVak(Venster& v, Taakvak& vak, int timer, std::unique_ptr<EigenStap> stap,
+              const ollama::Taak<T>& taak) {
+    vak.taak = std::move(stap);
+    v.scherm.startTimer(timer);
+    taak.zetWekker(v.scherm.wekker(timer));
+}
+
 std::unique_ptr<LopendeTaak> neemUitVak(Venster& v, Taakvak& vak, int timer);
 
 // De stap in het vak als T, of nullptr als het vak leeg is of iets anders houdt.
