@@ -22,6 +22,18 @@ for n in "${namen[@]}"; do
         cmake --build build/win --target "${n}_bench" >/dev/null
         # Naast de nagebootste server op de poort van Ollama, voor de metingen die schrijven.
         cmake --build build/bench --target nepollama >/dev/null
+        if [ "$n" = wachten ]; then
+            # De wachtmeting start haar eigen servers (traag, of met een model om te downloaden)
+            # en zet er de bouw van voor deze verandering naast, in een eigen bouwboom.
+            bench/bouw-vorige.sh >/dev/null
+            INKTVONK_VORIGE="$(cat build/vorige/versie)" \
+                INKTVONK_VORIGE_EXE="$PWD/build/vorige/win/Inktvonk.exe" \
+                INKTVONK_NEPOLLAMA_PROGRAMMA="$PWD/build/bench/nepollama" \
+                xvfb-run -a -s "-screen 0 1600x1200x24" tools/wine.sh explorer /desktop=wachten,1600x1200 \
+                "build/win/${n}_bench.exe"
+            echo
+            continue
+        fi
         # De reactiemeting draait op een virtueel bureaublad van Wine, zoals de venstertests: zonder
         # vensterbeheerder wacht Wine bij elk meldingvenster seconden op X, en dat zou elke
         # handeling met een melding meten in plaats van het programma.

@@ -7,23 +7,23 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "gegevens/verhaal.h"
 #include "gegevens/verhaalbestand.h"
 #include "gui/bestuurder.h"
+#include "gui/peiler.h"
 #include "systeem/utf16.h"
 #include "venster/opdrachtnummers.h"
 
 namespace {
 
+using gui::Peiler;
 using gui::Programma;
 using venster::Bediening;
 namespace opdracht = venster::opdracht;
@@ -33,46 +33,6 @@ constexpr int RONDES = 4;
 constexpr int WOORDEN = 4000;
 // Meer hoofdstukken kan een verhaal niet hebben.
 constexpr int MAX_HOOFDSTUKKEN = 60;
-
-double nuMs() {
-    LARGE_INTEGER f, c;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
-
-// Vraagt het venster steeds of het er is; een antwoord komt pas als zijn draad vrij is.
-class Peiler {
-  public:
-    explicit Peiler(HWND venster) : venster_(venster), draad_([this] { peil(); }) {}
-    ~Peiler() {
-        stop_ = true;
-        draad_.join();
-    }
-    // De langste rondgang sinds de vorige keer, in ms.
-    double neem() {
-        Sleep(30);  // een peiling die nog onderweg was, telt mee
-        return static_cast<double>(hoogsteUs_.exchange(0)) / 1000.0;
-    }
-
-  private:
-    void peil() {
-        while (!stop_) {
-            const double begin = nuMs();
-            DWORD_PTR uit = 0;
-            SendMessageTimeoutW(venster_, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &uit);
-            const auto duur = static_cast<long long>((nuMs() - begin) * 1000.0);
-            long long oud = hoogsteUs_.load();
-            while (duur > oud && !hoogsteUs_.compare_exchange_weak(oud, duur)) {
-            }
-            Sleep(1);
-        }
-    }
-    HWND venster_;
-    std::atomic<bool> stop_{false};
-    std::atomic<long long> hoogsteUs_{0};
-    std::thread draad_;
-};
 
 // Tekst die op Nederlands lijkt: zinnen van wisselende lengte, alinea's met een lege regel.
 std::string hoofdstukTekst(int nr, int woorden) {

@@ -196,9 +196,7 @@ venster::TekstvensterAntwoord toonTekst(HWND eigenaar, const venster::Tekstvenst
     return antwoord;
 }
 
-std::optional<int> kiesUitLijst(HWND eigenaar, std::string_view titel, std::string_view label,
-                                const std::vector<std::string>& regels, int voorkeuze) {
-    if (regels.empty()) return std::nullopt;
+venster::LijstvensterAntwoord toonLijst(HWND eigenaar, const venster::Lijstvenster& l) {
     int gekozen = -1;
     auto maak = [&](HWND dialoog) {
         HWND h = CreateWindowExW(
@@ -206,19 +204,35 @@ std::optional<int> kiesUitLijst(HWND eigenaar, std::string_view titel, std::stri
             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0,
             0, 0, 0, dialoog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(LIJST_ID)),
             GetModuleHandleW(nullptr), nullptr);
-        for (const std::string& r : regels)
+        for (const std::string& r : l.regels)
             SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breed(r).c_str()));
-        int laatste = static_cast<int>(regels.size()) - 1;
-        SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(std::clamp(voorkeuze, 0, laatste)), 0);
+        if (!l.regels.empty()) {
+            int laatste = static_cast<int>(l.regels.size()) - 1;
+            SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(std::clamp(l.voorkeuze, 0, laatste)),
+                         0);
+        }
         return h;
     };
     auto lees = [&](HWND midden) {
         gekozen = static_cast<int>(SendMessageW(midden, LB_GETCURSEL, 0, 0));
     };
-    int knop = toonVenster(eigenaar, titel, label, maak,
-                           {{1, "OK"}, {venster::KNOP_SLUITEN, "Annuleren"}}, lees);
-    if (knop != 1 || gekozen < 0) return std::nullopt;
-    return gekozen;
+    venster::LijstvensterAntwoord antwoord;
+    antwoord.knop = toonVenster(eigenaar, l.titel, l.label, maak, l.knoppen, lees);
+    if (gekozen >= 0) antwoord.gekozen = gekozen;
+    return antwoord;
+}
+
+std::optional<int> kiesUitLijst(HWND eigenaar, std::string_view titel, std::string_view label,
+                                const std::vector<std::string>& regels, int voorkeuze) {
+    if (regels.empty()) return std::nullopt;
+    venster::Lijstvenster l{std::string(titel),
+                            std::string(label),
+                            regels,
+                            voorkeuze,
+                            {{1, "OK"}, {venster::KNOP_SLUITEN, "Annuleren"}}};
+    venster::LijstvensterAntwoord a = toonLijst(eigenaar, l);
+    if (a.knop != 1) return std::nullopt;
+    return a.gekozen;
 }
 
 }  // namespace dialogen

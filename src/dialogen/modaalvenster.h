@@ -29,6 +29,9 @@ int toonVenster(HWND eigenaar, std::string_view titel, std::string_view label,
                 const LeesMidden& lees);
 
 venster::TekstvensterAntwoord toonTekst(HWND eigenaar, const venster::Tekstvenster& t);
+// Een lijst met eigen knoppen; ook leeg gaat hij open.
+venster::LijstvensterAntwoord toonLijst(HWND eigenaar, const venster::Lijstvenster& l);
+// De lijst met OK en Annuleren; een lege lijst toont niets.
 std::optional<int> kiesUitLijst(HWND eigenaar, std::string_view titel, std::string_view label,
                                 const std::vector<std::string>& regels, int voorkeuze);
 

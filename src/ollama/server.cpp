@@ -150,6 +150,7 @@ void controleerOpenAi(ServerGedeeld& g, const Server& server) {
 void controleer(ServerGedeeld& g, const Server& server) {
     auto doel = bepaalDoel(server.adres);
     if (!doel) return eindig(g, ServerUitslag::Geweigerd, std::nullopt, doel.error().tekst);
+    werkBij(g, [&](ServerToestand& t) { t.lokaal = doel->lokaal; });
     if (server.soort == ServerSoort::OpenAI) return controleerOpenAi(g, server);
     if (auto lijst = modelDetails(server.adres, &g.vak))
         return eindig(g, ServerUitslag::Antwoordt, std::move(lijst));

@@ -66,6 +66,7 @@ struct ServerToestand {
     ServerFase fase = ServerFase::Kijken;
     ServerUitslag uitslag = ServerUitslag::Bezig;
     bool gestart = false;  // dit programma heeft ollama.exe gestart
+    bool lokaal = false;   // het adres is deze computer (anders een computer in huis)
     int poging = 0;        // de pogingen na het starten, 1 tot en met START_POGINGEN
     ModelDetails modellen;
     std::optional<std::string> fout;

@@ -22,6 +22,7 @@ Stand standVan(Venster& v) {
     s.schrijven = v.schrijfTaak.loopt();
     s.nakijken = v.nakijkTaak.loopt();
     s.controleren = v.controleTaak.loopt();
+    s.downloaden = v.downloadTaak.loopt();
     s.schrijfAlles = v.schrijfAllesActief;
     s.voltooid = isVoltooid(v);
     auto soort = v.scherm.keuze(Bediening::NakijkSoort);
@@ -94,7 +95,7 @@ bool nakijkTekstBewerkbaar(const Stand& s) {
 }
 
 std::vector<Schakeling> controleSchakelingen(const Stand& s) {
-    const bool vrij = !s.schrijven && !s.nakijken;
+    const bool vrij = !s.schrijven && !s.nakijken && !s.downloaden;
     return {
         {Bediening::ControleBron, !s.controleren},
         {Bediening::ControleStartKnop, !s.controleren && vrij},

@@ -15,6 +15,7 @@ namespace venster {
 
 struct Stand {
     bool schrijven = false, nakijken = false, controleren = false;  // lopende taken
+    bool downloaden = false;                                        // een model komt binnen
     bool schrijfAlles = false;
     bool voltooid = false;
     int nakijkSoort = 0;  // index in NAKIJK_SOORTEN; 0 (Verhaal) als niets gekozen is

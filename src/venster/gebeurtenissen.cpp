@@ -14,7 +14,9 @@
 #include "venster/voltooid.h"
 #include "venster/werk/allesschrijven.h"
 #include "venster/werk/controletik.h"
+#include "venster/werk/download.h"
 #include "venster/werk/nakijken.h"
+#include "venster/werk/serverstap.h"
 #include "venster/werk/spelling.h"
 #include "venster/werk/taakprotocol.h"
 #include "venster/werk/tik.h"
@@ -62,6 +64,8 @@ constexpr Timerrij TIMERS[] = {
     {TIMER_SCHRIJVEN, &Venster::schrijfTaak, hoofdstukTick},
     {TIMER_NAKIJKEN, &Venster::nakijkTaak, nakijkTik},
     {TIMER_CONTROLE, &Venster::controleTaak, controleTik},
+    // Het downloadvak houdt alleen eigen stappen (de download, de lijst erna).
+    {TIMER_DOWNLOAD, &Venster::downloadTaak, nullptr},
 };
 
 void stopTaak(Venster& v, Taakvak& vak, int timer) {
@@ -84,6 +88,13 @@ void sluit(Venster& v) {
             return;
         stopNakijkenBijSluiten(v);
         stopTaak(v, v.controleTaak, TIMER_CONTROLE);
+    }
+    if (v.downloadTaak.loopt()) {
+        if (!vraag(v, "Stoppen met downloaden?",
+                   "Er wordt nog een model gedownload. Wil je stoppen en het programma sluiten? "
+                   "Ollama bewaart wat al binnen is en gaat de volgende keer verder."))
+            return;
+        stopDownloadBijSluiten(v);
     }
     vraagHoofdstukBewaren(v);
     if (!eerstOpslaan(v)) return;
@@ -117,6 +128,17 @@ void bijSluiten(Venster& v) {
 void bijTimer(Venster& v, int id) {
     for (const Timerrij& r : TIMERS) {
         if (r.timer != id) continue;
+        if (auto* eigen = stapIn<EigenStap>(v.*r.vak)) {
+            if (!eigen->af()) {
+                eigen->toon(v);
+                return;
+            }
+            beurt(v, Kopie::Ja, [&] {
+                auto stap = neemUitVak(v, v.*r.vak, r.timer);
+                static_cast<EigenStap&>(*stap).rondAf(v);
+            });
+            return;
+        }
         // De spellingcontrole in het nakijkvak is geen chatverzoek: zij heeft haar eigen blik.
         if (auto* spellen = stapIn<SpellingStap>(v.*r.vak)) {
             const SpellingBlik blik = kijkSpelling(*spellen);
@@ -127,7 +149,7 @@ void bijTimer(Venster& v, int id) {
             return;
         }
         auto* stap = stapIn<ChatStap>(v.*r.vak);
-        if (!stap) return;
+        if (!stap || !r.tik) return;
         const TikBlik blik = kijk(*stap, v.klok.monotoon());
         // Een tik die alleen voortgang toont, leest het scherm niet en verandert niets aan wat het
         // scherm verder laat zien.
@@ -144,7 +166,8 @@ bool onderbreekMetEscape(Venster& v) {
         voerOpdrachtUit(v, opdracht::NakijkenStoppen);
         return true;
     }
-    if (!v.schrijfTaak.loopt()) return false;
+    // Het wachten op Ollama, een download en het schrijven stoppen zoals met F8.
+    if (!v.schrijfTaak.loopt() && !v.downloadTaak.loopt() && !serverwachtErgens(v)) return false;
     voerOpdrachtUit(v, opdracht::StopSchrijven);
     return true;
 }

@@ -17,8 +17,8 @@ void bijTabWissel(Venster& v, int index);
 void bijSluiten(Venster& v);
 // Een tik van timer id; een leeg taakvak doet niets.
 void bijTimer(Venster& v, int id);
-// Escape stopt het schrijven of een spellingcontrole als die lopen; true als de toets daarmee op
-// is.
+// Escape stopt het schrijven, een spellingcontrole, een download of het wachten op Ollama als die
+// lopen; true als de toets daarmee op is.
 bool onderbreekMetEscape(Venster& v);
 // Terwijl Insert of Caps Lock ingedrukt is (de toetsen van schermlezers) gelden geen sneltoetsen.
 bool sneltoetsenActief(bool insertIngedrukt, bool capsLockIngedrukt);

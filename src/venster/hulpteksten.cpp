@@ -1,10 +1,17 @@
 #include "venster/hulpteksten.h"
 
+#include <string>
+
+#include "ollama/aanbevolen.h"
 #include "venster/opdrachtnummers.h"
 
 namespace venster {
 
-const std::string_view HANDLEIDING =
+namespace {
+
+// De stukken van de handleiding rond de vaste teksten van de modelclient, die maar op één plek
+// staan.
+constexpr std::string_view HANDLEIDING_BEGIN =
     "HANDLEIDING INKTVONK\n"
     "\n"
     "Inktvonk schrijft samen met jou verhalen, columns, brieven, gedichten en radioteksten. Het "
@@ -12,10 +19,27 @@ const std::string_view HANDLEIDING =
     "sleutel en geen internet nodig. Deze handleiding open je altijd weer met F1.\n"
     "\n"
     "VOORDAT JE BEGINT\n"
-    "Installeer Ollama en haal minstens één schrijfmodel binnen. Bijvoorbeeld gemma3:4b (klein) of "
-    "gemma3:12b (groot, voor computers met 16 GB geheugen of meer). Draait Ollama nog niet, dan "
-    "start het programma het zelf. Welk model het programma gebruikt, kies je in het menu Opties, "
-    "Instellingen (schrijfmodel).\n"
+    "Inktvonk schrijft met een taalmodel dat op je eigen computer draait, in het programma Ollama. "
+    "Ollama is gratis, en je teksten blijven ermee in huis. Download Ollama van ";
+constexpr std::string_view HANDLEIDING_MODEL =
+    " en installeer het. Draait Ollama nog niet, dan start het programma het zelf; terwijl dat "
+    "gebeurt, hoor je: Ollama wordt gestart.\n"
+    "Daarna heb je een taalmodel nodig. Kies Opties, Modellen beheren, en dan Downloaden. Het "
+    "programma raadt het model aan dat bij het geheugen van je computer past, en je hoort bij elke "
+    "tiende hoe ver het downloaden is. Druk je op F5 zonder dat er een model is, dan vraagt het "
+    "programma of het dat model meteen moet downloaden. Welk model het programma gebruikt, kies je "
+    "met Opties, Modellen beheren, of met Opties, Instellingen (schrijfmodel).\n"
+    "\n"
+    "EEN MODELSERVER IN HUIS\n"
+    "Is je computer te klein voor een goed model, dan kan Ollama ook op een sterkere computer in "
+    "je "
+    "eigen netwerk draaien. Kies Opties, Modelserver, en vul het adres en de poort van die "
+    "computer "
+    "in. Met Modellen opvragen hoor je of Ollama daar antwoordt en welke modellen het heeft. "
+    "Inktvonk stuurt je teksten alleen naar deze computer of naar een computer bij je thuis, nooit "
+    "naar internet.\n";
+constexpr std::string_view HANDLEIDING_REST =
+    "\n"
     "\n"
     "DE TABBLADEN\n"
     "Met Ctrl+Tab en Ctrl+Shift+Tab ga je naar het volgende of vorige tabblad. Met Ctrl+1 tot en "
@@ -87,6 +111,20 @@ const std::string_view HANDLEIDING =
     "\n"
     "HULP NODIG?\n"
     "Kies in het menu Help, Logboek bekijken of mailen aan Dorvan.";
+;
+
+std::string handleiding() {
+    return std::string(HANDLEIDING_BEGIN) + std::string(ollama::OLLAMA_DOWNLOADADRES) +
+           std::string(HANDLEIDING_MODEL) + std::string(ollama::UITLEG_OLLAMA_IN_NETWERK) +
+           std::string(HANDLEIDING_REST);
+}
+
+}  // namespace
+
+const std::string_view HANDLEIDING = [] {
+    static const std::string tekst = handleiding();
+    return std::string_view(tekst);
+}();
 
 const std::string_view SNELTOETSEN =
     "SNELTOETSEN\n"

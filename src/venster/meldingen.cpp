@@ -50,6 +50,16 @@ TekstvensterAntwoord toonTekst(Venster& v, const Tekstvenster& venster) {
     return v.scherm.toonTekst(venster);
 }
 
+LijstvensterAntwoord toonLijst(Venster& v, const Lijstvenster& venster) {
+    werkSchermBij(v);
+    return v.scherm.toonLijst(venster);
+}
+
+FormulierAntwoord toonFormulier(Venster& v, const Formulier& formulier) {
+    werkSchermBij(v);
+    return v.scherm.toonFormulier(formulier);
+}
+
 std::optional<std::string> kiesBestand(Venster& v, const BestandsKeuze& keuze) {
     werkSchermBij(v);
     return v.scherm.kiesBestand(keuze);

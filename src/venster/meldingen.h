@@ -28,6 +28,8 @@ void toonFout(Venster& v, std::string_view tekst);
 std::optional<int> kiesUitLijst(Venster& v, std::string_view titel, std::string_view label,
                                 const std::vector<std::string>& regels, int voorkeuze);
 TekstvensterAntwoord toonTekst(Venster& v, const Tekstvenster& venster);
+LijstvensterAntwoord toonLijst(Venster& v, const Lijstvenster& venster);
+FormulierAntwoord toonFormulier(Venster& v, const Formulier& formulier);
 std::optional<std::string> kiesBestand(Venster& v, const BestandsKeuze& keuze);
 
 }  // namespace venster

@@ -9,6 +9,8 @@
 #include "venster/kopieren.h"
 #include "venster/lezen.h"
 #include "venster/modeldialoog.h"
+#include "venster/modellen.h"
+#include "venster/modelserver.h"
 #include "venster/nakijkopdrachten.h"
 #include "venster/nakijkpagina.h"
 #include "venster/opties.h"
@@ -23,10 +25,12 @@
 #include "venster/werk/allesschrijven.h"
 #include "venster/werk/controle.h"
 #include "venster/werk/controlesamenvatting.h"
+#include "venster/werk/download.h"
 #include "venster/werk/goedkeuren.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/nakijken.h"
 #include "venster/werk/plan.h"
+#include "venster/werk/serverstap.h"
 #include "venster/werk/spelling.h"
 #include "venster/zoeken.h"
 
@@ -115,10 +119,12 @@ void verhaal(std::vector<Opdracht>& t) {
            zonderNummer<herschrijfInStijl>, bewaking::SCHRIJVEN);
     r.item(opdracht::Goedkeuren, "Hoofdstuk &goedkeuren", 0, {{toets::F7}}, zonderNummer<keurGoed>,
            bewaking::GOEDKEUREN);
-    // F8 stopt ook een spellingcontrole: stoppen is voor de schrijver één toets.
+    // F8 stopt ook een spellingcontrole, het wachten op Ollama en een download: stoppen is voor
+    // de schrijver één toets.
     r.item(opdracht::StopSchrijven, "S&toppen met schrijven", 0, {{toets::F8}},
            [](Venster& v, int) {
-               if (!stopSpellingcontrole(v)) stopSchrijven(v);
+               if (!stopSpellingcontrole(v) && !stopServerwacht(v) && !stopDownload(v))
+                   stopSchrijven(v);
            });
     r.item(opdracht::VoortgangMelden, "&Voortgang melden", 0, {{toets::F4}},
            zonderNummer<hoeVerIsHet>);
@@ -235,7 +241,11 @@ void opties(std::vector<Opdracht>& t) {
     r.item(opdracht::MeldingKlaar, "&Melding geven als een hoofdstuk klaar is", 0, {},
            wissel<Schakelaar::MeldingKlaar>);
     r.item(opdracht::ModelKiezen, "&Instellingen (schrijfmodel)...", 0, {},
-           [](Venster& v, int) { kiesModelDialoog(v, v.server); });
+           zonderNummer<kiesModelDialoog>, bewaking::MODELLIJST);
+    r.item(opdracht::ModellenBeheren, "Mo&dellen beheren...", 0, {}, zonderNummer<beheerModellen>,
+           bewaking::MODELLEN);
+    r.item(opdracht::Modelserver, "Modelse&rver...", 0, {}, zonderNummer<kiesModelserver>,
+           bewaking::MODELLEN);
     r.item(opdracht::StijlGebruiken, "Mijn &eigen stijl gebruiken", 1, {},
            wissel<Schakelaar::StijlGebruiken>);
     r.item(opdracht::StijlVermijdAI, "&Taalmodel-trucs vermijden", 1, {},

@@ -57,6 +57,8 @@ enum Nummer : int {
     StijlControleren = 1408,
     StijlUitTeksten = 1409,
     StijlTekstUitBestand = 1410,
+    ModellenBeheren = 1411,
+    Modelserver = 1412,
 
     // Help
     Handleiding = 1501,

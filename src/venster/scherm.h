@@ -138,6 +138,39 @@ struct TekstvensterAntwoord {
     std::string tekst;  // de (bewerkte) tekst
 };
 
+// Een lijst met eigen knoppen: de knop sluit het venster, de logica doet de rest. Anders dan
+// kiesUitLijst gaat het venster ook met een lege lijst open. Dubbelklikken in de lijst geeft
+// knop 1, Enter de eerste knop.
+struct Lijstvenster {
+    std::string titel, label;
+    std::vector<std::string> regels;
+    int voorkeuze = 0;
+    std::vector<Knop> knoppen;
+};
+struct LijstvensterAntwoord {
+    int knop = KNOP_SLUITEN;
+    std::optional<int> gekozen;  // de gekozen regel; niets bij een lege lijst
+};
+
+// Een formulier: een rij velden, elk met zijn label ervoor, en een rij knoppen. De knop en wat er
+// in de velden staat, komen terug. Een veld is nu altijd een tekstregel; een keuzelijst of een
+// geheim veld (stippen) komen er als eigen soort bij.
+enum class Veldsoort { Tekst };
+struct Formulierveld {
+    std::string label;
+    std::string waarde;
+    Veldsoort soort = Veldsoort::Tekst;
+};
+struct Formulier {
+    std::string titel, label;
+    std::vector<Formulierveld> velden;
+    std::vector<Knop> knoppen;
+};
+struct FormulierAntwoord {
+    int knop = KNOP_SLUITEN;
+    std::vector<std::string> waarden;  // in de volgorde van de velden
+};
+
 // Eén regel van het menu met recente verhalen; opdracht 0 is een uitgeschakelde regel.
 struct MenuRegel {
     int opdracht;
@@ -199,6 +232,8 @@ class Scherm {
                                             const std::vector<std::string>& regels,
                                             int voorkeuze) = 0;
     virtual TekstvensterAntwoord toonTekst(const Tekstvenster& venster) = 0;
+    virtual LijstvensterAntwoord toonLijst(const Lijstvenster& venster) = 0;
+    virtual FormulierAntwoord toonFormulier(const Formulier& formulier) = 0;
     virtual std::optional<std::string> kiesBestand(const BestandsKeuze& keuze) = 0;
 
     // --- diensten ---

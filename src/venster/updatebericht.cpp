@@ -23,7 +23,8 @@ Vak& vak() {
 
 void nieuweVersie(Venster& v, const UpdateUitslag& u, bool gevraagd) {
     const std::string versie(gegevens::programmaVersie());
-    if (v.schrijfTaak.loopt() || v.nakijkTaak.loopt() || v.controleTaak.loopt()) {
+    if (v.schrijfTaak.loopt() || v.nakijkTaak.loopt() || v.controleTaak.loopt() ||
+        v.downloadTaak.loopt()) {
         if (gevraagd)
             toonMelding(v, "Nieuwe versie",
                         "Er is een nieuwe versie: " + u.versie +

@@ -12,7 +12,9 @@ Klok Klok::vanSysteem() {
 }
 
 Venster::Venster(Scherm& s, Verhaal v, Instellingen i, Klok k)
-    : scherm(s), verhaal(std::move(v)), instellingen(std::move(i)), klok(std::move(k)) {}
+    : scherm(s), verhaal(std::move(v)), instellingen(std::move(i)), klok(std::move(k)) {
+    server = ollama::serverUitInstellingen(instellingen);
+}
 
 void zetStatus(Venster& v, Bediening statusregel, std::string_view tekst) {
     if (v.scherm.tekst(statusregel) != tekst::metCrLf(tekst)) zetVeldtekst(v, statusregel, tekst);

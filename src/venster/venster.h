@@ -3,6 +3,7 @@
 // de taakvakken) en de kleine bewerkingen op het abstracte scherm die elke afhandeling gebruikt.
 // Alles hier draait op de draad van het venster.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,7 +46,8 @@ struct Taakvak {
     void leeg() { taak.reset(); }
 };
 
-inline constexpr int TIMER_SCHRIJVEN = 1, TIMER_NAKIJKEN = 2, TIMER_CONTROLE = 3;
+inline constexpr int TIMER_SCHRIJVEN = 1, TIMER_NAKIJKEN = 2, TIMER_CONTROLE = 3,
+                     TIMER_DOWNLOAD = 4;
 
 struct Venster {
     Venster(Scherm& s, gegevens::Verhaal v, gegevens::Instellingen i, Klok k = Klok::vanSysteem());
@@ -54,8 +56,12 @@ struct Venster {
     gegevens::Verhaal verhaal;
     gegevens::Instellingen instellingen;
     Klok klok;
-    // De modelserver van de taken; de tests zetten er hun nagebootste server in.
+    // De modelserver van elk verzoek: de instelling Modelserver, gelezen bij het starten en bij
+    // elke verandering. De tests zetten er hun nagebootste server in.
     ollama::Server server;
+    // Het werkgeheugen van de computer, voor het model dat het programma aanraadt; de tests geven
+    // hun eigen getal.
+    std::function<std::optional<std::uint64_t>()> werkgeheugen = systeem::totaalGeheugen;
     // De personagebibliotheek, eenmaal gelezen bij het starten.
     std::vector<gegevens::Personage> bibliotheek;
     // Het woordenboek van de spellingcontrole, geladen bij de eerste controle; de tests zetten er
@@ -82,6 +88,8 @@ struct Venster {
     std::optional<int> stijlSoort;
 
     Taakvak schrijfTaak, nakijkTaak, controleTaak;
+    // Een model dat Ollama downloadt (timer 4); zolang start er geen taak met het model.
+    Taakvak downloadTaak;
     // Schrijf alles loopt: een klaar hoofdstuk wordt meteen goedgekeurd en het volgende begint.
     bool schrijfAllesActief = false;
     // Het voorstel om een boek te schrijven is voor dit verhaal al gedaan.

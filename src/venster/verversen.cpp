@@ -37,6 +37,7 @@ constexpr std::string_view GEEN_RECENTE = "(nog geen recente verhalen)";
 SchrijfknopStand schrijfknopStand(const Stand& s) {
     SchrijfknopStand k;
     k.loopt = s.schrijven;
+    k.downloaden = s.downloaden;
     k.schrijfAlles = s.schrijfAlles;
     k.voltooid = s.voltooid;
     k.metConcept = s.metConcept;
@@ -74,6 +75,7 @@ std::string venstertitel(const Venster& v) {
     std::string_view verhaaltitel = tekst::bijgesneden(opgeslagen);
     if (!verhaaltitel.empty()) titel += " - " + std::string(verhaaltitel);
     if (v.schrijfTaak.loopt()) titel += " (bezig met schrijven)";
+    if (v.downloadTaak.loopt()) titel += " (bezig met downloaden)";
     if (isVoltooid(v)) titel += " (voltooid)";
     return titel;
 }
@@ -152,7 +154,8 @@ void werkSchermBij(Venster& v) {
     zetVerschil(oud ? &oud->vinkjes : nullptr, nu.vinkjes,
                 [&](const Menustand& m) { s.zetMenuVinkje(m.opdracht, m.aan); });
     if (!oud || oud->recent != nu.recent) s.zetRecentMenu(nu.recent);
-    if (!stand.schrijven) zetSchrijfbalken(v, stand);
+    // Tijdens het schrijven en downloaden tonen de balken de voortgang van de taak.
+    if (!stand.schrijven && !stand.downloaden) zetSchrijfbalken(v, stand);
     v.getoond = std::move(nu);
     if (schikken) s.schik();
 }

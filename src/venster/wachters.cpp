@@ -14,6 +14,8 @@ bool geldt(Toestand t, const Stand& s) {
             return s.nakijken;
         case Toestand::Controleren:
             return s.controleren;
+        case Toestand::Downloaden:
+            return s.downloaden;
         case Toestand::Voltooid:
             return s.voltooid;
     }

@@ -13,7 +13,7 @@
 
 namespace venster {
 
-enum class Toestand { Schrijven, Nakijken, Controleren, Voltooid };
+enum class Toestand { Schrijven, Nakijken, Controleren, Downloaden, Voltooid };
 
 // Een lege titel en tekst weigeren stil: er verschijnt niets.
 struct Weigering {
@@ -44,6 +44,9 @@ inline constexpr Weigering NAKIJKEN_KORT{Toestand::Nakijken, EVEN_GEDULD,
 inline constexpr Weigering CONTROLE{
     Toestand::Controleren, EVEN_GEDULD,
     "Er loopt een controle. Wacht even, of stop die op het tabblad Controleren."};
+inline constexpr Weigering DOWNLOAD{
+    Toestand::Downloaden, EVEN_GEDULD,
+    "Er wordt een model gedownload. Wacht tot het klaar is, of stop het met F8 of Escape."};
 inline constexpr Weigering VOLTOOID{
     Toestand::Voltooid, "Verhaal voltooid",
     "Dit verhaal is voltooid. Je kunt geen hoofdstukken meer laten schrijven en de personages "
@@ -54,15 +57,17 @@ inline constexpr Weigering VOLTOOID{
 // De bewakingen van de opdrachten. Elke rij staat in de volgorde waarin de opdracht nakijkt.
 namespace bewaking {
 // F5, F6 en F9.
-inline constexpr Weigering SCHRIJVEN[] = {weigering::SCHRIJVEN_AL};
+inline constexpr Weigering SCHRIJVEN[] = {weigering::SCHRIJVEN_AL, weigering::DOWNLOAD};
 // De start van elk hoofdstukverzoek, ook binnen Schrijf alles.
 inline constexpr Weigering HOOFDSTUK_STARTEN[] = {weigering::SCHRIJVEN_STIL, weigering::NAKIJKEN,
-                                                  weigering::CONTROLE, weigering::VOLTOOID};
+                                                  weigering::CONTROLE, weigering::DOWNLOAD,
+                                                  weigering::VOLTOOID};
 inline constexpr Weigering SCHRIJF_ALLES[] = {
     {Toestand::Schrijven, EVEN_GEDULD,
      "Er wordt al geschreven. Wacht even, of stop het met F8 of Escape."},
     weigering::NAKIJKEN,
     weigering::CONTROLE,
+    weigering::DOWNLOAD,
     weigering::VOLTOOID};
 inline constexpr Weigering GOEDKEUREN[] = {weigering::SCHRIJVEN_STIL, weigering::VOLTOOID};
 inline constexpr Weigering TERUG_NAAR_CONCEPT[] = {
@@ -83,26 +88,39 @@ inline constexpr Weigering VERHAAL_UIT_LIJST[] = {weigering::SCHRIJVEN_STIL, wei
 inline constexpr Weigering NAKIJKEN_OF_CONTROLE[] = {weigering::NAKIJKEN, weigering::CONTROLE};
 // Een controle begint niet terwijl er iets anders loopt.
 inline constexpr Weigering CONTROLEREN[] = {weigering::CONTROLE, weigering::SCHRIJVEN_NOG,
-                                            weigering::NAKIJKEN_KORT};
+                                            weigering::NAKIJKEN_KORT, weigering::DOWNLOAD};
 inline constexpr Weigering SAMENVATTING[] = {weigering::VOLTOOID, weigering::CONTROLE,
-                                             weigering::SCHRIJVEN_NOG, weigering::NAKIJKEN_KORT};
+                                             weigering::SCHRIJVEN_NOG, weigering::NAKIJKEN_KORT,
+                                             weigering::DOWNLOAD};
 inline constexpr Weigering NAKIJKEN_STARTEN[] = {
     weigering::SCHRIJVEN_NOG,
     weigering::CONTROLE,
     {Toestand::Nakijken, "Al bezig",
      "Het nakijken is al bezig. Stop het eerst als je opnieuw wilt beginnen."},
+    weigering::DOWNLOAD,
     weigering::VOLTOOID};
 inline constexpr Weigering NAKIJKEN_DOORGAAN[] = {
     weigering::SCHRIJVEN_NOG,
     weigering::CONTROLE,
     {Toestand::Nakijken, "Al bezig", "Het nakijken is al bezig."},
+    weigering::DOWNLOAD,
     weigering::VOLTOOID};
 // Zoals Nakijken starten, maar zonder "Al bezig": de controle vervangt geen ronde.
 inline constexpr Weigering SPELLING_CONTROLEREN[] = {weigering::SCHRIJVEN_NOG, weigering::CONTROLE,
                                                      weigering::NAKIJKEN, weigering::VOLTOOID};
 inline constexpr Weigering PERSONAGES_HALEN[] = {weigering::SCHRIJVEN_NOG, weigering::NAKIJKEN,
-                                                 weigering::CONTROLE, weigering::VOLTOOID};
+                                                 weigering::CONTROLE, weigering::DOWNLOAD,
+                                                 weigering::VOLTOOID};
 inline constexpr Weigering EIGEN_TEKST_LADEN[] = {weigering::NAKIJKEN_KORT, weigering::VOLTOOID};
+
+// De modellijst van Ollama opvragen (Instellingen (schrijfmodel)): dat gebeurt in het schrijfvak.
+inline constexpr Weigering MODELLIJST[] = {weigering::SCHRIJVEN_NOG};
+// Modellen beheren en de modelserver kiezen: niet terwijl een taak het model gebruikt of er een
+// model binnenkomt.
+inline constexpr Weigering MODELLEN[] = {weigering::DOWNLOAD, weigering::SCHRIJVEN_NOG,
+                                         weigering::NAKIJKEN, weigering::CONTROLE};
+// Een model downloaden (na een vraag): er loopt er nog geen.
+inline constexpr Weigering DOWNLOADEN[] = {weigering::DOWNLOAD};
 }  // namespace bewaking
 
 // De eerste weigering van de bewaking die in deze stand geldt, of niets.

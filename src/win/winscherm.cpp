@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "dialogen/formulier.h"
 #include "dialogen/modaalvenster.h"
 #include "systeem/utf16.h"
 #include "tekst/tekstgereedschap.h"
@@ -247,6 +248,14 @@ std::optional<int> WinScherm::kiesUitLijst(std::string_view titel, std::string_v
 
 venster::TekstvensterAntwoord WinScherm::toonTekst(const venster::Tekstvenster& v) {
     return dialogen::toonTekst(b_.venster, v);
+}
+
+venster::LijstvensterAntwoord WinScherm::toonLijst(const venster::Lijstvenster& l) {
+    return dialogen::toonLijst(b_.venster, l);
+}
+
+venster::FormulierAntwoord WinScherm::toonFormulier(const venster::Formulier& f) {
+    return dialogen::toonFormulier(b_.venster, f);
 }
 
 std::optional<std::string> WinScherm::kiesBestand(const venster::BestandsKeuze& keuze) {

@@ -63,6 +63,8 @@ class WinScherm : public venster::Scherm {
     std::optional<int> kiesUitLijst(std::string_view titel, std::string_view label,
                                     const std::vector<std::string>& regels, int voorkeuze) override;
     venster::TekstvensterAntwoord toonTekst(const venster::Tekstvenster& v) override;
+    venster::LijstvensterAntwoord toonLijst(const venster::Lijstvenster& l) override;
+    venster::FormulierAntwoord toonFormulier(const venster::Formulier& f) override;
     std::optional<std::string> kiesBestand(const venster::BestandsKeuze& keuze) override;
 
     bool naarKlembord(std::string_view tekst) override;

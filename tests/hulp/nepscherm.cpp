@@ -1,5 +1,7 @@
 #include "hulp/nepscherm.h"
 
+#include <algorithm>
+
 #include "tekst/tekstgereedschap.h"
 #include "venster/venster.h"
 
@@ -62,6 +64,26 @@ venster::TekstvensterAntwoord NepScherm::toonTekst(const venster::Tekstvenster& 
     return a;
 }
 
+venster::LijstvensterAntwoord NepScherm::toonLijst(const venster::Lijstvenster& v) {
+    lijstvensters.push_back(v);
+    if (lijstantwoorden.empty()) return {};
+    auto a = lijstantwoorden.front();
+    lijstantwoorden.pop_front();
+    return a;
+}
+
+venster::FormulierAntwoord NepScherm::toonFormulier(const venster::Formulier& f) {
+    formulieren.push_back(f);
+    if (formulierantwoorden.empty()) {
+        venster::FormulierAntwoord a;
+        for (const auto& veld : f.velden) a.waarden.push_back(veld.waarde);
+        return a;
+    }
+    auto a = formulierantwoorden.front();
+    formulierantwoorden.pop_front();
+    return a;
+}
+
 std::optional<std::string> NepScherm::kiesBestand(const venster::BestandsKeuze& k) {
     bestandsvragen.push_back(k);
     if (bestanden.empty()) return std::nullopt;
@@ -99,6 +121,15 @@ std::optional<int> NepScherm::wachtOpWekker(std::chrono::milliseconds tijd) {
     const int id = wekkers_->timers.front();
     wekkers_->timers.pop_front();
     return id;
+}
+
+bool NepScherm::neemWekker(int id, std::chrono::milliseconds tijd) {
+    std::unique_lock<std::mutex> slot(wekkers_->slot);
+    auto& rij = wekkers_->timers;
+    auto zoek = [&] { return std::find(rij.begin(), rij.end(), id); };
+    if (!wekkers_->gewekt.wait_for(slot, tijd, [&] { return zoek() != rij.end(); })) return false;
+    rij.erase(zoek());
+    return true;
 }
 
 std::vector<int> NepScherm::wekkersInRij() const {

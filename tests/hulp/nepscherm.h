@@ -46,6 +46,11 @@ class NepScherm : public venster::Scherm {
     std::deque<std::optional<int>> lijstkeuzes;  // leeg geeft niets (geannuleerd)
     std::vector<venster::Tekstvenster> tekstvensters;
     std::deque<venster::TekstvensterAntwoord> tekstantwoorden;  // leeg geeft Sluiten
+    std::vector<venster::Lijstvenster> lijstvensters;
+    std::deque<venster::LijstvensterAntwoord> lijstantwoorden;  // leeg geeft Sluiten
+    std::vector<venster::Formulier> formulieren;
+    // Leeg geeft Sluiten met de waarden zoals ze in het formulier stonden.
+    std::deque<venster::FormulierAntwoord> formulierantwoorden;
     std::deque<std::optional<std::string>> bestanden;  // voor bestandskeuzes; leeg geeft niets
     std::vector<venster::BestandsKeuze> bestandsvragen;
 
@@ -106,6 +111,8 @@ class NepScherm : public venster::Scherm {
     std::function<void()> wekker(int id) override;
     // Wacht op de volgende wekker en geeft zijn timer; niets als er binnen de tijd geen kwam.
     std::optional<int> wachtOpWekker(std::chrono::milliseconds tijd = std::chrono::seconds(10));
+    // Haalt de eerste wekker van deze timer uit de rij, zodra hij er is; false na de tijd.
+    bool neemWekker(int id, std::chrono::milliseconds tijd = std::chrono::seconds(10));
     // De timers van de wekkers die er nu in de rij staan, zonder ze eruit te halen.
     std::vector<int> wekkersInRij() const;
 
@@ -114,6 +121,8 @@ class NepScherm : public venster::Scherm {
     std::optional<int> kiesUitLijst(std::string_view titel, std::string_view label,
                                     const std::vector<std::string>& regels, int voorkeuze) override;
     venster::TekstvensterAntwoord toonTekst(const venster::Tekstvenster& v) override;
+    venster::LijstvensterAntwoord toonLijst(const venster::Lijstvenster& v) override;
+    venster::FormulierAntwoord toonFormulier(const venster::Formulier& f) override;
     std::optional<std::string> kiesBestand(const venster::BestandsKeuze& k) override;
 
     bool naarKlembord(std::string_view t) override;

@@ -4,7 +4,9 @@
 #include <regex>
 #include <set>
 
+#include "ollama/aanbevolen.h"
 #include "tekst/tekstgereedschap.h"
+#include "venster/modelkeuze.h"
 #include "venster/opdrachten.h"
 #include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
@@ -69,9 +71,9 @@ TEST(Hulpteksten, DeHandleidingHeeftZijnHoofdstukkenInVolgorde) {
     EXPECT_EQ(regels[1], "");
     EXPECT_EQ(regels.back(), "Kies in het menu Help, Logboek bekijken of mailen aan Dorvan.");
     std::size_t vanaf = 0;
-    for (std::string_view kop :
-         {"VOORDAT JE BEGINT", "DE TABBLADEN", "SCHRIJFSTIJL UIT JE EIGEN TEKSTEN", "UPDATES",
-          "SCHRIJVEN", "EEN BOEK SCHRIJVEN", "SCHRIJF ALLES", "OPSLAAN", "HULP NODIG?"}) {
+    for (std::string_view kop : {"VOORDAT JE BEGINT", "EEN MODELSERVER IN HUIS", "DE TABBLADEN",
+                                 "SCHRIJFSTIJL UIT JE EIGEN TEKSTEN", "UPDATES", "SCHRIJVEN",
+                                 "EEN BOEK SCHRIJVEN", "SCHRIJF ALLES", "OPSLAAN", "HULP NODIG?"}) {
         SCOPED_TRACE(kop);
         auto plek =
             std::find(regels.begin() + static_cast<std::ptrdiff_t>(vanaf), regels.end(), kop);
@@ -89,6 +91,29 @@ TEST(Hulpteksten, DeHandleidingHeeftZijnHoofdstukkenInVolgorde) {
     }
     EXPECT_EQ(HANDLEIDING.find('\r'), std::string_view::npos);
     EXPECT_FALSE(HANDLEIDING.ends_with("\n"));
+}
+
+// Een melding die naar een onderdeel van de handleiding verwijst, vindt het daar als kop; het
+// downloadadres van Ollama en de uitleg voor een modelserver in huis staan erin zoals de
+// modelclient ze kent.
+TEST(Hulpteksten, WatDeMeldingenVanDeHandleidingZeggenStaatErIn) {
+    const auto regels = regelsVan(HANDLEIDING);
+    for (std::string_view melding :
+         {FOUT_OLLAMA_DRAAIT_NIET_SCHRIJVEN, FOUT_OLLAMA_DRAAIT_NIET_NAKIJKEN,
+          FOUT_MODELSERVER_ANTWOORDT_NIET}) {
+        SCOPED_TRACE(melding);
+        const std::string_view woord = "onderdeel ";
+        const auto plek = melding.find(woord);
+        ASSERT_NE(plek, std::string_view::npos);
+        std::string onderdeel(melding.substr(plek + woord.size()));
+        onderdeel = onderdeel.substr(0, onderdeel.find('.'));
+        std::string kop;
+        for (char c : onderdeel)
+            kop += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_NE(std::find(regels.begin(), regels.end(), kop), regels.end()) << kop;
+    }
+    EXPECT_NE(HANDLEIDING.find(ollama::OLLAMA_DOWNLOADADRES), std::string_view::npos);
+    EXPECT_NE(HANDLEIDING.find(ollama::UITLEG_OLLAMA_IN_NETWERK), std::string_view::npos);
 }
 
 // De sneltoets zoals een hulptekst hem schrijft, als toetsen: "Ctrl+Shift+Tab", "F5", "Ctrl+8".

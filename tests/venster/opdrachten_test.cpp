@@ -218,6 +218,8 @@ TEST(Opdrachten, DeMenubalk) {
                         "&Automatisch opslaan na elk hoofdstuk",
                         "&Melding geven als een hoofdstuk klaar is",
                         "&Instellingen (schrijfmodel)...",
+                        "Mo&dellen beheren...",
+                        "Modelse&rver...",
                         "-",
                         "Mijn &eigen stijl gebruiken",
                         "&Taalmodel-trucs vermijden",

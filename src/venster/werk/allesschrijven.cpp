@@ -6,10 +6,12 @@
 #include "venster/beschikbaar.h"
 #include "venster/meldingen.h"
 #include "venster/modelkeuze.h"
+#include "venster/wachters.h"
 #include "venster/werk/afronden.h"
 #include "venster/werk/goedkeuren.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/plan.h"
+#include "venster/werk/serverstap.h"
 #include "venster/werk/taken.h"
 
 namespace venster {
@@ -74,14 +76,18 @@ void schrijfAlles(Venster& v) {
         if (!startHoofdstuk(v, false, "")) v.schrijfAllesActief = false;
         return;
     }
-    if (auto model = kiesSchrijfmodel(v, v.server))
-        startPlan(v, *model);
-    else
-        v.schrijfAllesActief = false;
+    metSchrijfmodel(
+        v, bewaking::SCHRIJF_ALLES,
+        [](Venster& v, const std::string& model) { startPlan(v, model); },
+        [](Venster& v) { v.schrijfAllesActief = false; });
 }
 
 void stopSchrijven(Venster& v) {
     if (!v.schrijfTaak.loopt()) return;
+    if (stopServerwacht(v, SCHRIJFPLEK)) return;
+    // Een korte stap van een modelvenster (een model verwijderen, een adres nagaan) loopt af; er
+    // is niets geschreven om te stoppen.
+    if (stapIn<EigenStap>(v.schrijfTaak)) return;
     const bool schrijfAlles = v.schrijfAllesActief;
     const Bewaard bewaard = stopEnBewaar(v);
     std::string melding =

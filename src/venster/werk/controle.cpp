@@ -1,5 +1,8 @@
 #include "venster/werk/controle.h"
 
+#include <memory>
+#include <utility>
+
 #include "controleren/resultaten.h"
 #include "controleren/tegenstrijdigheden.h"
 #include "controleren/tijdlijn.h"
@@ -10,6 +13,9 @@
 #include "venster/paginas.h"
 #include "venster/tabbladen.h"
 #include "venster/verversen.h"
+#include "venster/wachters.h"
+#include "venster/werk/download.h"
+#include "venster/werk/serverstap.h"
 #include "venster/werk/verzoek.h"
 
 namespace venster {
@@ -32,7 +38,7 @@ void rondeKlaar(Venster& v) {
     if (!v.controleRun.regels.empty()) zetFocus(v, Bediening::Resultaten);
 }
 
-void startStap(Venster& v, const ControleStap& stap, Stapdoel doel) {
+void startStap(Venster& v, const ControleStap& stap, Stapdoel doel, bool eerste = false) {
     auto taak = verstuurVerzoek(v, {"controle, " + stap.label, doel.model, stap.systeem,
                                     stap.prompt, stap.limiet, CONTROLE_TEMPERATUUR, true});
     if (!taak) {
@@ -43,13 +49,14 @@ void startStap(Venster& v, const ControleStap& stap, Stapdoel doel) {
         std::make_unique<ControleTaak>(std::move(*taak), v.klok.monotoon(), MAX_CONTROLE_SECONDEN);
     t->doel = std::move(doel);
     t->label = stap.label;
+    t->eerste = eerste;
     zetInVak(v, v.controleTaak, TIMER_CONTROLE, std::move(t));
 }
 
-void startRunStap(Venster& v, const std::string& model) {
+void startRunStap(Venster& v, const std::string& model, bool eerste = false) {
     const ControleRun& run = v.controleRun;
     startStap(v, run.stappen[run.stapIndex],
-              {model, run.stapIndex + 1, run.stappen.size(), std::nullopt});
+              {model, run.stapIndex + 1, run.stappen.size(), std::nullopt}, eerste);
 }
 
 // Een schermlezer hoort de voortgang op het tabblad waar hij staat, met de focus op Stoppen.
@@ -75,13 +82,14 @@ void startOverDelen(Venster& v, std::string_view soort, std::string_view geenTek
 
 }  // namespace
 
-void eindigControleVroeg(Venster& v, std::string_view bericht, bool fout) {
+void eindigControleVroeg(Venster& v, std::string_view bericht, bool fout,
+                         const std::optional<std::string>& ontbrekend) {
     maakRegels(v.controleRun);
     verversResultaten(v, v.scherm.keuze(Bediening::Resultaten).value_or(0));
     zetStatus(v, Bediening::ControleStatus, bericht);
     gegevens::schrijfLog("Controle gestopt: " + std::string(bericht));
     if (fout)
-        toonFout(v, bericht);
+        toonChatFout(v, bericht, ontbrekend);
     else
         toonMelding(v, "Controleren", bericht);
 }
@@ -111,22 +119,29 @@ void verwerkControlestap(Venster& v, const ControleTaak& t, std::string_view ant
 }
 
 bool startControle(Venster& v, ControleRun run) {
-    auto model = kiesNakijkmodel(v, v.server);
-    if (!model) return false;
-    v.controleRun = std::move(run);
-    zetControleStand(
-        v, 0, "De controle begint. Er zijn " + getal(v.controleRun.stappen.size()) + " stappen.");
-    verversResultaten(v, 0);
-    startRunStap(v, *model);
+    auto nieuw = std::make_shared<ControleRun>(std::move(run));
+    metNakijkmodel(
+        v, CONTROLEPLEK, bewaking::CONTROLEREN, [nieuw](Venster& v, const std::string& model) {
+            v.controleRun = std::move(*nieuw);
+            zetControleStand(
+                v, 0,
+                "De controle begint. Er zijn " + getal(v.controleRun.stappen.size()) + " stappen.");
+            verversResultaten(v, 0);
+            startRunStap(v, model, true);
+        });
     return v.controleTaak.loopt();
 }
 
 bool startSamenvattingStap(Venster& v, ControleStap stap, SamenvattingDoel doel) {
-    auto model = kiesNakijkmodel(v, v.server);
-    if (!model) return false;
-    // De lijst houdt de resultaten van de vorige controle, met hun eigen rapporttitel.
-    zetControleStand(v, 0, "De controle begint. Er zijn 1 stappen.");
-    startStap(v, stap, {*model, 1, 1, std::move(doel)});
+    auto wat = std::make_shared<std::pair<ControleStap, SamenvattingDoel>>(std::move(stap),
+                                                                           std::move(doel));
+    metNakijkmodel(v, CONTROLEPLEK, bewaking::SAMENVATTING,
+                   [wat](Venster& v, const std::string& model) {
+                       // De lijst houdt de resultaten van de vorige controle, met hun eigen
+                       // rapporttitel.
+                       zetControleStand(v, 0, "De controle begint. Er zijn 1 stappen.");
+                       startStap(v, wat->first, {model, 1, 1, std::move(wat->second)}, true);
+                   });
     return v.controleTaak.loopt();
 }
 
@@ -145,6 +160,7 @@ void startTijdlijn(Venster& v) {
 }
 
 void stopControle(Venster& v) {
+    if (stopServerwacht(v, CONTROLEPLEK)) return;
     // Zonder lopende controle: niets, en geen melding.
     auto t = neemStapUit<ControleTaak>(v, v.controleTaak, TIMER_CONTROLE);
     if (!t) return;

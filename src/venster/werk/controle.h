@@ -34,6 +34,9 @@ struct ControleTaak : ChatStap {
     Stapdoel doel;
     std::string label;
     std::optional<std::int64_t> getoond;  // seconden in de statusregel
+    // Het eerste verzoek van de run: alleen dan zegt de tik dat het model geladen wordt.
+    bool eerste = false;
+    bool laadGemeld = false;
 };
 
 // Opdrachten; hun bewaking staat in de opdrachttabel.
@@ -41,13 +44,15 @@ void startTegenstrijdigheden(Venster& v);
 void startTijdlijn(Venster& v);
 void stopControle(Venster& v);
 
-// Kiest het model en start de eerste stap. Bij een samenvatting blijft de vorige run met haar
-// resultaten staan. False als er niets begon.
+// Kiest het model en start dan de eerste stap. Bij een samenvatting blijft de vorige run met haar
+// resultaten staan. True als de keuze loopt (het controlevak is dan bezet).
 bool startControle(Venster& v, controleren::ControleRun run);
 bool startSamenvattingStap(Venster& v, controleren::ControleStap stap, SamenvattingDoel doel);
 
-// Een controle die vroeg eindigt (stop, fout, tijdslimiet): de resultaten tot nu toe blijven.
-void eindigControleVroeg(Venster& v, std::string_view bericht, bool fout);
+// Een controle die vroeg eindigt (stop, fout, tijdslimiet): de resultaten tot nu toe blijven. Een
+// fout van het model noemt het model als de server het niet kent.
+void eindigControleVroeg(Venster& v, std::string_view bericht, bool fout,
+                         const std::optional<std::string>& ontbrekend = std::nullopt);
 // Een stap is klaar: zijn antwoord verwerken en de volgende stap starten, of de run afronden.
 void verwerkControlestap(Venster& v, const ControleTaak& t, std::string_view antwoord);
 // De statusregel terwijl een stap loopt.

@@ -27,6 +27,10 @@ void controleTik(Venster& v, const TikBlik& blik) {
     if (!t) return;
     switch (blik.besluit) {
         case TikBesluit::Bezig:
+            if (t->eerste && blik.laden) {
+                meldLaden(v, Bediening::ControleStatus, t->laadGemeld);
+                return;
+            }
             if (t->getoond != blik.seconden) {
                 t->getoond = blik.seconden;
                 zetStatus(v, Bediening::ControleStatus, controleStatus(v, *t, blik.seconden));
@@ -38,7 +42,7 @@ void controleTik(Venster& v, const TikBlik& blik) {
             return;
         case TikBesluit::Fout:
             haalUitVak(v)->seinStop();
-            eindigControleVroeg(v, *blik.toestand.fout, true);
+            eindigControleVroeg(v, *blik.toestand.fout, true, blik.toestand.ontbrekendModel);
             return;
         case TikBesluit::Klaar: {
             auto stap = haalUitVak(v);

@@ -59,6 +59,9 @@ void toonStart(Venster& v, std::int64_t hoofdstuk) {
     if (!v.scherm.heeftFocus(Bediening::StopKnop)) zetFocus(v, Bediening::StopKnop);
 }
 
+void stuurHoofdstuk(Venster& v, const std::string& model, bool herschrijven,
+                    std::string_view vasteOpmerking);
+
 }  // namespace
 
 void meldSchrijven(Venster& v, std::string_view tekst) {
@@ -140,8 +143,21 @@ bool eisBeschrijving(Venster& v) {
 bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerking) {
     if (!bewaak(v, bewaking::HOOFDSTUK_STARTEN)) return false;
     if (!eisBeschrijving(v)) return false;
-    auto model = kiesSchrijfmodel(v, v.server);
-    if (!model) return false;
+    metSchrijfmodel(
+        v, bewaking::HOOFDSTUK_STARTEN,
+        [herschrijven, opmerking = std::string(vasteOpmerking)](Venster& v,
+                                                                const std::string& model) {
+            stuurHoofdstuk(v, model, herschrijven, opmerking);
+        },
+        [](Venster& v) { v.schrijfAllesActief = false; });
+    return true;
+}
+
+namespace {
+
+// Het verzoek zelf, nadat het model gekozen is: wat de schrijver intussen typte, telt mee.
+void stuurHoofdstuk(Venster& v, const std::string& model, bool herschrijven,
+                    std::string_view vasteOpmerking) {
     // De opdracht leest de schrijfstijl zoals die op het tabblad staat; die gaat ook op schijf.
     bewaarStijlpagina(v);
 
@@ -170,24 +186,26 @@ bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerki
     }
 
     auto taak = verstuurVerzoek(
-        v, {"hoofdstuk " + std::to_string(hoofdstuk), *model, schrijver::SCHRIJVER_SYSTEEM,
+        v, {"hoofdstuk " + std::to_string(hoofdstuk), model, schrijver::SCHRIJVER_SYSTEEM,
             schrijver::hoofdstukPrompt(v.verhaal, v.instellingen,
                                        {hoofdstuk, herschrijven, opmerking, huidig, inDelen},
                                        v.klok.lokaal()),
             schrijver::eersteAntwoordGrens(woorden, inDelen, zonderPlan),
             schrijver::HOOFDSTUK_TEMPERATUUR});
     if (!taak) {
+        v.schrijfAllesActief = false;
         nietVerstuurd(v, taak.error());
-        return false;
+        return;
     }
-    schrijfLog("Schrijven: hoofdstuk " + std::to_string(hoofdstuk) + " met " + *model +
+    schrijfLog("Schrijven: hoofdstuk " + std::to_string(hoofdstuk) + " met " + model +
                " (herschrijven: " + waar(herschrijven) +
                ", in delen: " + waar(gegevens && inDelen) + ").");
-    startSchrijfTaak(v, {std::move(*taak), *model, hoofdstuk, verwacht, Fase::Hoofdstuk,
+    startSchrijfTaak(v, {std::move(*taak), model, hoofdstuk, verwacht, Fase::Hoofdstuk,
                          herschrijven, 0, std::move(gegevens)});
     toonStart(v, hoofdstuk);
-    return true;
 }
+
+}  // namespace
 
 void zetFocusNaSchrijven(Venster& v) {
     werkSchermBij(v);
@@ -205,7 +223,7 @@ void hoeVerIsHet(Venster& v) {
         tekst = v.scherm.tekst(Bediening::ControleStatus);
     else if (v.nakijkTaak.loopt())
         tekst = v.scherm.tekst(Bediening::NakijkStatus);
-    else if (v.schrijfTaak.loopt())
+    else if (v.schrijfTaak.loopt() || v.downloadTaak.loopt())
         tekst = v.scherm.tekst(Bediening::SchrijfStatus);
     else
         tekst = "Er wordt nu niet geschreven. " + v.scherm.tekst(Bediening::SchrijfStatus);

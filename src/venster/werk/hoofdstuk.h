@@ -15,8 +15,9 @@ void schrijfVolgende(Venster& v);
 void boekVoorstel(Venster& v);
 // False (na een melding) als het verhaal nog geen beschrijving heeft.
 bool eisBeschrijving(Venster& v);
-// De start van elk hoofdstukverzoek; true als er een verzoek loopt. Een vaste opmerking maakt
-// er een herschrijving van in één antwoord.
+// De start van elk hoofdstukverzoek: de bewaking, de beschrijving en de keuze van het model, waarna
+// het verzoek in een volgende beurt de deur uit gaat. True als de keuze loopt (het schrijfvak is
+// dan bezet). Een vaste opmerking maakt er een herschrijving van in één antwoord.
 bool startHoofdstuk(Venster& v, bool herschrijven, std::string_view vasteOpmerking);
 
 // Een prompt die niet in de context past: er is niets verstuurd; de statusregel en de melding.

@@ -19,6 +19,8 @@
 #include "venster/tabbladen.h"
 #include "venster/verversen.h"
 #include "venster/wachters.h"
+#include "venster/werk/download.h"
+#include "venster/werk/serverstap.h"
 #include "venster/werk/spelling.h"
 #include "venster/werk/verzoek.h"
 
@@ -27,6 +29,11 @@ namespace venster {
 using namespace nakijken;
 
 namespace {
+
+constexpr std::string_view EERST_IN_HET_VAK = "Zet eerst je verhaal in het vak.";
+constexpr std::string_view PERSONAGES_LATER =
+    "Ik kon de personages nog niet uit je verhaal halen, omdat Ollama niet draait. Start Ollama en "
+    "kies daarna Personages uit mijn verhaal halen.";
 
 std::string getal(std::size_t n) {
     return std::to_string(n);
@@ -37,10 +44,12 @@ NakijkStaat& staatVan(Venster& v) {
 }
 
 // Het bericht als een stap niet kon beginnen of mislukte, en waar de ronde dan later verder gaat.
-void eindigVroeg(Venster& v, int stap, bool personagesHalen, std::string_view bericht, bool fout);
+// Een fout van het model noemt het model als de server het niet kent.
+void eindigVroeg(Venster& v, int stap, bool personagesHalen, std::string_view bericht, bool fout,
+                 const std::optional<std::string>& ontbrekend = std::nullopt);
 
 void startStap(Venster& v, int stap, bool personagesHalen, const NakijkOpties& opties,
-               const std::string& model) {
+               const std::string& model, bool eerste = false) {
     NakijkStaat& staat = staatVan(v);
     if (stap == StapBijbel && staat.bijbelIndex == 0) beginBijbel(staat);
     NakijkPrompt p = bouwNakijkPrompt(stap, opties.soort, staat, v.verhaal, v.instellingen);
@@ -56,6 +65,7 @@ void startStap(Venster& v, int stap, bool personagesHalen, const NakijkOpties& o
     t->personagesHalen = personagesHalen;
     t->opties = opties;
     t->model = model;
+    t->eerste = eerste;
     zetInVak(v, v.nakijkTaak, TIMER_NAKIJKEN, std::move(t));
 }
 
@@ -112,7 +122,8 @@ void personagesKlaar(Venster& v) {
     zetFocus(v, Bediening::NakijkTekst);
 }
 
-void eindigVroeg(Venster& v, int stap, bool personagesHalen, std::string_view bericht, bool fout) {
+void eindigVroeg(Venster& v, int stap, bool personagesHalen, std::string_view bericht, bool fout,
+                 const std::optional<std::string>& ontbrekend) {
     NakijkStaat& staat = staatVan(v);
     if (!personagesHalen) staat.fase = FASE_NAMEN[static_cast<std::size_t>(stap)];
     sorteer(staat.voorstellen);
@@ -121,7 +132,7 @@ void eindigVroeg(Venster& v, int stap, bool personagesHalen, std::string_view be
     autoOpslaan(v);
     gegevens::schrijfLog("Nakijken gestopt: " + std::string(bericht));
     if (fout)
-        toonFout(v, bericht);
+        toonChatFout(v, bericht, ontbrekend);
     else
         toonMelding(v, "Nakijken", bericht);
 }
@@ -189,23 +200,11 @@ bool genoegWoorden(Venster& v, std::string_view tekst, std::string_view bericht)
     return false;
 }
 
-}  // namespace
-
-void startNakijken(Venster& v) {
+// Na de keuze van het model: de tekst zoals hij nu in het vak staat.
+void begin(Venster& v, const std::string& model) {
     NakijkStaat& staat = staatVan(v);
-    if ((!staat.fase.empty() || !staat.voorstellen.empty()) &&
-        !vraag(v, "Opnieuw beginnen?",
-               "Er staat al een nakijkresultaat. Wil je opnieuw beginnen? De voorstellen die er nu "
-               "staan gaan dan verloren. Kies Nee en daarna Doorgaan met nakijken om verder te "
-               "gaan waar je gebleven was."))
-        return;
     std::string tekst = v.scherm.tekst(Bediening::NakijkTekst);
-    if (!genoegWoorden(v, tekst, EERST_JE_VERHAAL)) {
-        toonTabblad(v, pagina::Nakijken, true);
-        return;
-    }
-    auto model = kiesNakijkmodel(v, v.server);
-    if (!model) return;
+    if (!genoegWoorden(v, tekst, EERST_JE_VERHAAL)) return;
     const std::size_t woorden = tekst::telWoorden(tekst);
     if (woorden > LANG_VERHAAL_WOORDEN &&
         !vraag(v, "Lang verhaal",
@@ -222,12 +221,68 @@ void startNakijken(Venster& v) {
     verversLijst(v, 0);
     gegevens::schrijfLog("Nakijken gestart: " + getal(woorden) + " woorden, " +
                          getal(staat.delen.size()) + " delen, soort " + opties.soort + ".");
-    startStap(v, StapDelen, false, opties, *model);
+    startStap(v, StapDelen, false, opties, model, true);
+    if (v.nakijkTaak.loopt()) zetFocus(v, Bediening::NakijkStopKnop);
+}
+
+void gaDoor(Venster& v, const std::string& model) {
+    NakijkStaat& staat = staatVan(v);
+    std::string tekst = v.scherm.tekst(Bediening::NakijkTekst);
+    if (!genoegWoorden(v, tekst, EERST_IN_HET_VAK)) return;
+    bewaarStijlpagina(v);
+    const NakijkOpties opties = leesNakijkOpties(v);
+    staat.tekst = std::move(tekst);
+    auto stap = hervatStap(staat, opties);
+    staat.fase.clear();
+    if (!stap) {
+        rondeKlaar(v);
+        return;
+    }
+    if (*stap == StapBijbel) {
+        staat.bijbelIndex = 0;
+        staat.bijbelDelen.clear();
+    }
+    zetNakijkStand(
+        v, voortgangBijStap(*stap, staat, opties, false),
+        "Het nakijken gaat verder bij: " + tekst::kleineLetters(stapLabel(*stap, staat, false)) +
+            ". Tot nu toe " + getal(staat.voorstellen.size()) + " voorstellen.");
+    startStap(v, *stap, false, opties, model, true);
+    if (v.nakijkTaak.loopt()) zetFocus(v, Bediening::NakijkStopKnop);
+}
+
+void haalMetModel(Venster& v, const std::string& model) {
+    const NakijkOpties opties = leesNakijkOpties(v);
+    std::string tekst = v.scherm.tekst(Bediening::NakijkTekst);
+    if (!genoegWoorden(v, tekst, EERST_JE_VERHAAL)) return;
+    NakijkStaat& staat = staatVan(v);
+    staat.tekst = std::move(tekst);
+    staat.mislukt = 0;
+    staat.bijbelIndex = 0;
+    staat.heeftVerhaalgegevens = false;
+    zetNakijkStand(v, 0, "Ik haal de personages uit je verhaal. Dat duurt even.");
+    startStap(v, StapBijbel, true, opties, model, true);
+}
+
+}  // namespace
+
+void startNakijken(Venster& v) {
+    NakijkStaat& staat = staatVan(v);
+    if ((!staat.fase.empty() || !staat.voorstellen.empty()) &&
+        !vraag(v, "Opnieuw beginnen?",
+               "Er staat al een nakijkresultaat. Wil je opnieuw beginnen? De voorstellen die er nu "
+               "staan gaan dan verloren. Kies Nee en daarna Doorgaan met nakijken om verder te "
+               "gaan waar je gebleven was."))
+        return;
+    if (!genoegWoorden(v, v.scherm.tekst(Bediening::NakijkTekst), EERST_JE_VERHAAL)) {
+        toonTabblad(v, pagina::Nakijken, true);
+        return;
+    }
+    metNakijkmodel(v, NAKIJKPLEK, bewaking::NAKIJKEN_STARTEN, begin);
     if (v.nakijkTaak.loopt()) zetFocus(v, Bediening::NakijkStopKnop);
 }
 
 void stopNakijken(Venster& v) {
-    if (stopSpellingcontrole(v)) return;
+    if (stopSpellingcontrole(v) || stopServerwacht(v, NAKIJKPLEK)) return;
     auto t = haalUitVak(v);
     if (!t) return;
     if (t->personagesHalen) {
@@ -247,28 +302,8 @@ void doorgaanNakijken(Venster& v) {
                     "Er is geen nakijken om mee door te gaan. Kies Nakijken starten.");
         return;
     }
-    std::string tekst = v.scherm.tekst(Bediening::NakijkTekst);
-    if (!genoegWoorden(v, tekst, "Zet eerst je verhaal in het vak.")) return;
-    auto model = kiesNakijkmodel(v, v.server);
-    if (!model) return;
-    bewaarStijlpagina(v);
-    const NakijkOpties opties = leesNakijkOpties(v);
-    staat.tekst = std::move(tekst);
-    auto stap = hervatStap(staat, opties);
-    staat.fase.clear();
-    if (!stap) {
-        rondeKlaar(v);
-        return;
-    }
-    if (*stap == StapBijbel) {
-        staat.bijbelIndex = 0;
-        staat.bijbelDelen.clear();
-    }
-    zetNakijkStand(
-        v, voortgangBijStap(*stap, staat, opties, false),
-        "Het nakijken gaat verder bij: " + tekst::kleineLetters(stapLabel(*stap, staat, false)) +
-            ". Tot nu toe " + getal(staat.voorstellen.size()) + " voorstellen.");
-    startStap(v, *stap, false, opties, *model);
+    if (!genoegWoorden(v, v.scherm.tekst(Bediening::NakijkTekst), EERST_IN_HET_VAK)) return;
+    metNakijkmodel(v, NAKIJKPLEK, bewaking::NAKIJKEN_DOORGAAN, gaDoor);
     if (v.nakijkTaak.loopt()) zetFocus(v, Bediening::NakijkStopKnop);
 }
 
@@ -282,28 +317,24 @@ void haalPersonages(Venster& v, bool stil) {
                         "keuze Verhaal.");
         return;
     }
-    std::string tekst = v.scherm.tekst(Bediening::NakijkTekst);
-    if (!genoegWoorden(v, tekst, EERST_JE_VERHAAL)) {
+    if (!genoegWoorden(v, v.scherm.tekst(Bediening::NakijkTekst), EERST_JE_VERHAAL)) {
         toonTabblad(v, pagina::Nakijken, true);
         return;
     }
-    if (stil && !ollama::modelLijst(v.server.adres)) {
-        const std::string_view niet =
-            "Ik kon de personages nog niet uit je verhaal halen, omdat Ollama niet draait. Start "
-            "Ollama en kies daarna Personages uit mijn verhaal halen.";
-        zetStatus(v, Bediening::NakijkStatus, niet);
-        toonMelding(v, "Personages", niet);
-        return;
-    }
-    auto model = kiesNakijkmodel(v, v.server);
-    if (!model) return;
-    NakijkStaat& staat = staatVan(v);
-    staat.tekst = std::move(tekst);
-    staat.mislukt = 0;
-    staat.bijbelIndex = 0;
-    staat.heeftVerhaalgegevens = false;
-    zetNakijkStand(v, 0, "Ik haal de personages uit je verhaal. Dat duurt even.");
-    startStap(v, StapBijbel, true, opties, *model);
+    Modelkeuze k{NAKIJKPLEK,
+                 bewaking::PERSONAGES_HALEN,
+                 FOUT_OLLAMA_DRAAIT_NIET_NAKIJKEN,
+                 haalMetModel,
+                 {},
+                 stil,
+                 {}};
+    // Na het laden van een eigen tekst: zonder Ollama geen foutmelding, maar wat er later kan.
+    if (stil)
+        k.zonderServer = [](Venster& v) {
+            zetStatus(v, Bediening::NakijkStatus, PERSONAGES_LATER);
+            toonMelding(v, "Personages", PERSONAGES_LATER);
+        };
+    kiesModel(v, std::move(k));
 }
 
 void nakijkTik(Venster& v, const TikBlik& blik) {
@@ -311,6 +342,10 @@ void nakijkTik(Venster& v, const TikBlik& blik) {
     if (!t) return;
     switch (blik.besluit) {
         case TikBesluit::Bezig:
+            if (t->eerste && blik.laden) {
+                meldLaden(v, Bediening::NakijkStatus, t->laadGemeld);
+                return;
+            }
             if (t->getoond != blik.seconden) {
                 t->getoond = blik.seconden;
                 zetStatus(v, Bediening::NakijkStatus,
@@ -324,7 +359,8 @@ void nakijkTik(Venster& v, const TikBlik& blik) {
         }
         case TikBesluit::Fout: {
             auto stap = haalUitVak(v);
-            eindigVroeg(v, stap->stap, stap->personagesHalen, *blik.toestand.fout, true);
+            eindigVroeg(v, stap->stap, stap->personagesHalen, *blik.toestand.fout, true,
+                        blik.toestand.ontbrekendModel);
             return;
         }
         case TikBesluit::Klaar: {

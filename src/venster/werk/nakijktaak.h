@@ -19,6 +19,10 @@ struct NakijkTaak : ChatStap {
     nakijken::NakijkOpties opties;
     std::string model;
     std::optional<std::int64_t> getoond;  // seconden in de statusregel
+    // Het eerste verzoek van de taak: zonder stroom is er geen eerste token, dus wordt alleen bij
+    // dit verzoek gezegd dat het model geladen wordt.
+    bool eerste = false;
+    bool laadGemeld = false;
 };
 
 // De fase van de stap die nu loopt bij een nakijkronde (niet bij het personages halen).

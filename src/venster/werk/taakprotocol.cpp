@@ -13,6 +13,7 @@ TikBlik kijk(const ChatStap& stap, Klok::Moment nu) {
     // Een klok die terugloopt, telt als nul.
     blik.seconden = std::max<std::int64_t>(verstreken, 0);
     blik.besluit = besluit(blik, stap.limiet);
+    blik.laden = ollama::laadmeldingNodig(stap.begin, nu, blik.toestand.eersteToken);
     return blik;
 }
 
@@ -21,6 +22,13 @@ TikBesluit besluit(const TikBlik& blik, std::int64_t limietSeconden) {
     if (blik.toestand.fout) return TikBesluit::Fout;
     if (blik.seconden > limietSeconden) return TikBesluit::TeLang;
     return blik.toestand.klaar ? TikBesluit::Klaar : TikBesluit::Bezig;
+}
+
+void meldLaden(Venster& v, Bediening status, bool& gemeld) {
+    zetStatus(v, status, ollama::LAADMELDING);
+    if (gemeld) return;
+    gemeld = true;
+    kondigAan(v, ollama::LAADMELDING);
 }
 
 // Het scherm geeft de wekker; de werkdraad roept hem alleen aan en raakt verder niets van het

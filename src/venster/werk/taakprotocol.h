@@ -27,6 +27,17 @@ class ChatStap : public LopendeTaak {
     std::int64_t limiet;
 };
 
+// Een stap die geen chatverzoek is (de server nagaan, een model downloaden of verwijderen) en
+// zelf weet wat zijn tik doet. Zolang hij niet af is, toont de tik voortgang zonder beurt; de tik
+// die hem af ziet, haalt hem uit het vak (de timer stopt) en rondt hem af als beurt.
+class EigenStap : public LopendeTaak {
+  public:
+    virtual bool af() const = 0;
+    virtual void toon(Venster& v) = 0;
+    // De stap staat niet meer in zijn vak; wat hij start, mag het vak weer vullen.
+    virtual void rondAf(Venster& v) = 0;
+};
+
 enum class TikBesluit { Klaar, Bezig, Fout, TeLang };
 
 // Wat een tik ziet: een kopie van de gedeelde toestand, de hele seconden sinds het begin en wat
@@ -35,9 +46,14 @@ struct TikBlik {
     ollama::ChatToestand toestand;
     std::int64_t seconden = 0;
     TikBesluit besluit = TikBesluit::Bezig;
+    // Nog niets van het model na acht seconden: het model wordt waarschijnlijk geladen.
+    bool laden = false;
 };
 TikBlik kijk(const ChatStap& stap, Klok::Moment nu);
 TikBesluit besluit(const TikBlik& blik, std::int64_t limietSeconden);
+
+// Het model wordt geladen: de statusregel, en één keer per verzoek de aankondiging.
+void meldLaden(Venster& v, Bediening status, bool& gemeld);
 
 // De tik van een taakvak.
 using Tik = void (*)(Venster&, const TikBlik&);
@@ -47,6 +63,15 @@ void wekBijAntwoord(Venster& v, const ollama::ChatTaak& taak, int timer);
 
 // Zet de stap in het vak (wat er zat vervalt zonder stopsein); start de timer en de wekker.
 void zetInVak(Venster& v, Taakvak& vak, int timer, std::unique_ptr<ChatStap> stap);
+
+// Hetzelfde voor een eigen stap met het record van zijn werkdraad.
+template <class T>
+void zetInVak(Venster& v, Taakvak& vak, int timer, std::unique_ptr<EigenStap> stap,
+              const ollama::Taak<T>& taak) {
+    vak.taak = std::move(stap);
+    v.scherm.startTimer(timer);
+    taak.zetWekker(v.scherm.wekker(timer));
+}
 
 std::unique_ptr<LopendeTaak> neemUitVak(Venster& v, Taakvak& vak, int timer);
 

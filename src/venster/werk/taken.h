@@ -41,6 +41,7 @@ struct SchrijfTaak : ChatStap {
     std::optional<std::int64_t> getoond;  // seconden in de statusregel
     std::int64_t gemeldTiende = 0;
     bool aangekondigd = false;
+    bool laadGemeld = false;  // "Het model wordt geladen" is voor dit verzoek gezegd
     std::optional<std::pair<std::int64_t, std::int64_t>> anker;  // seconden, woorden
     std::optional<HoofdstukGegevens> gegevens;
 };

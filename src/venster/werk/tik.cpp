@@ -13,6 +13,7 @@
 #include "venster/meldingen.h"
 #include "venster/opslaan.h"
 #include "venster/werk/afronden.h"
+#include "venster/werk/download.h"
 #include "venster/werk/hoofdstuk.h"
 #include "venster/werk/plan.h"
 #include "venster/werk/verzoek.h"
@@ -204,10 +205,13 @@ void toonSchrijven(Venster& v, SchrijfTaak& t, const TikBlik& blik) {
 }
 
 void toonVoortgang(Venster& v, SchrijfTaak& t, const TikBlik& blik) {
+    // Acht seconden zonder tekst: het model wordt geladen; de eerste tekst vervangt de melding.
+    if (blik.laden) meldLaden(v, Bediening::SchrijfStatus, t.laadGemeld);
     if (!blik.toestand.gestart) {
-        toonModelStart(v, t, blik.seconden);
+        toonModelStart(v, t, blik.seconden, blik.laden);
         return;
     }
+    if (blik.laden) return;
     switch (t.fase) {
         case Fase::Hoofdstuk:
         case Fase::Deel:
@@ -243,17 +247,18 @@ void schrijvenMislukt(Venster& v, const TikBlik& blik) {
                    " geschreven was (" + std::to_string(bewaard.woorden) +
                    " woorden), staat als concept klaar.";
     schrijfStatus(v, teLang ? "Het schrijven duurde te lang en is gestopt." : NIET_GELUKT);
-    toonFout(v, melding);
+    toonChatFout(v, melding, blik.toestand.ontbrekendModel);
     zetFocusNaSchrijven(v);
 }
 
 }  // namespace
 
-void toonModelStart(Venster& v, SchrijfTaak& t, std::int64_t seconden) {
+void toonModelStart(Venster& v, SchrijfTaak& t, std::int64_t seconden, bool laden) {
     if (t.getoond == seconden) return;
     t.getoond = seconden;
-    schrijfStatus(v, "Het model wordt gestart. Dit duurt nu " + std::to_string(seconden) +
-                         " seconden. Even geduld, het kan een minuut duren.");
+    if (!laden)
+        schrijfStatus(v, "Het model wordt gestart. Dit duurt nu " + std::to_string(seconden) +
+                             " seconden. Even geduld, het kan een minuut duren.");
     if (seconden > 0 && seconden % 20 == 0)
         kondigAan(v, "Het model wordt nog gestart. Het duurt nu " + std::to_string(seconden) +
                          " seconden.");

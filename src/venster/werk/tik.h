@@ -11,7 +11,8 @@
 namespace venster {
 
 void hoofdstukTick(Venster& v, const TikBlik& blik);
-// Het model wordt nog gestart: de statusregel en zo nu en dan een aankondiging.
-void toonModelStart(Venster& v, SchrijfTaak& t, std::int64_t seconden);
+// Het model wordt nog gestart: de statusregel (niet als het al geladen wordt: die melding staat er
+// dan) en zo nu en dan een aankondiging.
+void toonModelStart(Venster& v, SchrijfTaak& t, std::int64_t seconden, bool laden);
 
 }  // namespace venster

@@ -68,6 +68,12 @@ Schrijfknoppen schrijfknoppen(const SchrijfknopStand& s) {
     Schrijfknoppen k;
     k.alles = s.goedgekeurd < s.totaal && !s.voltooid;
     k.metConcept = !s.voltooid && s.metConcept;
+    if (s.downloaden) {
+        k.tekst = "Bezig met downloaden...";
+        k.alles = false;
+        k.stop = true;
+        return k;
+    }
     if (s.voltooid)
         k.tekst = "Het verhaal is voltooid";
     else if (s.metConcept)

@@ -28,6 +28,7 @@ Voortgang schrijfVoortgang(SchrijfTaak& t, std::int64_t woordenNu, std::int64_t 
 struct SchrijfknopStand {
     bool loopt = false, schrijfAlles = false, voltooid = false, metConcept = false;
     std::int64_t goedgekeurd = 0, totaal = 1;
+    bool downloaden = false;  // een model komt binnen: niets schrijven, wel stoppen
 };
 struct Schrijfknoppen {
     std::string tekst;  // van de knop SchrijfVolgende

@@ -142,6 +142,30 @@ TEST_F(Tegenstrijdigheden, DrieDelenMetEchteBewusteDubbeleEnVerzonnenBevindingen
               std::string::npos);
 }
 
+// Alleen de eerste stap van een controle krijgt na acht seconden de laadmelding, één keer hardop.
+TEST_F(Tegenstrijdigheden, DeLaadmeldingBijDeEersteStap) {
+    for (int i = 0; i < 3; ++i) {
+        nepollama::Gedrag traag;
+        traag.tekst = bevindingen({});
+        traag.startVertragingMs = 300;
+        server.voegToe(traag);
+    }
+    opdracht(opdracht::Tegenstrijdigheden);
+    ASSERT_TRUE(testhulp::wachtTot([&] { return vragen().size() == 1; }));
+    verstrijk(std::chrono::seconds(8));
+    bijTimer(v, TIMER_CONTROLE);
+    EXPECT_EQ(status(), ollama::LAADMELDING);
+    volgendAntwoord();
+    ASSERT_TRUE(testhulp::wachtTot([&] { return vragen().size() == 2; }));
+    verstrijk(std::chrono::seconds(8));
+    bijTimer(v, TIMER_CONTROLE);
+    EXPECT_EQ(status().find("Bezig met stap 2 van 3"), 0u) << status();
+    EXPECT_EQ(
+        std::count(scherm.aankondigingen.begin(), scherm.aankondigingen.end(), ollama::LAADMELDING),
+        1);
+    totKlaar();
+}
+
 TEST_F(Tegenstrijdigheden, RapportNoemtHetGecontroleerdeVerhaalOokNaEenAnderVerhaal) {
     antwoordOp("TEKSTDEEL: Hoofdstuk 2 (",
                bevindingen({bevinding("ogen", "echt", "blauwe ogen", "bruine ogen")}));

@@ -10,6 +10,7 @@
 #include "nakijken/opslag.h"
 #include "nakijken/prompt.h"
 #include "nakijken/verhaalgegevens.h"
+#include "ollama/chat.h"
 #include "venster/bestandsmenu.h"
 #include "venster/nakijkopdrachten.h"
 #include "venster/nakijkpagina.h"
@@ -109,6 +110,33 @@ TEST_F(Nakijken, BriefInTweeDelenMetEenOnleesbaarAntwoord) {
     EXPECT_NE(logboek().find("Nakijken klaar: 1 voorstellen"), std::string::npos);
     EXPECT_TRUE(v.nakijkStaat.fase.empty());
     EXPECT_TRUE(scherm.tekstvensters.empty());  // geen analyse bij een brief
+}
+
+// Zonder stroom komt er pas tekst als een stap af is: alleen bij de eerste stap van de ronde zegt
+// de tik na acht seconden (één keer hardop) dat het model geladen wordt; daarna de seconden.
+TEST_F(Nakijken, DeLaadmeldingBijDeEersteStap) {
+    pagina("Hij word boos. " + woorden(300, "a") + "\r\n\r\nZij loopt. " + woorden(300, "b"), 2,
+           false, false, false);
+    antwoordOp(nakijken::NAKIJK_SYSTEEM_COLUMN_BRIEF, FOUT_HIJ_WORD, 400);
+    antwoordOp(nakijken::NAKIJK_SYSTEEM_COLUMN_BRIEF, FOUT_HIJ_WORD, 400);
+    opdracht(opdracht::NakijkenStarten);
+    ASSERT_TRUE(wachtOpVragen(1));
+    verstrijk(std::chrono::seconds(8));
+    tik();
+    tik();
+    EXPECT_EQ(nakijkStatus(), ollama::LAADMELDING);
+    EXPECT_EQ(
+        std::count(scherm.aankondigingen.begin(), scherm.aankondigingen.end(), ollama::LAADMELDING),
+        1);
+    volgendAntwoord();
+    ASSERT_TRUE(wachtOpVragen(2));
+    verstrijk(std::chrono::seconds(9));
+    tik();
+    EXPECT_NE(nakijkStatus().find("Het duurt nu 9 seconden."), std::string::npos) << nakijkStatus();
+    EXPECT_EQ(
+        std::count(scherm.aankondigingen.begin(), scherm.aankondigingen.end(), ollama::LAADMELDING),
+        1);
+    totKlaar();
 }
 
 TEST_F(Nakijken, VerhaalMetAlleVierStappen) {

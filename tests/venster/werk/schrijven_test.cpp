@@ -1,5 +1,7 @@
 // De hele keten van het schrijven: F5, de werkdraad tegen de nagebootste server, de tik van
 // timer 1, de delen, de samenvatting, fouten, de tijdslimiet en wat er op het scherm staat.
+#include <algorithm>
+
 #include "gegevens/logboek.h"
 #include "gegevens/verhaalbestand.h"
 #include "schrijver/antwoord.h"
@@ -356,24 +358,69 @@ TEST_F(Schrijven, VoortgangTijdensHetSchrijven) {
     EXPECT_EQ(melding("Hoe ver is het?")->tekst, status());
 }
 
-TEST_F(Schrijven, ModelWordtNogGestart) {
+// Zonder antwoord van de server telt de statusregel de seconden; na acht seconden zonder tekst
+// zegt hij (één keer hardop) dat het model geladen wordt. Om de twintig seconden hoort de schrijver
+// hoe lang het al duurt.
+TEST_F(Schrijven, ModelWordtGestartEnGeladen) {
     verhaal("Kort verhaal", 2, 900);
     nepollama::Gedrag traag;
     traag.startVertragingMs = 60000;
     server.voegToe(traag);
     opdracht(F5);
     ASSERT_TRUE(testhulp::wachtTot([&] { return server.verzoeken().size() >= 2; }));
-    verstrijk(std::chrono::seconds(19));
+    verstrijk(std::chrono::seconds(7));
     tik();
     EXPECT_EQ(status(),
-              "Het model wordt gestart. Dit duurt nu 19 seconden. Even geduld, het kan een minuut "
+              "Het model wordt gestart. Dit duurt nu 7 seconden. Even geduld, het kan een minuut "
               "duren.");
     EXPECT_TRUE(scherm.aankondigingen.empty());
     verstrijk(std::chrono::seconds(1));
     tik();
     tik();
+    EXPECT_EQ(status(), ollama::LAADMELDING);
+    EXPECT_EQ(scherm.aankondigingen, std::vector<std::string>{std::string(ollama::LAADMELDING)});
+    verstrijk(std::chrono::seconds(12));
+    tik();
+    tik();
+    EXPECT_EQ(status(), ollama::LAADMELDING);
     EXPECT_EQ(scherm.aankondigingen,
-              std::vector<std::string>{"Het model wordt nog gestart. Het duurt nu 20 seconden."});
+              (std::vector<std::string>{std::string(ollama::LAADMELDING),
+                                        "Het model wordt nog gestart. Het duurt nu 20 seconden."}));
+}
+
+// De server antwoordt wel, maar de eerste tekst laat op zich wachten: de laadmelding, en zodra er
+// tekst is de voortgang zoals altijd.
+TEST_F(Schrijven, DeEersteTekstVervangtDeLaadmelding) {
+    verhaal("Kort verhaal", 2, 900);
+    hangendAntwoord(woorden(100), 10);
+    opdracht(F5);
+    wachtOpWoorden(10);
+    verstrijk(std::chrono::seconds(9));
+    // Een verzoek met tekst krijgt de laadmelding niet, hoe lang het ook duurt.
+    tik();
+    EXPECT_NE(status(), ollama::LAADMELDING);
+    EXPECT_EQ(
+        std::count(scherm.aankondigingen.begin(), scherm.aankondigingen.end(), ollama::LAADMELDING),
+        0);
+    opdracht(opdracht::StopSchrijven);
+
+    // Eerst een lege regel (de server antwoordt), de tekst pas een seconde later.
+    nepollama::Gedrag laat;
+    laat.stukken = {"", woorden(30), woorden(30)};
+    laat.stukVertragingMs = 600;
+    server.voegToe(laat);
+    scherm.meldingen.clear();
+    opdracht(F5);
+    ASSERT_TRUE(testhulp::wachtTot([&] { return taak() && taak()->taak.lees().gestart; }));
+    verstrijk(std::chrono::seconds(8));
+    tik();
+    EXPECT_EQ(status(), ollama::LAADMELDING);
+    wachtOpWoorden(30);
+    tik();
+    EXPECT_NE(status().find("procent geschreven"), std::string::npos) << status();
+    EXPECT_EQ(
+        std::count(scherm.aankondigingen.begin(), scherm.aankondigingen.end(), ollama::LAADMELDING),
+        1);
 }
 
 // Een tweede opdracht terwijl er geschreven wordt, laat het lopende verzoek met rust; een tik die

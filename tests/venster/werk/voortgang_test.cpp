@@ -126,6 +126,16 @@ TEST(Schrijfknoppen, DeRijenVanDeTabel) {
         {"concept van het laatste",
          {false, false, false, true, 2, 2},
          {"Keur eerst het concept goed of laat het opnieuw schrijven", false, false, true, false}},
+        // Een download: niets dat het model nodig heeft, wel stoppen; goedkeuren mag.
+        {"download",
+         {false, false, false, false, 1, 3, true},
+         {"Bezig met downloaden...", false, false, false, true}},
+        {"download met een concept",
+         {false, false, false, true, 1, 3, true},
+         {"Bezig met downloaden...", false, false, true, true}},
+        {"schrijven gaat voor",
+         {true, false, false, false, 1, 3, true},
+         {"Bezig met schrijven...", false, false, false, true}},
     };
     for (const Geval& g : gevallen) EXPECT_EQ(schrijfknoppen(g.stand), g.knoppen) << g.naam;
 }

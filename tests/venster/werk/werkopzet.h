@@ -16,6 +16,7 @@
 #include "venster/kopie.h"
 #include "venster/opdrachten.h"
 #include "venster/vensteropzet.h"
+#include "venster/werk/serverstap.h"
 #include "venster/werk/taken.h"
 
 namespace testhulp {
@@ -93,8 +94,35 @@ class WerkOpzet : public VensterOpzet {
     }
 
     venster::SchrijfTaak* taak() { return venster::lopendeSchrijfTaak(v); }
-    void opdracht(int id) { venster::voerOpdrachtUit(v, id); }
-    void tik() { venster::bijTimer(v, venster::TIMER_SCHRIJVEN); }
+    // Een opdracht, en de korte stap die daarna op een werkdraad loopt, tot hij verder is gegaan:
+    // wie niet over dat wachten gaat, ziet de opdracht zoals de schrijver die meemaakt als Ollama
+    // al draait.
+    void opdracht(int id) {
+        venster::voerOpdrachtUit(v, id);
+        langsServer();
+    }
+    void tik() {
+        venster::bijTimer(v, venster::TIMER_SCHRIJVEN);
+        langsServer();
+    }
+    // Laat elke korte stap op een werkdraad uitlopen en tikt hem af, zoals de wekker het venster
+    // laat doen: het wachten op de server, en in de vakken van de taken ook het verwijderen of
+    // het nagaan van een adres. Wat daarna weer zo'n stap start, ook. Een download niet: die
+    // duurt.
+    void langsServer() {
+        for (int i = 0; i < 20; ++i) {
+            const venster::Wachtplek* plek = nullptr;
+            for (const venster::Wachtplek* p :
+                 {&venster::SCHRIJFPLEK, &venster::NAKIJKPLEK, &venster::CONTROLEPLEK})
+                if (venster::stapIn<venster::EigenStap>(v.*p->vak)) plek = p;
+            if (venster::serverwachtIn(v, venster::DOWNLOADPLEK)) plek = &venster::DOWNLOADPLEK;
+            if (!plek) return;
+            // De wekker van de stap komt uit de rij, zoals het venster hem als bericht krijgt.
+            ASSERT_TRUE(scherm.neemWekker(plek->timer));
+            venster::bijTimer(v, plek->timer);
+        }
+        ADD_FAILURE() << "het venster blijft op een werkdraad wachten";
+    }
     // Wacht tot het lopende verzoek helemaal binnen (of mislukt) is.
     void wachtOpAntwoord() {
         ASSERT_NE(taak(), nullptr);
@@ -124,6 +152,7 @@ class WerkOpzet : public VensterOpzet {
         ASSERT_NE(t, nullptr);
         ASSERT_TRUE(wachtTot([&] { return t->taak.afgelopen(); }));
         venster::bijTimer(v, timer);
+        langsServer();
     }
     // De keten van die taak tot het vak leeg is, hoogstens zoveel verzoeken.
     template <class Taak>
