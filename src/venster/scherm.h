@@ -153,16 +153,19 @@ struct LijstvensterAntwoord {
 };
 
 // Een formulier: een rij velden, elk met zijn label ervoor, en een rij knoppen. De knop en wat er
-// in de velden staat, komen terug. Een veld is nu altijd een tekstregel; een keuzelijst of een
-// geheim veld (stippen) komen er als eigen soort bij.
-enum class Veldsoort { Tekst };
+// in de velden staat, komen terug. Een veld is een tekstregel, een keuzelijst (de waarde is de
+// gekozen tekst uit keuzes) of een geheim veld dat alleen stippen laat zien.
+enum class Veldsoort { Tekst, Keuze, Geheim };
 struct Formulierveld {
     std::string label;
     std::string waarde;
     Veldsoort soort = Veldsoort::Tekst;
+    std::vector<std::string> keuzes = {};
 };
 struct Formulier {
     std::string titel, label;
+    // Uitleg boven de velden, over meer regels; leeg: geen.
+    std::string uitleg;
     std::vector<Formulierveld> velden;
     std::vector<Knop> knoppen;
 };

@@ -81,6 +81,9 @@ venster::FormulierAntwoord NepScherm::toonFormulier(const venster::Formulier& f)
     }
     auto a = formulierantwoorden.front();
     formulierantwoorden.pop_front();
+    // Velden waarvoor het antwoord niets zegt, laat de schrijver zoals ze stonden.
+    for (std::size_t i = a.waarden.size(); i < f.velden.size(); ++i)
+        a.waarden.push_back(f.velden[i].waarde);
     return a;
 }
 

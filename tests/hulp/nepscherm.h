@@ -49,7 +49,8 @@ class NepScherm : public venster::Scherm {
     std::vector<venster::Lijstvenster> lijstvensters;
     std::deque<venster::LijstvensterAntwoord> lijstantwoorden;  // leeg geeft Sluiten
     std::vector<venster::Formulier> formulieren;
-    // Leeg geeft Sluiten met de waarden zoals ze in het formulier stonden.
+    // Leeg geeft Sluiten met de waarden zoals ze in het formulier stonden; een antwoord met minder
+    // waarden dan velden laat de rest zoals ze stonden.
     std::deque<venster::FormulierAntwoord> formulierantwoorden;
     std::deque<std::optional<std::string>> bestanden;  // voor bestandskeuzes; leeg geeft niets
     std::vector<venster::BestandsKeuze> bestandsvragen;
