@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ollama/aanbevolen.h"
+#include "ollama/openai.h"
 #include "venster/opdrachtnummers.h"
 
 namespace venster {
@@ -38,6 +39,15 @@ constexpr std::string_view HANDLEIDING_MODEL =
     "in. Met Modellen opvragen hoor je of Ollama daar antwoordt en welke modellen het heeft. "
     "Inktvonk stuurt je teksten alleen naar deze computer of naar een computer bij je thuis, nooit "
     "naar internet.\n";
+// Na de uitleg over Ollama in het netwerk; daarna volgt de eis aan de context.
+constexpr std::string_view HANDLEIDING_OPENAI =
+    "\n"
+    "Een school of een familie kan ook één sterke computer gebruiken met een OpenAI-compatibele "
+    "modelserver, zoals die van llama.cpp, LM Studio of vLLM. Kies dan in Opties, Modelserver, bij "
+    "Soort server OpenAI-compatibel, vul het adres en de poort in, en de API-sleutel als de server "
+    "er een vraagt. Inktvonk bewaart die sleutel beschermd, alleen voor jou. ";
+constexpr std::string_view HANDLEIDING_OPENAI_EIND =
+    " Een model downloaden of verwijderen doe je dan op de server zelf.";
 constexpr std::string_view HANDLEIDING_REST =
     "\n"
     "\n"
@@ -116,7 +126,8 @@ constexpr std::string_view HANDLEIDING_REST =
 std::string handleiding() {
     return std::string(HANDLEIDING_BEGIN) + std::string(ollama::OLLAMA_DOWNLOADADRES) +
            std::string(HANDLEIDING_MODEL) + std::string(ollama::UITLEG_OLLAMA_IN_NETWERK) +
-           std::string(HANDLEIDING_REST);
+           std::string(HANDLEIDING_OPENAI) + std::string(ollama::EIS_CONTEXT) +
+           std::string(HANDLEIDING_OPENAI_EIND) + std::string(HANDLEIDING_REST);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void kiesModel(Venster& v, Modelkeuze k) {
             if (k.zonderServer)
                 k.zonderServer(v);
             else
-                meldServerUitslag(v, k.plek.status, t, k.geenServer, v.server.adres);
+                meldServerUitslag(v, k.plek.status, t, k.geenServer, v.server);
             return mislukt();
         }
         auto model = kiesUit(v, ollama::namenVan(*t.modellen));
@@ -99,7 +99,7 @@ void metModellen(Venster& v, Bewaking b, std::string_view geenServer, MetModelle
             return;
         }
         if (!antwoordt(t)) {
-            meldServerUitslag(v, SCHRIJFPLEK.status, t, geenServer, v.server.adres);
+            meldServerUitslag(v, SCHRIJFPLEK.status, t, geenServer, v.server);
             return;
         }
         zetStatus(v, SCHRIJFPLEK.status, vorige);
@@ -109,7 +109,7 @@ void metModellen(Venster& v, Bewaking b, std::string_view geenServer, MetModelle
 }
 
 void meldServerUitslag(Venster& v, Bediening status, const ollama::ServerToestand& t,
-                       std::string_view geenServer, std::string_view adres) {
+                       std::string_view geenServer, const ollama::Server& server) {
     switch (t.uitslag) {
         case ollama::ServerUitslag::Geweigerd:
         case ollama::ServerUitslag::Onbruikbaar: {
@@ -123,9 +123,13 @@ void meldServerUitslag(Venster& v, Bediening status, const ollama::ServerToestan
             toonOllamaNietGevonden(v);
             return;
         default:
-            zetStatus(v, status, STATUS_OLLAMA_DRAAIT_NIET);
-            toonFout(v, t.lokaal ? std::string(geenServer)
-                                 : ollama::metWaarde(FOUT_MODELSERVER_ANTWOORDT_NIET, adres));
+            zetStatus(v, status, draaitNietStatus(server));
+            if (server.soort == ollama::ServerSoort::OpenAI)
+                toonFout(v, ollama::metWaarde(FOUT_OPENAI_ANTWOORDT_NIET, server.adres));
+            else
+                toonFout(v, t.lokaal
+                                ? std::string(geenServer)
+                                : ollama::metWaarde(FOUT_MODELSERVER_ANTWOORDT_NIET, server.adres));
     }
 }
 
@@ -142,6 +146,11 @@ void toonOllamaNietGevonden(Venster& v) {
 }
 
 void vraagEersteModel(Venster& v) {
+    if (v.server.soort == ollama::ServerSoort::OpenAI) {
+        toonMelding(v, GEEN_MODELLEN_OPENAI_TITEL,
+                    ollama::metWaarde(GEEN_MODELLEN_OPENAI, v.server.adres));
+        return;
+    }
     const ollama::AanbevolenModel& m = ollama::kiesAanbevolen(v.werkgeheugen());
     if (vraag(v, ollama::GEEN_MODELLEN_TITEL, ollama::geenModellenVraag(m)))
         startModelDownload(v, std::string(m.naam));

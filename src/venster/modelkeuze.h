@@ -31,6 +31,16 @@ inline constexpr std::string_view FOUT_MODELSERVER_ANTWOORDT_NIET =
     "De modelserver op {} antwoordt niet. Staat die computer aan en draait Ollama daar? Ollama "
     "moet daar ook naar het netwerk luisteren; hoe dat moet, staat in de handleiding, onderdeel "
     "Een modelserver in huis.";
+// Een OpenAI-compatibele server start dit programma nooit, ook niet op deze computer.
+inline constexpr std::string_view FOUT_OPENAI_ANTWOORDT_NIET =
+    "De modelserver op {} antwoordt niet. Draait de server (bijvoorbeeld die van llama.cpp, LM "
+    "Studio of vLLM), en luistert hij op dit adres en deze poort? Hoe dat moet, staat in de "
+    "handleiding, onderdeel Een modelserver in huis.";
+// Een OpenAI-compatibele server zonder model: downloaden kan daar niet vanuit dit programma.
+inline constexpr std::string_view GEEN_MODELLEN_OPENAI_TITEL = "Geen modellen";
+inline constexpr std::string_view GEEN_MODELLEN_OPENAI =
+    "De modelserver op {} heeft nog geen model. Zet er een model op met de eigen middelen van die "
+    "server en probeer het daarna opnieuw.";
 inline constexpr std::string_view KNOP_ADRES_KOPIEREN = "Adres kopiëren";
 inline constexpr std::string_view ADRES_GEKOPIEERD =
     "Het adres {} staat op het klembord. Plak het in je webbrowser met Ctrl+V.";
@@ -62,11 +72,12 @@ void metModellen(Venster& v, Bewaking b, std::string_view geenServer, MetModelle
 
 // De server antwoordde niet: de statusregel en de melding die bij de uitslag hoort.
 void meldServerUitslag(Venster& v, Bediening status, const ollama::ServerToestand& t,
-                       std::string_view geenServer, std::string_view adres);
+                       std::string_view geenServer, const ollama::Server& server);
 // Ollama staat niet op deze computer: wat het is, waar het te halen is, met een knop die het
 // adres op het klembord zet.
 void toonOllamaNietGevonden(Venster& v);
 // Er is nog geen enkel model: de vraag om het model te downloaden dat bij deze computer past.
+// Een server die geen downloads aanbiedt, krijgt in plaats daarvan de zin wat er wel kan.
 void vraagEersteModel(Venster& v);
 
 // Het opgeslagen model als de server het nog kent, anders het eerste gemma3-model of het eerste

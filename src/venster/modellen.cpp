@@ -5,6 +5,7 @@
 #include "gegevens/instellingen.h"
 #include "gegevens/logboek.h"
 #include "ollama/aanbevolen.h"
+#include "ollama/download.h"
 #include "ollama/verwijderen.h"
 #include "tekst/utf8.h"
 #include "venster/meldingen.h"
@@ -95,7 +96,11 @@ void kiesDownload(Venster& v) {
 Lijstvenster lijstVan(Venster& v, const std::vector<ollama::ModelInfo>& modellen) {
     Lijstvenster w;
     w.titel = "Modellen beheren";
-    w.label = modellen.empty() ? GEEN_MODELLEN_LABEL : MODELLEN_LABEL;
+    const bool bijOllama = v.server.soort == ollama::ServerSoort::Ollama;
+    if (modellen.empty())
+        w.label = bijOllama ? GEEN_MODELLEN_LABEL : GEEN_MODELLEN_LABEL_SERVER;
+    else
+        w.label = bijOllama ? MODELLEN_LABEL : MODELLEN_LABEL_SERVER;
     const std::string schrijfmodel = gegevens::gekozenModel(v.instellingen);
     for (std::size_t i = 0; i < modellen.size(); ++i) {
         std::string regel = ollama::modelRegel(modellen[i]);
@@ -120,11 +125,21 @@ void toonModellen(Venster& v, const std::vector<ollama::ModelInfo>& modellen) {
         const ollama::ModelInfo* model = nullptr;
         if (a.gekozen && *a.gekozen >= 0 && static_cast<std::size_t>(*a.gekozen) < modellen.size())
             model = &modellen[static_cast<std::size_t>(*a.gekozen)];
+        const bool alleenOllama = v.server.soort != ollama::ServerSoort::Ollama;
+        if (a.knop == KNOP_DOWNLOADEN && alleenOllama) {
+            toonMelding(v, "Niet bij deze server", ollama::FOUT_DOWNLOAD_NIET_AANGEBODEN);
+            continue;
+        }
         if (a.knop == KNOP_DOWNLOADEN) return kiesDownload(v);
         if (a.knop != KNOP_VERWIJDEREN && a.knop != KNOP_KIEZEN) return;
+        if (a.knop == KNOP_VERWIJDEREN && alleenOllama) {
+            toonMelding(v, "Niet bij deze server", ollama::FOUT_VERWIJDEREN_NIET_AANGEBODEN);
+            continue;
+        }
         if (!model) {
-            toonMelding(v, "Geen model",
-                        modellen.empty() ? GEEN_MODEL_OM_TE_KIEZEN : EERST_EEN_MODEL_KIEZEN);
+            const std::string_view leeg =
+                alleenOllama ? GEEN_MODEL_OM_TE_KIEZEN_SERVER : GEEN_MODEL_OM_TE_KIEZEN;
+            toonMelding(v, "Geen model", modellen.empty() ? leeg : EERST_EEN_MODEL_KIEZEN);
             continue;
         }
         if (a.knop == KNOP_KIEZEN) return kiesAlsSchrijfmodel(v, model->naam);

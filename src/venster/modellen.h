@@ -16,6 +16,14 @@ inline constexpr std::string_view MODELLEN_LABEL =
     "Modellen bij Ollama: kies er een met de pijltjes, en dan een knop.";
 inline constexpr std::string_view GEEN_MODEL_OM_TE_KIEZEN =
     "Er staat nog geen model bij Ollama. Kies eerst Downloaden.";
+// Dezelfde drie voor een OpenAI-compatibele server, waar dit programma niets downloadt.
+inline constexpr std::string_view GEEN_MODELLEN_LABEL_SERVER =
+    "Er staan nog geen modellen op de modelserver. Zet er een op met de eigen middelen van die "
+    "server.";
+inline constexpr std::string_view MODELLEN_LABEL_SERVER =
+    "Modellen op de modelserver: kies er een met de pijltjes, en dan een knop.";
+inline constexpr std::string_view GEEN_MODEL_OM_TE_KIEZEN_SERVER =
+    "Er staat nog geen model op de modelserver.";
 inline constexpr std::string_view EERST_EEN_MODEL_KIEZEN = "Kies eerst een model in de lijst.";
 inline constexpr std::string_view ZELF_EEN_NAAM = "Een ander model: zelf de naam typen";
 inline constexpr std::string_view FOUT_MODELNAAM =

@@ -13,9 +13,19 @@
 namespace venster {
 
 inline constexpr std::string_view MODELSERVER_LABEL =
-    "Op welke computer draait Ollama? Voor deze computer: 127.0.0.1, poort 11434.";
+    "Op welke computer draait de modelserver? Voor Ollama op deze computer: 127.0.0.1, poort "
+    "11434.";
+// Boven de velden; daarna volgt wat een OpenAI-compatibele server aan context nodig heeft.
+inline constexpr std::string_view MODELSERVER_UITLEG =
+    "Meestal is de modelserver Ollama. Een OpenAI-compatibele server, zoals die van llama.cpp, "
+    "LM Studio of vLLM, kan ook: kies dan die soort, en vraagt de server een sleutel, vul die dan "
+    "in bij API-sleutel. De sleutel bewaart Inktvonk beschermd voor jou alleen.";
+inline constexpr std::string_view VELD_ADRES = "Adres", VELD_POORT = "Poort",
+                                  VELD_SOORT = "Soort server",
+                                  VELD_SLEUTEL = "API-sleutel (alleen als de server er een vraagt)";
+// {} is het adres, daarna de soort server.
 inline constexpr std::string_view MODELSERVER_BEWAARD =
-    "Inktvonk gebruikt nu de modelserver op {}.";
+    "Inktvonk gebruikt nu de modelserver op {} ({}).";
 inline constexpr std::string_view VRAAG_ANDERE_COMPUTER = "Wil je deze modelserver gebruiken?";
 inline constexpr std::string_view MODELLEN_GEVONDEN_GEEN =
     "De modelserver op {} antwoordt, maar er staat nog geen model. Na het bewaren kun je er een "

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "gegevens/json.h"
+#include "gegevens/logboek.h"
 #include "gegevens/mappen.h"
 #include "gui/bestuurder.h"
 #include "gui/losseserver.h"
@@ -210,6 +211,8 @@ std::vector<std::pair<std::string, std::string>> onderdelen(HWND dialoog) {
         [](HWND h, LPARAM l) {
             wchar_t klasse[64];
             GetClassNameW(h, klasse, 64);
+            // Het uitklaplijstje van een keuzelijst is geen eigen onderdeel van de dialoog.
+            if (lstrcmpiW(klasse, L"ComboLBox") == 0) return TRUE;
             reinterpret_cast<decltype(uit)*>(l)->emplace_back(systeem::smal(klasse),
                                                               Programma::tekstVan(h));
             return TRUE;
@@ -253,18 +256,24 @@ TEST_F(EersteStart, DeModelserverOp127002) {
     p.opdracht(opdracht::Modelserver);
     HWND formulier = p.wachtOpVenster(L"InktvonkVenster", "Modelserver");
     ASSERT_NE(formulier, nullptr);
-    // Elk veld met zijn label ervoor, in de tabvolgorde, en daarna de knoppen.
+    // De uitleg, elk veld met zijn label ervoor, in de tabvolgorde, en daarna de knoppen.
+    using Deel = std::pair<std::string, std::string>;
     const auto delen = onderdelen(formulier);
-    ASSERT_EQ(delen.size(), 9u);
-    EXPECT_EQ(delen[0],
-              (std::pair<std::string, std::string>{"Static", venster::MODELSERVER_LABEL}));
-    EXPECT_EQ(delen[2], (std::pair<std::string, std::string>{"Static", "Adres"}));
-    EXPECT_EQ(delen[3], (std::pair<std::string, std::string>{"Edit", "127.0.0.1"}));
-    EXPECT_EQ(delen[4], (std::pair<std::string, std::string>{"Static", "Poort"}));
-    EXPECT_EQ(delen[5], (std::pair<std::string, std::string>{"Edit", "11434"}));
-    EXPECT_EQ(delen[6].second, "Modellen opvragen");
-    EXPECT_EQ(delen[7].second, "Bewaren");
-    EXPECT_EQ(delen[8].second, "Annuleren");
+    ASSERT_EQ(delen.size(), 14u);
+    EXPECT_EQ(delen[0], (Deel{"Static", venster::MODELSERVER_LABEL}));
+    EXPECT_EQ(delen[2].first, "Static");
+    EXPECT_TRUE(delen[2].second.starts_with(venster::MODELSERVER_UITLEG)) << delen[2].second;
+    EXPECT_EQ(delen[3], (Deel{"Static", std::string(venster::VELD_ADRES)}));
+    EXPECT_EQ(delen[4], (Deel{"Edit", "127.0.0.1"}));
+    EXPECT_EQ(delen[5], (Deel{"Static", std::string(venster::VELD_POORT)}));
+    EXPECT_EQ(delen[6], (Deel{"Edit", "11434"}));
+    EXPECT_EQ(delen[7], (Deel{"Static", std::string(venster::VELD_SOORT)}));
+    EXPECT_EQ(delen[8], (Deel{"ComboBox", std::string(ollama::SOORT_OLLAMA)}));
+    EXPECT_EQ(delen[9], (Deel{"Static", std::string(venster::VELD_SLEUTEL)}));
+    EXPECT_EQ(delen[10].first, "Edit");
+    EXPECT_EQ(delen[11].second, "Modellen opvragen");
+    EXPECT_EQ(delen[12].second, "Bewaren");
+    EXPECT_EQ(delen[13].second, "Annuleren");
     EXPECT_TRUE(gui::schermafdrukVan(
         formulier, systeem::padSamen(
                        systeem::padSamen(systeem::ouderMap(gui::programmaMap()), "schermafdrukken"),
@@ -280,7 +289,8 @@ TEST_F(EersteStart, DeModelserverOp127002) {
     ASSERT_NE(bewaard, nullptr);
     EXPECT_EQ(Programma::meldingTekst(bewaard),
               venster::meldingInhoud("Modelserver",
-                                     metWaarde(venster::MODELSERVER_BEWAARD, tweede.adres())));
+                                     ollama::metWaarden(venster::MODELSERVER_BEWAARD,
+                                                        {tweede.adres(), ollama::SOORT_OLLAMA})));
     Programma::klik(bewaard, IDOK);
 
     beschrijf(p);
@@ -299,6 +309,73 @@ TEST_F(EersteStart, DeModelserverOp127002) {
     EXPECT_EQ(paden, (std::vector<std::string>{"/api/tags", "/api/chat"}));
     EXPECT_EQ(Json::parse(verzoeken[1]["lichaam"].get<std::string>())["model"], "gemma3:12b");
     EXPECT_TRUE(chatvragen().empty());
+}
+
+// Een OpenAI-compatibele server met een sleutel, ingevuld in het formulier (de sleutel in het
+// veld met stippen): F5 schrijft het hoofdstuk met /v1/chat/completions en elk verzoek draagt
+// de sleutel, terwijl de sleutel in klare tekst nergens op schijf komt, niet in de instellingen
+// en niet in het logboek.
+TEST_F(EersteStart, EenOpenAiServerMetSleutel) {
+    const std::string sleutel = "sk-klas-3b-2027";
+    gui::LosseServer ander(gui::programmaMap(), "127.0.0.1",
+                           {"--openai", "--sleutel", sleutel, "--modellen", "qwen3:8b"});
+    ASSERT_TRUE(ander.gestart());
+    ASSERT_TRUE(ander.wachtTotHijLuistert(20000));
+    const std::string instellingen = systeem::padSamen(gegevens::dataMap(), "instellingen.json");
+    (void)systeem::verwijderBestand(instellingen);
+    ander.besturing("/nep/gedrag", Json{{"tekst", hoofdstukAntwoord()}}.dump());
+    Programma p;
+    ASSERT_NE(p.venster(), nullptr);
+    p.opdracht(opdracht::Modelserver);
+    HWND formulier = p.wachtOpVenster(L"InktvonkVenster", "Modelserver");
+    ASSERT_NE(formulier, nullptr);
+    HWND vlak = FindWindowExW(formulier, nullptr, L"InktvonkFormulier", nullptr);
+    ASSERT_NE(vlak, nullptr);
+    SendMessageW(GetDlgItem(vlak, 200), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"127.0.0.1"));
+    SendMessageW(GetDlgItem(vlak, 201), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(std::to_wstring(ander.poort()).c_str()));
+    SendMessageW(GetDlgItem(vlak, 202), CB_SETCURSEL, 1, 0);
+    HWND geheim = GetDlgItem(vlak, 203);
+    EXPECT_NE(GetWindowLongW(geheim, GWL_STYLE) & ES_PASSWORD, 0);
+    SendMessageW(geheim, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(systeem::breed(sleutel).c_str()));
+    Programma::klik(formulier, 1);
+    HWND bewaard = p.wachtOpMelding("Modelserver - Inktvonk");
+    ASSERT_NE(bewaard, nullptr);
+    EXPECT_EQ(Programma::meldingTekst(bewaard),
+              venster::meldingInhoud("Modelserver",
+                                     ollama::metWaarden(venster::MODELSERVER_BEWAARD,
+                                                        {ander.adres(), ollama::SOORT_OPENAI})));
+    Programma::klik(bewaard, IDOK);
+
+    beschrijf(p);
+    p.toets(VK_F5, false);
+    HWND klaar =
+        p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
+    ASSERT_NE(klaar, nullptr);
+    Programma::klik(klaar, IDOK);
+    p.wachtStil();
+    EXPECT_EQ(tekstVan(p, Bediening::Concept), woorden(150, "vos"));
+
+    const Json verzoeken = Json::parse(ander.besturing("/nep/verzoeken"), nullptr, false);
+    ASSERT_TRUE(verzoeken.is_array());
+    std::vector<std::string> paden;
+    for (const Json& v : verzoeken) {
+        paden.push_back(v["pad"]);
+        for (const Json& a : v["afwijkingen"]) ADD_FAILURE() << a.get<std::string>();
+        EXPECT_NE(v["kop"].get<std::string>().find("\r\nAuthorization: Bearer " + sleutel + "\r\n"),
+                  std::string::npos)
+            << v["pad"];
+    }
+    EXPECT_EQ(paden, (std::vector<std::string>{"/v1/models", "/props", "/v1/chat/completions"}));
+    EXPECT_TRUE(chatvragen().empty());
+
+    const std::string bestand = testhulp::leesBestand(instellingen);
+    EXPECT_EQ(bestand.find(sleutel), std::string::npos);
+    const Json j = Json::parse(bestand.substr(bestand.find('{')), nullptr, false);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j.value("ModelserverSoort", ""), ollama::SOORT_OPENAI);
+    EXPECT_FALSE(j.value("ModelserverSleutel", "").empty());
+    EXPECT_EQ(testhulp::leesBestand(gegevens::logboekPad()).find(sleutel), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ollama/aanbevolen.h"
+#include "ollama/openai.h"
 #include "tekst/tekstgereedschap.h"
 #include "venster/modelkeuze.h"
 #include "venster/opdrachten.h"
@@ -94,13 +95,13 @@ TEST(Hulpteksten, DeHandleidingHeeftZijnHoofdstukkenInVolgorde) {
 }
 
 // Een melding die naar een onderdeel van de handleiding verwijst, vindt het daar als kop; het
-// downloadadres van Ollama en de uitleg voor een modelserver in huis staan erin zoals de
-// modelclient ze kent.
+// downloadadres van Ollama, de uitleg voor een modelserver in huis en wat een OpenAI-compatibele
+// server aan context nodig heeft, staan erin zoals de modelclient ze kent.
 TEST(Hulpteksten, WatDeMeldingenVanDeHandleidingZeggenStaatErIn) {
     const auto regels = regelsVan(HANDLEIDING);
     for (std::string_view melding :
          {FOUT_OLLAMA_DRAAIT_NIET_SCHRIJVEN, FOUT_OLLAMA_DRAAIT_NIET_NAKIJKEN,
-          FOUT_MODELSERVER_ANTWOORDT_NIET}) {
+          FOUT_MODELSERVER_ANTWOORDT_NIET, FOUT_OPENAI_ANTWOORDT_NIET}) {
         SCOPED_TRACE(melding);
         const std::string_view woord = "onderdeel ";
         const auto plek = melding.find(woord);
@@ -114,6 +115,7 @@ TEST(Hulpteksten, WatDeMeldingenVanDeHandleidingZeggenStaatErIn) {
     }
     EXPECT_NE(HANDLEIDING.find(ollama::OLLAMA_DOWNLOADADRES), std::string_view::npos);
     EXPECT_NE(HANDLEIDING.find(ollama::UITLEG_OLLAMA_IN_NETWERK), std::string_view::npos);
+    EXPECT_NE(HANDLEIDING.find(ollama::EIS_CONTEXT), std::string_view::npos);
 }
 
 // De sneltoets zoals een hulptekst hem schrijft, als toetsen: "Ctrl+Shift+Tab", "F5", "Ctrl+8".

@@ -96,7 +96,7 @@ void DownloadStap::rondAf(Venster& v) {
     Serverwacht w;
     w.plek = DOWNLOADPLEK;
     w.server = v.server;
-    w.status.clear();
+    w.status = "";
     w.verder = [m = model](Venster& v, const ollama::ServerToestand& s) { naLijst(v, m, s); };
     wachtOpServer(v, std::move(w));
 }

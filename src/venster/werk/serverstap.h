@@ -5,6 +5,7 @@
 // Omdat de stap in het vak staat, weigeren de bewakingen intussen zoals bij elke taak. Escape, F8
 // en de stopopdracht van het tabblad stoppen het wachten.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,17 @@ inline constexpr std::string_view STATUS_KIJK_OF_OLLAMA_DRAAIT = "Ik kijk of Oll
 inline constexpr std::string_view STATUS_OLLAMA_DRAAIT_NIET = "Ollama draait niet.";
 inline constexpr std::string_view STATUS_WACHTEN_GESTOPT =
     "Het wachten op Ollama is gestopt. Er is niets veranderd.";
+// Hetzelfde voor een OpenAI-compatibele server: daar is Ollama niet de naam.
+inline constexpr std::string_view STATUS_KIJK_OF_MODELSERVER_DRAAIT =
+    "Ik kijk of de modelserver draait...";
+inline constexpr std::string_view STATUS_MODELSERVER_ANTWOORDT_NIET =
+    "De modelserver antwoordt niet.";
+inline constexpr std::string_view STATUS_WACHTEN_OP_MODELSERVER_GESTOPT =
+    "Het wachten op de modelserver is gestopt. Er is niets veranderd.";
+
+// De statusregels die bij deze soort server horen.
+std::string_view kijkStatus(const ollama::Server& server);
+std::string_view draaitNietStatus(const ollama::Server& server);
 
 // Waar een stap wacht: het vak, zijn timer en de statusregel van het tabblad.
 struct Wachtplek {
@@ -37,9 +49,9 @@ inline constexpr Wachtplek DOWNLOADPLEK{&Venster::downloadTaak, TIMER_DOWNLOAD,
 struct Serverwacht {
     Wachtplek plek = SCHRIJFPLEK;
     ollama::Server server;
-    // De statusregel zolang er gekeken wordt; leeg laat de statusregel met rust (ook bij het
-    // starten van Ollama).
-    std::string status{STATUS_KIJK_OF_OLLAMA_DRAAIT};
+    // De statusregel zolang er gekeken wordt; geen waarde: die van kijkStatus bij deze server;
+    // leeg laat de statusregel met rust (ook bij het starten van Ollama).
+    std::optional<std::string> status;
     // In een nieuwe beurt, met de uitslag; de stap staat dan niet meer in het vak.
     std::function<void(Venster&, const ollama::ServerToestand&)> verder;
     // Na een stop; de statusregel zegt het al.

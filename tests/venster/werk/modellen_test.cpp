@@ -237,9 +237,15 @@ TEST_F(Modelserverkeuze, BewarenEnDeVolgendeVraagGaatDaarheen) {
     ASSERT_EQ(scherm.formulieren.size(), 1u);
     const Formulier& f = scherm.formulieren[0];
     EXPECT_EQ(f.titel, "Modelserver");
-    ASSERT_EQ(f.velden.size(), 2u);
-    EXPECT_EQ(f.velden[0].label, "Adres");
-    EXPECT_EQ(f.velden[1].label, "Poort");
+    ASSERT_EQ(f.velden.size(), 4u);
+    EXPECT_EQ(f.velden[0].label, VELD_ADRES);
+    EXPECT_EQ(f.velden[1].label, VELD_POORT);
+    EXPECT_EQ(f.velden[2].label, VELD_SOORT);
+    EXPECT_EQ(f.velden[2].soort, Veldsoort::Keuze);
+    EXPECT_EQ(f.velden[2].waarde, ollama::SOORT_OLLAMA);
+    EXPECT_EQ(f.velden[3].label, VELD_SLEUTEL);
+    EXPECT_EQ(f.velden[3].soort, Veldsoort::Geheim);
+    EXPECT_EQ(f.velden[3].waarde, "");
     const auto nu = ollama::leesServerAdres(server.adres());
     EXPECT_EQ(f.velden[0].waarde, nu->host);
     EXPECT_EQ(f.velden[1].waarde, std::to_string(nu->poort));
@@ -253,7 +259,8 @@ TEST_F(Modelserverkeuze, BewarenEnDeVolgendeVraagGaatDaarheen) {
     EXPECT_EQ(v.server.adres, adres);
     EXPECT_EQ(modelServer(laadInstellingen()), adres);
     ASSERT_NE(melding("Modelserver"), nullptr);
-    EXPECT_EQ(melding("Modelserver")->tekst, metWaarde(MODELSERVER_BEWAARD, adres));
+    EXPECT_EQ(melding("Modelserver")->tekst,
+              ollama::metWaarden(MODELSERVER_BEWAARD, {adres, ollama::SOORT_OLLAMA}));
 
     verhaal("Kort verhaal", 2, 900);
     opdracht(opdracht::SchrijfVolgende);

@@ -278,8 +278,9 @@ TEST_F(Serverwacht, EenAndereComputerAntwoordtNiet) {
     ollama::ServerToestand t;
     t.fase = ollama::ServerFase::Klaar;
     t.uitslag = ollama::ServerUitslag::GeenAntwoord;
-    meldServerUitslag(v, Bediening::NakijkStatus, t, FOUT_OLLAMA_DRAAIT_NIET_NAKIJKEN,
-                      "192.168.1.20:11434");
+    ollama::Server elders;
+    elders.adres = "192.168.1.20:11434";
+    meldServerUitslag(v, Bediening::NakijkStatus, t, FOUT_OLLAMA_DRAAIT_NIET_NAKIJKEN, elders);
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].tekst,
               metWaarde(FOUT_MODELSERVER_ANTWOORDT_NIET, "192.168.1.20:11434"));
