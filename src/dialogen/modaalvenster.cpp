@@ -31,6 +31,21 @@ void sluitMet(Dialoog& d, int id) {
     d.id = id;
 }
 
+// Een knop is 150 breed, of breder als zijn tekst dat nodig heeft: een afgekapte tekst leest een
+// ziende schrijver niet.
+int knopBreedte(const Dialoog& d, HWND knop) {
+    const int lengte = GetWindowTextLengthW(knop);
+    std::wstring tekst(static_cast<std::size_t>(lengte) + 1, L'\0');
+    GetWindowTextW(knop, tekst.data(), lengte + 1);
+    HDC dc = GetDC(knop);
+    HGDIOBJ oud = SelectObject(dc, d.lettertype);
+    SIZE maat{};
+    GetTextExtentPoint32W(dc, tekst.c_str(), lengte, &maat);
+    SelectObject(dc, oud);
+    ReleaseDC(knop, dc);
+    return std::max(schaal(150, d.dpi), static_cast<int>(maat.cx) + schaal(28, d.dpi));
+}
+
 void schik(Dialoog& d) {
     RECT r{};
     GetClientRect(d.venster, &r);
@@ -42,8 +57,9 @@ void schik(Dialoog& d) {
     MoveWindow(d.midden, m, labelHoogte + schaal(4, d.dpi) + m, breedte, midden, TRUE);
     int x = m;
     for (auto& [id, knop] : d.knoppen) {
-        MoveWindow(knop, x, r.bottom - knopHoogte - m, schaal(150, d.dpi), knopHoogte, TRUE);
-        x += schaal(150, d.dpi) + schaal(8, d.dpi);
+        const int b = knopBreedte(d, knop);
+        MoveWindow(knop, x, r.bottom - knopHoogte - m, b, knopHoogte, TRUE);
+        x += b + schaal(8, d.dpi);
     }
 }
 

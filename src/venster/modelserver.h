@@ -12,12 +12,11 @@
 
 namespace venster {
 
-inline constexpr std::string_view MODELSERVER_LABEL =
-    "Op welke computer draait de modelserver? Voor Ollama op deze computer: 127.0.0.1, poort "
-    "11434.";
+inline constexpr std::string_view MODELSERVER_LABEL = "Op welke computer draait de modelserver?";
 // Boven de velden; daarna volgt wat een OpenAI-compatibele server aan context nodig heeft.
 inline constexpr std::string_view MODELSERVER_UITLEG =
-    "Meestal is de modelserver Ollama. Een OpenAI-compatibele server, zoals die van llama.cpp, "
+    "Voor Ollama op deze computer: adres 127.0.0.1, poort 11434. Meestal is de modelserver "
+    "Ollama. Een OpenAI-compatibele server, zoals die van llama.cpp, "
     "LM Studio of vLLM, kan ook: kies dan die soort, en vraagt de server een sleutel, vul die dan "
     "in bij API-sleutel. De sleutel bewaart Inktvonk beschermd voor jou alleen.";
 inline constexpr std::string_view VELD_ADRES = "Adres", VELD_POORT = "Poort",

@@ -161,9 +161,16 @@ TEST_F(EersteStart, ZonderModelDoorDeVraagEnDeDownloadNaarEenHoofdstuk) {
         p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
     ASSERT_NE(hoofdstuk, nullptr);
     Programma::klik(hoofdstuk, IDOK);
-    const auto vragen = chatvragen();
-    ASSERT_EQ(vragen.size(), 1u);
-    EXPECT_EQ(vragen[0]["model"], naam);
+    // Alleen de vragen met het nieuwe model tellen: een programma van een eerdere test dat nog
+    // afsluit, kan de nagebootste server ook nog iets vragen.
+    std::vector<Json> vragen;
+    std::string alle;
+    for (const Json& v : chatvragen()) {
+        alle += v["model"].get<std::string>() + ": " +
+                v["messages"][1]["content"].get<std::string>().substr(0, 80) + "\n";
+        if (v["model"] == naam) vragen.push_back(v);
+    }
+    ASSERT_EQ(vragen.size(), 1u) << alle;
     p.wachtStil();
     EXPECT_EQ(tekstVan(p, Bediening::Concept), woorden(150, "vos"));
 }
