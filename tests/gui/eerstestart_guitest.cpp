@@ -228,6 +228,47 @@ std::vector<std::pair<std::string, std::string>> onderdelen(HWND dialoog) {
     return uit;
 }
 
+// Bewaren in het formulier Modelserver en de melding die het bevestigt.
+void bewaarModelserver(Programma& p, HWND formulier, const std::string& adres,
+                       std::string_view soort) {
+    Programma::klik(formulier, 1);
+    HWND bewaard = p.wachtOpMelding("Modelserver - Inktvonk");
+    ASSERT_NE(bewaard, nullptr);
+    EXPECT_EQ(Programma::meldingTekst(bewaard),
+              venster::meldingInhoud(
+                  "Modelserver", ollama::metWaarden(venster::MODELSERVER_BEWAARD, {adres, soort})));
+    Programma::klik(bewaard, IDOK);
+}
+
+// F5 tot de melding dat het hoofdstuk klaar is.
+void schrijfEenHoofdstuk(Programma& p) {
+    beschrijf(p);
+    p.toets(VK_F5, false);
+    HWND klaar =
+        p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
+    ASSERT_NE(klaar, nullptr);
+    Programma::klik(klaar, IDOK);
+}
+
+// Wat een eigen server kreeg; wat hij vreemd vond, is een fout van de test.
+std::vector<Json> verzoekenVan(const gui::LosseServer& server) {
+    const Json verzoeken = Json::parse(server.besturing("/nep/verzoeken"), nullptr, false);
+    EXPECT_TRUE(verzoeken.is_array());
+    std::vector<Json> uit;
+    if (!verzoeken.is_array()) return uit;
+    for (const Json& v : verzoeken) {
+        for (const Json& a : v["afwijkingen"]) ADD_FAILURE() << a.get<std::string>();
+        uit.push_back(v);
+    }
+    return uit;
+}
+
+std::vector<std::string> padenVan(const std::vector<Json>& verzoeken) {
+    std::vector<std::string> uit;
+    for (const Json& v : verzoeken) uit.push_back(v["pad"]);
+    return uit;
+}
+
 // De instelling Modelserver bepaalt waar elk verzoek heen gaat: bij het starten gelezen (de lijst
 // van Modellen beheren komt van 127.0.0.2), en na het formulier Opties, Modelserver (het
 // hoofdstuk wordt daar geschreven). De server op 127.0.0.1:11434 krijgt niets.
@@ -291,29 +332,10 @@ TEST_F(EersteStart, DeModelserverOp127002) {
     SendMessageW(adres, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"127.0.0.2"));
     SendMessageW(poort, WM_SETTEXT, 0,
                  reinterpret_cast<LPARAM>(std::to_wstring(tweede.poort()).c_str()));
-    Programma::klik(formulier, 1);
-    HWND bewaard = p.wachtOpMelding("Modelserver - Inktvonk");
-    ASSERT_NE(bewaard, nullptr);
-    EXPECT_EQ(Programma::meldingTekst(bewaard),
-              venster::meldingInhoud("Modelserver",
-                                     ollama::metWaarden(venster::MODELSERVER_BEWAARD,
-                                                        {tweede.adres(), ollama::SOORT_OLLAMA})));
-    Programma::klik(bewaard, IDOK);
-
-    beschrijf(p);
-    p.toets(VK_F5, false);
-    HWND klaar =
-        p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
-    ASSERT_NE(klaar, nullptr);
-    Programma::klik(klaar, IDOK);
-    const Json verzoeken = Json::parse(tweede.besturing("/nep/verzoeken"), nullptr, false);
-    ASSERT_TRUE(verzoeken.is_array());
-    std::vector<std::string> paden;
-    for (const Json& v : verzoeken) {
-        paden.push_back(v["pad"]);
-        for (const Json& a : v["afwijkingen"]) ADD_FAILURE() << a.get<std::string>();
-    }
-    EXPECT_EQ(paden, (std::vector<std::string>{"/api/tags", "/api/chat"}));
+    ASSERT_NO_FATAL_FAILURE(bewaarModelserver(p, formulier, tweede.adres(), ollama::SOORT_OLLAMA));
+    ASSERT_NO_FATAL_FAILURE(schrijfEenHoofdstuk(p));
+    const std::vector<Json> verzoeken = verzoekenVan(tweede);
+    ASSERT_EQ(padenVan(verzoeken), (std::vector<std::string>{"/api/tags", "/api/chat"}));
     EXPECT_EQ(Json::parse(verzoeken[1]["lichaam"].get<std::string>())["model"], "gemma3:12b");
     EXPECT_TRUE(chatvragen().empty());
 }
@@ -345,35 +367,18 @@ TEST_F(EersteStart, EenOpenAiServerMetSleutel) {
     HWND geheim = GetDlgItem(vlak, 203);
     EXPECT_NE(GetWindowLongW(geheim, GWL_STYLE) & ES_PASSWORD, 0);
     SendMessageW(geheim, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(systeem::breed(sleutel).c_str()));
-    Programma::klik(formulier, 1);
-    HWND bewaard = p.wachtOpMelding("Modelserver - Inktvonk");
-    ASSERT_NE(bewaard, nullptr);
-    EXPECT_EQ(Programma::meldingTekst(bewaard),
-              venster::meldingInhoud("Modelserver",
-                                     ollama::metWaarden(venster::MODELSERVER_BEWAARD,
-                                                        {ander.adres(), ollama::SOORT_OPENAI})));
-    Programma::klik(bewaard, IDOK);
-
-    beschrijf(p);
-    p.toets(VK_F5, false);
-    HWND klaar =
-        p.wachtOpVenster(L"#32770", "Hoofdstuk klaar - Inktvonk", std::chrono::seconds(30));
-    ASSERT_NE(klaar, nullptr);
-    Programma::klik(klaar, IDOK);
+    ASSERT_NO_FATAL_FAILURE(bewaarModelserver(p, formulier, ander.adres(), ollama::SOORT_OPENAI));
+    ASSERT_NO_FATAL_FAILURE(schrijfEenHoofdstuk(p));
     p.wachtStil();
     EXPECT_EQ(tekstVan(p, Bediening::Concept), woorden(150, "vos"));
 
-    const Json verzoeken = Json::parse(ander.besturing("/nep/verzoeken"), nullptr, false);
-    ASSERT_TRUE(verzoeken.is_array());
-    std::vector<std::string> paden;
-    for (const Json& v : verzoeken) {
-        paden.push_back(v["pad"]);
-        for (const Json& a : v["afwijkingen"]) ADD_FAILURE() << a.get<std::string>();
+    const std::vector<Json> verzoeken = verzoekenVan(ander);
+    EXPECT_EQ(padenVan(verzoeken),
+              (std::vector<std::string>{"/v1/models", "/props", "/v1/chat/completions"}));
+    for (const Json& v : verzoeken)
         EXPECT_NE(v["kop"].get<std::string>().find("\r\nAuthorization: Bearer " + sleutel + "\r\n"),
                   std::string::npos)
             << v["pad"];
-    }
-    EXPECT_EQ(paden, (std::vector<std::string>{"/v1/models", "/props", "/v1/chat/completions"}));
     EXPECT_TRUE(chatvragen().empty());
 
     const std::string bestand = testhulp::leesBestand(instellingen);
