@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "venster/indeling.h"
 #include "venster/paginas.h"
 #include "venster/schaduw.h"
 
@@ -29,13 +30,9 @@ struct Besturing {
     HMENU recentMenu = nullptr;
     HACCEL sneltoetsen = nullptr;
     int pagina = 0;
-    // Waarvoor het tabblad het laatst geschikt is; een andere tekst op een knop maakt het
+    // Voor welke maat elk tabblad geschikt is; een andere tekst op een knop maakt zijn tabblad
     // ongeldig.
-    struct Schikking {
-        int pagina, breedte, hoogte, dpi;
-        bool operator==(const Schikking&) const = default;
-    };
-    std::optional<Schikking> geschikt;
+    venster::Schikgeheugen schikgeheugen;
 
     HWND element(venster::Bediening naam) const;
     std::optional<std::size_t> index(venster::Bediening naam) const;
@@ -57,7 +54,7 @@ void ruimBesturingOp(Besturing& b);
 // Schikt het huidige tabblad naar de grootte van het venster. Zolang het venster niet zichtbaar
 // is, wacht dat tot het getoond wordt; alleenAlsAnders slaat een schikking over die al zo staat.
 void schikBesturing(Besturing& b, bool alleenAlsAnders = false);
-// Toont tabblad index en verbergt de rest; met focus gaat de focus naar het eerste
+// Toont tabblad index en verbergt dat van daarnet; met focus gaat de focus naar het eerste
 // ingeschakelde veld.
 void toonPagina(Besturing& b, int index, bool focus);
 // Na een andere DPI: nieuw lettertype op alle elementen, daarna opnieuw schikken.

@@ -72,8 +72,9 @@ std::string WinScherm::tekst(Bediening b) {
 }
 
 void WinScherm::zetTekst(Bediening b, std::string_view tekst) {
-    // Een knop is zo breed als zijn tekst: het tabblad moet daarna opnieuw geschikt worden.
-    b_.geschikt.reset();
+    // Een knop is zo breed als zijn tekst: zijn tabblad moet daarna opnieuw geschikt worden.
+    if (const venster::Besturingsrij* r = venster::zoekBesturing(b))
+        b_.schikgeheugen.tekstVeranderd(*r);
     if (venster::Schaduw* s = b_.schaduwVan(b)) {
         if (!isKeuzelijst(b)) s->tekst = tekst::metCrLf(tekst);
         return;

@@ -41,7 +41,7 @@ class WinScherm : public venster::Scherm {
 
     int huidigTabblad() override { return b_.pagina; }
     void toonTabblad(int index, bool focus) override { toonPagina(b_, index, focus); }
-    void schik() override { schikBesturing(b_); }
+    void schik() override { schikBesturing(b_, true); }
     void zetVenstertitel(std::string_view titel) override;
     void zetMenuVinkje(int opdracht, bool aan) override;
     void schakelMenu(int opdracht, bool aan) override;
