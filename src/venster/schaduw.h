@@ -4,6 +4,7 @@
 // tabblad getoond wordt. Tot dan bewaart een Schaduw wat de vensterlogica op het element zet,
 // met dezelfde regels als de Windows-elementen, zodat lezen geeft wat op het gemaakte element
 // zou staan; bij het maken komt de stand op het element.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@ namespace venster {
 constexpr bool alleenLezenGemaakt(Element e) {
     return e == Element::LeesTekstvak || e == Element::Status;
 }
+
+// Vanaf zoveel bytes gaat een tekst niet meteen in een tekstvak dat niet te zien is.
+inline constexpr std::size_t WACHTEN_VANAF = 4096;
+// Een lange tekst in een tekstvak van een ander tabblad dan het getoonde wacht, en komt er pas
+// in als het venster klaar is met de rest van zijn beurt (of eerder, als het tabblad getoond
+// wordt): een hoofdstuk van duizenden woorden in een tekstvak zetten kost onder Wine tientallen
+// milliseconden, en met twee of drie tegelijk (goedkeuren, terugzetten, openen) antwoordde het
+// venster zo lang niet.
+bool tekstMagWachten(const Besturingsrij& rij, int getoondTabblad, std::size_t lengte);
 
 struct Schaduw {
     Element element = Element::Label;

@@ -168,12 +168,33 @@ const Besturingsrij* Besturing::rijVan(HWND h) const {
 void maakPagina(Besturing& b, int pagina) {
     if (pagina < 0 || pagina >= venster::AANTAL_PAGINAS || b.paginaGemaakt[pagina]) return;
     b.paginaGemaakt[pagina] = true;
-    b.maakt = true;
+    b.zetZelf = true;
     const auto& rijen = venster::besturingen();
     for (std::size_t i = 0; i < rijen.size(); ++i)
         if (rijen[i].pagina == pagina && !b.elementen[i])
             b.elementen[i] = maakElement(b.venster, rijen[i], b.schaduw[i], b.lettertype);
-    b.maakt = false;
+    b.zetZelf = false;
+}
+
+void zetWachtendeTekst(Besturing& b, std::size_t i) {
+    if (i >= b.wachtend.size() || !b.wachtend[i] || !b.elementen[i]) return;
+    const std::wstring tekst = breed(*b.wachtend[i]);
+    b.wachtend[i].reset();
+    const bool was = b.zetZelf;
+    b.zetZelf = true;
+    SetWindowTextW(b.elementen[i], tekst.c_str());
+    b.zetZelf = was;
+}
+
+bool zetEenWachtendeTekst(Besturing& b) {
+    bool gezet = false;
+    for (std::size_t i = 0; i < b.wachtend.size(); ++i) {
+        if (!b.wachtend[i]) continue;
+        if (gezet) return true;
+        zetWachtendeTekst(b, i);
+        gezet = true;
+    }
+    return false;
 }
 
 int ontbrekendePagina(const Besturing& b) {
@@ -201,6 +222,7 @@ void bouwBesturing(Besturing& b, HWND venster, int eerste) {
     }
     const auto& rijen = venster::besturingen();
     b.elementen.assign(rijen.size(), nullptr);
+    b.wachtend.assign(rijen.size(), std::nullopt);
     b.schaduw.clear();
     for (const Besturingsrij& r : rijen) b.schaduw.push_back(venster::Schaduw::van(r));
     b.paginaGemaakt.assign(venster::AANTAL_PAGINAS, false);
@@ -245,13 +267,16 @@ void schikBesturing(Besturing& b, bool alleenAlsAnders) {
 void toonPagina(Besturing& b, int index, bool focus) {
     if (index < 0 || index >= venster::AANTAL_PAGINAS) return;
     maakPagina(b, index);
+    // Een tekst die wachtte, staat er voordat het tabblad te zien is.
+    const auto& rijen = venster::besturingen();
+    for (std::size_t i = 0; i < rijen.size(); ++i)
+        if (rijen[i].pagina == index) zetWachtendeTekst(b, i);
     const int vorige = b.pagina;
     b.pagina = index;
     SendMessageW(b.tab, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
     schikBesturing(b, true);
     wisselZichtbaar(b, vorige, index);
     if (!focus) return;
-    const auto& rijen = venster::besturingen();
     int eerste = venster::eersteFocus(index, [&](const Besturingsrij& r) {
         HWND h = b.elementen[static_cast<std::size_t>(&r - rijen.data())];
         return h && IsWindowEnabled(h);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "venster/indeling.h"
@@ -24,8 +25,14 @@ struct Besturing {
     std::vector<HWND> elementen;  // in de volgorde van venster::besturingen(); nullptr: nog niet
                                   // gemaakt, dan houdt schaduw zijn stand bij
     std::vector<venster::Schaduw> schaduw;
+    // Per element een lange tekst die nog in zijn tekstvak moet (venster::tekstMagWachten); tot
+    // dan leest het scherm hem hier.
+    std::vector<std::optional<std::string>> wachtend;
+    bool wachtBericht = false;  // het bericht dat de wachtende teksten zet, staat al klaar
     std::vector<bool> paginaGemaakt;
-    bool maakt = false;  // terwijl een tabblad gemaakt wordt: meldingen van elementen negeren
+    // Het venster zet zelf iets op de elementen (een nieuw tabblad, een wachtende tekst): hun
+    // meldingen zijn geen handeling van de gebruiker.
+    bool zetZelf = false;
     HMENU menu = nullptr;
     HMENU recentMenu = nullptr;
     HACCEL sneltoetsen = nullptr;
@@ -50,6 +57,10 @@ void bouwBesturing(Besturing& b, HWND venster, int eerste);
 void maakPagina(Besturing& b, int pagina);
 // Het eerste tabblad waarvan de elementen nog niet gemaakt zijn, of -1.
 int ontbrekendePagina(const Besturing& b);
+// Zet de wachtende tekst van element i in zijn tekstvak; niets als er geen wacht.
+void zetWachtendeTekst(Besturing& b, std::size_t i);
+// Zet één wachtende tekst; true als er daarna nog een wacht.
+bool zetEenWachtendeTekst(Besturing& b);
 void ruimBesturingOp(Besturing& b);
 // Schikt het huidige tabblad naar de grootte van het venster. Zolang het venster niet zichtbaar
 // is, wacht dat tot het getoond wordt; alleenAlsAnders slaat een schikking over die al zo staat.

@@ -58,6 +58,7 @@ UINT meldingVlaggen(venster::Melding soort) {
 HWND WinScherm::gemaakt(Bediening b) {
     if (const venster::Besturingsrij* r = venster::zoekBesturing(b); r && !b_.element(b))
         maakPagina(b_, r->pagina);
+    if (auto i = b_.index(b)) zetWachtendeTekst(b_, *i);
     return b_.element(b);
 }
 
@@ -68,6 +69,7 @@ bool WinScherm::isKeuzelijst(Bediening b) const {
 
 std::string WinScherm::tekst(Bediening b) {
     if (const venster::Schaduw* s = b_.schaduwVan(b)) return s->gelezenTekst();
+    if (auto i = b_.index(b); i && b_.wachtend[*i]) return *b_.wachtend[*i];
     return vensterTekst(b_.element(b));
 }
 
@@ -79,7 +81,18 @@ void WinScherm::zetTekst(Bediening b, std::string_view tekst) {
         if (!isKeuzelijst(b)) s->tekst = tekst::metCrLf(tekst);
         return;
     }
-    if (HWND h = b_.element(b)) SetWindowTextW(h, breed(tekst::metCrLf(tekst)).c_str());
+    auto i = b_.index(b);
+    HWND h = i ? b_.elementen[*i] : nullptr;
+    if (!h) return;
+    std::string metRegeleinden = tekst::metCrLf(tekst);
+    if (venster::tekstMagWachten(venster::besturingen()[*i], b_.pagina, metRegeleinden.size())) {
+        b_.wachtend[*i] = std::move(metRegeleinden);
+        if (!b_.wachtBericht)
+            b_.wachtBericht = PostMessageW(b_.venster, BERICHT_WACHTENDE_TEKST, 0, 0) != FALSE;
+        return;
+    }
+    b_.wachtend[*i].reset();
+    SetWindowTextW(h, breed(metRegeleinden).c_str());
 }
 
 std::optional<int> WinScherm::keuze(Bediening b) {
