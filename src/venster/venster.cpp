@@ -36,6 +36,7 @@ void zetVerhaalveld(Venster& v, Bediening b, std::string_view sleutel, std::stri
 }
 
 void sluitVenster(Venster& v) {
+    v.bestanden.wacht();
     v.gesloten = true;
     v.scherm.sluit();
 }

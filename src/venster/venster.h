@@ -17,6 +17,7 @@
 #include "spelling/lader.h"
 #include "systeem/systeem.h"
 #include "venster/aanzicht.h"
+#include "venster/bestandsrij.h"
 #include "venster/scherm.h"
 
 namespace venster {
@@ -99,6 +100,9 @@ struct Venster {
     std::optional<Aanzicht> getoond;
     // Het venster is in deze beurt gesloten (sluitVenster); het scherm wordt niet meer bijgewerkt.
     bool gesloten = false;
+    // De reservekopieën die nog geschreven worden; als laatste, zodat een venster dat ophoudt
+    // eerst die klaar laat komen.
+    Bestandsrij bestanden;
 };
 
 // De statusregel van Schrijven, Nakijken of Controleren; alleen herschreven als de tekst
@@ -114,7 +118,7 @@ void zetVeldtekst(Venster& v, Bediening b, std::string_view tekst);
 // het scherm hem zou lezen (met CR LF). Zo lopen scherm en verhaal nooit uiteen.
 void zetVerhaalveld(Venster& v, Bediening b, std::string_view sleutel, std::string_view tekst);
 
-// Sluit het venster meteen, zonder vragen.
+// Sluit het venster meteen, zonder vragen; eerst worden de reservekopieën uit de rij geschreven.
 void sluitVenster(Venster& v);
 
 bool isVoltooid(const Venster& v);

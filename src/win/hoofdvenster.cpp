@@ -225,6 +225,8 @@ int draaiVenster(const std::vector<std::string>& argumenten) {
     PostMessageW(h, BERICHT_NA_HET_TONEN, 0, 0);
 
     berichtenlus(hv);
+    // Wat nog op de achtergrond geschreven werd, staat op de schijf voor het programma stopt.
+    hv.venster.bestanden.wacht();
     gegevens::schrijfLog("Afgesloten.");
     ruimBesturingOp(hv.besturing);
     huidig = nullptr;

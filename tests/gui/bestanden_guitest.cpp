@@ -56,7 +56,12 @@ TEST_F(Bestanden, OpslaanSchrijftHetBestandEnEenReservekopie) {
               "Opgeslagen\r\n\r\nJe verhaal is opgeslagen in " + pad + ".");
     Programma::klik(melding, IDOK);
     EXPECT_EQ(titelVan(pad), "Reis naar huis");
-    auto kopieen = gegevens::reservekopieenVan(gegevens::reservekopieMap(), "Reis");
+    // De reservekopie schrijft het venster op de achtergrond.
+    std::vector<std::string> kopieen;
+    EXPECT_TRUE(gui::wachtTot([&] {
+        kopieen = gegevens::reservekopieenVan(gegevens::reservekopieMap(), "Reis");
+        return !kopieen.empty();
+    }));
     ASSERT_EQ(kopieen.size(), 1u);
     EXPECT_TRUE(kopieen[0].ends_with("__opgeslagen.verhaal"));
     EXPECT_EQ(titelVan(kopieen[0]), "Reis naar huis");
