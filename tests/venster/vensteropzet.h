@@ -14,6 +14,7 @@
 #include "hulp/nepscherm.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
+#include "venster/gebeurtenissen.h"
 #include "venster/venster.h"
 
 namespace testhulp {
@@ -42,6 +43,11 @@ class VensterOpzet : public testing::Test {
 
     std::string verhalen(std::string_view naam) const {
         return systeem::padSamen(gegevens::verhalenMap(), naam);
+    }
+    // Wat de bestandsrij schreef, meldt zich, zoals met de tik die haar wekker het venster geeft.
+    void rondBestandenAf() {
+        v.bestanden.wacht();
+        venster::bijTimer(v, venster::TIMER_BESTANDEN);
     }
     // De reservekopieën van het open verhaal, als de rij ze geschreven heeft.
     std::vector<std::string> kopieen() {
