@@ -122,9 +122,9 @@ std::string hoofdstukTekst(int nr, int woorden) {
     return t + ".";
 }
 
-// Een verhaal zoals het programma het zelf bewaart, met aantal hoofdstukken van 4000 woorden en
-// ruimte voor nog twee (het boek van 60 is dan al vol).
-bool maakVerhaal(const std::string& pad, const std::string& titel, int aantal) {
+// Een verhaal zoals het programma het zelf bewaart, met aantal hoofdstukken van 4000 woorden (hun
+// tekst volgt uit zaad) en ruimte voor nog twee (het boek van 60 is dan al vol).
+bool maakVerhaal(const std::string& pad, const std::string& titel, int aantal, int zaad) {
     gegevens::Verhaal v = gegevens::nieuwVerhaal(pad);
     gegevens::zetTekstWaarde(v, gegevens::sleutel::Titel, titel);
     gegevens::zetTekstWaarde(v, gegevens::sleutel::Beschrijving,
@@ -134,9 +134,9 @@ bool maakVerhaal(const std::string& pad, const std::string& titel, int aantal) {
     gegevens::zetWaarde(v, gegevens::sleutel::WoordenPerHoofdstuk, WOORDEN);
     std::vector<gegevens::Hoofdstuk> hoofdstukken;
     for (int i = 1; i <= aantal; ++i)
-        hoofdstukken.push_back({static_cast<std::uint64_t>(i),
-                                "Hoofdstuk over de eik " + std::to_string(i),
-                                hoofdstukTekst(i, WOORDEN), "Samenvatting " + std::to_string(i)});
+        hoofdstukken.push_back(
+            {static_cast<std::uint64_t>(i), "Hoofdstuk over de eik " + std::to_string(i),
+             hoofdstukTekst(zaad + i, WOORDEN), "Samenvatting " + std::to_string(i)});
     gegevens::zetHoofdstukken(v, hoofdstukken);
     return gegevens::bewaarVerhaal(v, pad).has_value();
 }
@@ -216,8 +216,9 @@ class Ronde {
     bool maak() {
         pad_ = map_ + "\\" + naam_ + ".verhaal";
         anderPad_ = map_ + "\\" + naam_ + " (kopie).verhaal";
-        return maakVerhaal(pad_, naam_, aantal_) &&
-               maakVerhaal(anderPad_, naam_ + " kopie", aantal_);
+        // De kopie heeft andere hoofdstukken: openen zet dan echt een ander hoofdstuk klaar.
+        return maakVerhaal(pad_, naam_, aantal_, 0) &&
+               maakVerhaal(anderPad_, naam_ + " kopie", aantal_, 100);
     }
     const std::string& pad() const { return pad_; }
 
@@ -276,7 +277,20 @@ class Ronde {
             p.toets('S', true);
             return klikMelding(p, "Opgeslagen", IDOK);
         });
+        // Terugzetten brengt een ander laatste hoofdstuk terug, zoals wie een kopie terugzet omdat
+        // er iets anders in stond: de nieuwste kopie (met een tijd ver vooruit) heeft het.
+        int terugzetting = 0;
         doe("reservekopie terugzetten", [&] {
+            auto kopie = gegevens::leesVerhaal(pad_);
+            if (!kopie) return false;
+            auto hoofdstukken = gegevens::leesHoofdstukken(*kopie);
+            ++terugzetting;
+            hoofdstukken.back().tekst = hoofdstukTekst(5000 + terugzetting, WOORDEN);
+            gegevens::zetHoofdstukken(*kopie, hoofdstukken);
+            if (!gegevens::schrijfReservekopie(*kopie, "opgeslagen",
+                                               {2099, 1, 1, 0, 0, terugzetting},
+                                               gegevens::reservekopieMap()))
+                return false;
             p.opdracht(opdracht::ReservekopieTerugzetten);
             HWND lijst = p.wachtOpVenster(L"InktvonkVenster", "Reservekopie terugzetten");
             if (!lijst) return false;
