@@ -45,9 +45,9 @@ void Schaduw::zetVoortgang(int procent) {
     voortgang = std::clamp(procent, 0, 100);
 }
 
-bool tekstMagWachten(const Besturingsrij& rij, int getoondTabblad, std::size_t lengte) {
+bool tekstMagWachten(const Besturingsrij& rij, std::size_t lengte) {
     const bool tekstvak = rij.element == Element::Tekstvak || rij.element == Element::LeesTekstvak;
-    return tekstvak && rij.pagina != getoondTabblad && lengte >= WACHTEN_VANAF;
+    return tekstvak && lengte >= WACHTEN_VANAF;
 }
 
 }  // namespace venster

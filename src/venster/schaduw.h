@@ -18,14 +18,15 @@ constexpr bool alleenLezenGemaakt(Element e) {
     return e == Element::LeesTekstvak || e == Element::Status;
 }
 
-// Vanaf zoveel bytes gaat een tekst niet meteen in een tekstvak dat niet te zien is.
+// Vanaf zoveel bytes gaat een tekst niet meteen in een tekstvak.
 inline constexpr std::size_t WACHTEN_VANAF = 4096;
-// Een lange tekst in een tekstvak van een ander tabblad dan het getoonde wacht, en komt er pas
-// in als het venster klaar is met de rest van zijn beurt (of eerder, als het tabblad getoond
-// wordt): een hoofdstuk van duizenden woorden in een tekstvak zetten kost onder Wine tientallen
-// milliseconden, en met twee of drie tegelijk (goedkeuren, terugzetten, openen) antwoordde het
-// venster zo lang niet.
-bool tekstMagWachten(const Besturingsrij& rij, int getoondTabblad, std::size_t lengte);
+// Een lange tekst voor een tekstvak wacht, en komt er in een eigen bericht in zodra het venster
+// klaar is met de rest van zijn beurt: nog voor het venster opnieuw tekent of een toets krijgt,
+// en eerder als zijn tabblad getoond wordt of het vak de focus of een selectie krijgt. Een
+// hoofdstuk van duizenden woorden in een tekstvak zetten kost onder Wine 50 tot 90 ms; met het
+// bewaren en een melding erbij (goedkeuren, terugzetten, openen) antwoordde het venster zo lang
+// niet.
+bool tekstMagWachten(const Besturingsrij& rij, std::size_t lengte);
 
 struct Schaduw {
     Element element = Element::Label;

@@ -85,7 +85,7 @@ void WinScherm::zetTekst(Bediening b, std::string_view tekst) {
     HWND h = i ? b_.elementen[*i] : nullptr;
     if (!h) return;
     std::string metRegeleinden = tekst::metCrLf(tekst);
-    if (venster::tekstMagWachten(venster::besturingen()[*i], b_.pagina, metRegeleinden.size())) {
+    if (venster::tekstMagWachten(venster::besturingen()[*i], metRegeleinden.size())) {
         b_.wachtend[*i] = std::move(metRegeleinden);
         if (!b_.wachtBericht)
             b_.wachtBericht = PostMessageW(b_.venster, BERICHT_WACHTENDE_TEKST, 0, 0) != FALSE;

@@ -84,25 +84,23 @@ TEST(Schaduw, VoortgangBinnenDeBalk) {
     }
 }
 
-// Alleen een lange tekst voor een tekstvak op een ander tabblad dan het getoonde wacht.
-TEST(Schaduw, LangeTekstVoorEenVerborgenTekstvakWacht) {
+// Alleen een lange tekst voor een tekstvak wacht; een regel of statusregel nooit.
+TEST(Schaduw, LangeTekstVoorEenTekstvakWacht) {
     struct Geval {
         const char* naam;
         Element element;
-        int getoond;
         std::size_t lengte;
         bool wacht;
     } gevallen[] = {
-        {"tekstvak, ander tabblad", Element::Tekstvak, 1, WACHTEN_VANAF, true},
-        {"leesvak, ander tabblad", Element::LeesTekstvak, 1, WACHTEN_VANAF + 1, true},
-        {"tekstvak, getoond tabblad", Element::Tekstvak, 0, 100 * WACHTEN_VANAF, false},
-        {"korte tekst", Element::Tekstvak, 1, WACHTEN_VANAF - 1, false},
-        {"regel", Element::Regel, 1, WACHTEN_VANAF, false},
-        {"statusregel", Element::Status, 1, WACHTEN_VANAF, false},
+        {"tekstvak", Element::Tekstvak, WACHTEN_VANAF, true},
+        {"leesvak", Element::LeesTekstvak, 100 * WACHTEN_VANAF, true},
+        {"korte tekst", Element::Tekstvak, WACHTEN_VANAF - 1, false},
+        {"regel", Element::Regel, WACHTEN_VANAF, false},
+        {"statusregel", Element::Status, WACHTEN_VANAF, false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        EXPECT_EQ(tekstMagWachten({0, g.element, ""}, g.getoond, g.lengte), g.wacht);
+        EXPECT_EQ(tekstMagWachten({0, g.element, ""}, g.lengte), g.wacht);
     }
 }
 
