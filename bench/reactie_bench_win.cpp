@@ -377,6 +377,15 @@ class Ronde {
             return kiesBestand(p, "Verhaal openen", doel) &&
                    gui::wachtTot([&] { return Programma::tekstVan(p.venster()) == titel; });
         });
+        // En de dialoog om op te slaan, geopend en weer gesloten: exporteren en openen tonen er
+        // een.
+        doe("alleen de opslaandialoog (ter vergelijking)", [&] {
+            p.opdracht(opdracht::VerhaalOpslaanAls);
+            HWND d = p.wachtOpVenster(L"#32770", "Verhaal opslaan als");
+            if (!d) return false;
+            Programma::klik(d, IDCANCEL);
+            return gui::wachtTot([&] { return !IsWindow(d); });
+        });
         PostMessageW(p.venster(), WM_CLOSE, 0, 0);
         // Zonder automatisch opslaan vraagt het venster nog; alles mag weg.
         if (HWND vraag =
