@@ -4,6 +4,11 @@
 // stuurt ondertussen steeds WM_NULL naar het venster en onthoudt de langste rondgang; die staat
 // per handeling naast de rondgang van het stille venster in dezelfde run. Het doel: elke handeling
 // onder de 100 ms, zoals een gebruiker met een schermlezer het merkt.
+//
+//   reactie_bench.exe [vorige Inktvonk.exe]
+//
+// Met een vorige bouw draaien die en de bouw naast de meting om beurten, een paar keer, en staan
+// hun cijfers als bereik (laagste tot hoogste over de herhalingen) naast elkaar.
 #include <windows.h>
 
 #include <algorithm>
@@ -14,10 +19,13 @@
 #include <tuple>
 #include <vector>
 
+#include "gegevens/mappen.h"
+#include "gegevens/reservekopie.h"
 #include "gegevens/verhaal.h"
 #include "gegevens/verhaalbestand.h"
 #include "gui/bestuurder.h"
 #include "gui/peiler.h"
+#include "systeem/paden.h"
 #include "systeem/utf16.h"
 #include "venster/opdrachtnummers.h"
 
@@ -30,6 +38,8 @@ namespace opdracht = venster::opdracht;
 
 constexpr double DOEL_MS = 100;
 constexpr int RONDES = 4;
+// Hoe vaak elke bouw elk verhaal meet; met een vorige bouw om beurten, de volgorde elke keer om.
+constexpr int HERHALINGEN = 3;
 constexpr int WOORDEN = 4000;
 // Meer hoofdstukken kan een verhaal niet hebben.
 constexpr int MAX_HOOFDSTUKKEN = 60;
@@ -72,9 +82,9 @@ std::string hoofdstukTekst(int nr, int woorden) {
     return t + ".";
 }
 
-// Een verhaal zoals het programma het zelf bewaart, met aantal hoofdstukken van 4000 woorden en
-// ruimte voor nog twee (het boek van 60 is dan al vol).
-bool maakVerhaal(const std::string& pad, const std::string& titel, int aantal) {
+// Een verhaal zoals het programma het zelf bewaart, met aantal hoofdstukken van 4000 woorden (hun
+// tekst volgt uit zaad) en ruimte voor nog twee (het boek van 60 is dan al vol).
+bool maakVerhaal(const std::string& pad, const std::string& titel, int aantal, int zaad) {
     gegevens::Verhaal v = gegevens::nieuwVerhaal(pad);
     gegevens::zetTekstWaarde(v, gegevens::sleutel::Titel, titel);
     gegevens::zetTekstWaarde(v, gegevens::sleutel::Beschrijving,
@@ -84,9 +94,9 @@ bool maakVerhaal(const std::string& pad, const std::string& titel, int aantal) {
     gegevens::zetWaarde(v, gegevens::sleutel::WoordenPerHoofdstuk, WOORDEN);
     std::vector<gegevens::Hoofdstuk> hoofdstukken;
     for (int i = 1; i <= aantal; ++i)
-        hoofdstukken.push_back({static_cast<std::uint64_t>(i),
-                                "Hoofdstuk over de eik " + std::to_string(i),
-                                hoofdstukTekst(i, WOORDEN), "Samenvatting " + std::to_string(i)});
+        hoofdstukken.push_back(
+            {static_cast<std::uint64_t>(i), "Hoofdstuk over de eik " + std::to_string(i),
+             hoofdstukTekst(zaad + i, WOORDEN), "Samenvatting " + std::to_string(i)});
     gegevens::zetHoofdstukken(v, hoofdstukken);
     return gegevens::bewaarVerhaal(v, pad).has_value();
 }
@@ -166,14 +176,22 @@ class Ronde {
     bool maak() {
         pad_ = map_ + "\\" + naam_ + ".verhaal";
         anderPad_ = map_ + "\\" + naam_ + " (kopie).verhaal";
-        return maakVerhaal(pad_, naam_, aantal_) &&
-               maakVerhaal(anderPad_, naam_ + " kopie", aantal_);
+        // De kopie heeft andere hoofdstukken: openen zet dan echt een ander hoofdstuk klaar.
+        return maakVerhaal(pad_, naam_, aantal_, 0) &&
+               maakVerhaal(anderPad_, naam_ + " kopie", aantal_, 100);
     }
     const std::string& pad() const { return pad_; }
 
-    std::vector<Meting> meet(double& stilMs) {
-        Programma p({pad_});
+    // Meet met het programma exe, op verhalen die net opnieuw gemaakt zijn en zonder hun oude
+    // reservekopieën: elke bouw begint zo met dezelfde bestanden.
+    std::vector<Meting> meet(const std::string& exe, double& stilMs) {
         std::vector<Meting> uit;
+        if (!maak()) return uit;
+        const std::string kopieen = gegevens::reservekopieMap();
+        for (const std::string& stam : {naam_, naam_ + " (kopie)"})
+            for (const std::string& pad : gegevens::reservekopieenVan(kopieen, stam))
+                DeleteFileW(systeem::breed(pad).c_str());
+        Programma p(exe, "\"" + pad_ + "\"", L"InktvonkHoofdvenster");
         if (!p.venster()) return uit;
         p.wachtStil();
         Sleep(1000);
@@ -182,7 +200,7 @@ class Ronde {
         Sleep(2000);
         stilMs = peiler.neem();
         auto doe = [&](const std::string& naam, const std::function<bool()>& handeling) {
-            Meting m{naam};
+            Meting m{naam, {}};
             for (int r = 0; r < RONDES; ++r) {
                 p.wachtStil();
                 peiler.neem();
@@ -219,7 +237,20 @@ class Ronde {
             p.toets('S', true);
             return klikMelding(p, "Opgeslagen", IDOK);
         });
+        // Terugzetten brengt een ander laatste hoofdstuk terug, zoals wie een kopie terugzet omdat
+        // er iets anders in stond: de nieuwste kopie (met een tijd ver vooruit) heeft het.
+        int terugzetting = 0;
         doe("reservekopie terugzetten", [&] {
+            auto kopie = gegevens::leesVerhaal(pad_);
+            if (!kopie) return false;
+            auto hoofdstukken = gegevens::leesHoofdstukken(*kopie);
+            ++terugzetting;
+            hoofdstukken.back().tekst = hoofdstukTekst(5000 + terugzetting, WOORDEN);
+            gegevens::zetHoofdstukken(*kopie, hoofdstukken);
+            if (!gegevens::schrijfReservekopie(*kopie, "opgeslagen",
+                                               {2099, 1, 1, 0, 0, terugzetting},
+                                               gegevens::reservekopieMap()))
+                return false;
             p.opdracht(opdracht::ReservekopieTerugzetten);
             HWND lijst = p.wachtOpVenster(L"InktvonkVenster", "Reservekopie terugzetten");
             if (!lijst) return false;
@@ -241,8 +272,8 @@ class Ronde {
             return true;
         });
         const bool vol = aantal_ + 1 >= MAX_HOOFDSTUKKEN;
-        std::vector<Meting> goedkeuren{{"F7 (concept goedkeuren)"}},
-            terugzetten{{"laatste hoofdstuk terugzetten"}};
+        std::vector<Meting> goedkeuren{{"F7 (concept goedkeuren)", {}}},
+            terugzetten{{"laatste hoofdstuk terugzetten", {}}};
         for (int r = 0; r < RONDES; ++r) {
             p.wachtStil();
             peiler.neem();
@@ -266,6 +297,16 @@ class Ronde {
         }
         uit.push_back(goedkeuren[0]);
         uit.push_back(terugzetten[0]);
+        // Ter vergelijking, wat Wine zelf kost: een melding die het venster zonder ander werk
+        // toont (terugzetten terwijl er een concept staat) en de tabbesturing die zich helemaal
+        // opnieuw tekent, wat bij elke tabwissel gebeurt.
+        doe("alleen een melding (ter vergelijking)", [&] {
+            p.opdracht(opdracht::TerugNaarConcept);
+            return klikMelding(p, "Er staat al een concept", IDOK);
+        });
+        doe("tabbesturing opnieuw tekenen (ter vergelijking)", [&] {
+            return RedrawWindow(p.kind(200), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE) != FALSE;
+        });
         int uitvoer = 0;
         for (auto [naam, toets, extensie] : {std::tuple{"exporteren als Word", 'W', ".docx"},
                                              std::tuple{"exporteren als tekst", 'T', ".txt"}})
@@ -296,6 +337,15 @@ class Ronde {
             return kiesBestand(p, "Verhaal openen", doel) &&
                    gui::wachtTot([&] { return Programma::tekstVan(p.venster()) == titel; });
         });
+        // En de dialoog om op te slaan, geopend en weer gesloten: exporteren en openen tonen er
+        // een.
+        doe("alleen de opslaandialoog (ter vergelijking)", [&] {
+            p.opdracht(opdracht::VerhaalOpslaanAls);
+            HWND d = p.wachtOpVenster(L"#32770", "Verhaal opslaan als");
+            if (!d) return false;
+            Programma::klik(d, IDCANCEL);
+            return gui::wachtTot([&] { return !IsWindow(d); });
+        });
         PostMessageW(p.venster(), WM_CLOSE, 0, 0);
         // Zonder automatisch opslaan vraagt het venster nog; alles mag weg.
         if (HWND vraag =
@@ -319,9 +369,88 @@ class Ronde {
     int aantal_;
 };
 
+// Laagste en hoogste waarde over de herhalingen.
+struct Bereik {
+    double laag = 0, hoog = 0;
+    bool leeg = true;
+    void neem(double x) {
+        laag = leeg ? x : std::min(laag, x);
+        hoog = leeg ? x : std::max(hoog, x);
+        leeg = false;
+    }
+    std::string tekst() const {
+        char buf[32];
+        if (leeg) return "-";
+        if (static_cast<long>(laag + 0.5) == static_cast<long>(hoog + 0.5))
+            std::snprintf(buf, sizeof buf, "%.0f", laag);
+        else
+            std::snprintf(buf, sizeof buf, "%.0f-%.0f", laag, hoog);
+        return buf;
+    }
+};
+
+// Wat één bouw op één verhaal over alle herhalingen liet zien, per handeling in volgorde.
+struct Uitslag {
+    std::vector<std::string> namen;
+    std::vector<Bereik> eerste, daarna;
+    std::vector<bool> gelukt;
+    Bereik stil;
+    bool verschenen = true;
+    void neem(const std::vector<Meting>& metingen, double stilMs) {
+        if (metingen.empty()) {
+            verschenen = false;
+            return;
+        }
+        stil.neem(stilMs);
+        for (std::size_t i = 0; i < metingen.size(); ++i) {
+            if (i == namen.size()) {
+                namen.push_back(metingen[i].naam);
+                eerste.emplace_back();
+                daarna.emplace_back();
+                gelukt.push_back(true);
+            }
+            eerste[i].neem(metingen[i].eerste());
+            daarna[i].neem(metingen[i].daarna());
+            gelukt[i] = gelukt[i] && metingen[i].gelukt;
+        }
+    }
+    double hoogste(std::size_t i) const { return std::max(eerste[i].hoog, daarna[i].hoog); }
+};
+
+struct Bouw {
+    std::string naam, exe;
+};
+
+void drukAf(const std::vector<Bouw>& bouwen, const std::vector<Uitslag>& uitslagen) {
+    std::printf("  %-44s", "handeling (ms: eerste / daarna)");
+    for (const Bouw& b : bouwen) std::printf(" %21s", b.naam.c_str());
+    std::printf("\n");
+    const Uitslag& nu = uitslagen.back();
+    for (std::size_t i = 0; i < nu.namen.size(); ++i) {
+        std::printf("  %-44s", nu.namen[i].c_str());
+        for (const Uitslag& u : uitslagen) {
+            std::string cel =
+                i < u.namen.size()
+                    ? u.eerste[i].tekst() + " / " + u.daarna[i].tekst() + (u.gelukt[i] ? "" : " !")
+                    : "-";
+            std::printf(" %21s", cel.c_str());
+        }
+        std::printf("%s\n", !nu.gelukt[i]             ? "  MISLUKT"
+                            : nu.hoogste(i) < DOEL_MS ? ""
+                                                      : "  boven het doel");
+    }
+    std::printf("  %-44s", "stil venster");
+    for (const Uitslag& u : uitslagen) std::printf(" %21s", u.stil.tekst().c_str());
+    std::printf("\n");
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<Bouw> bouwen;
+    if (argc > 1) bouwen.push_back({"vorige bouw", argv[1]});
+    bouwen.push_back({"deze bouw", systeem::padSamen(gui::programmaMap(), "Inktvonk.exe")});
+
     wchar_t tijdelijk[MAX_PATH];
     GetTempPathW(MAX_PATH, tijdelijk);
     const std::wstring map = std::wstring(tijdelijk) + L"inktvonk-reactiebench";
@@ -340,34 +469,39 @@ int main() {
     }
     std::printf(
         "Langste rondgang van WM_NULL naar het venster tijdens elke handeling, van buitenaf\n"
-        "gemeten: in de eerste ronde en de hoogste van de %d rondes daarna, naast de rondgang\n"
-        "van het stille venster in dezelfde run.\n"
+        "gemeten: in de eerste ronde en de hoogste van de %d rondes daarna, als bereik over %d\n"
+        "herhalingen per bouw (de bouwen om beurten), naast de rondgang van het stille venster.\n"
         "Doel: elke handeling onder %.0f ms.\n",
-        RONDES - 1, DOEL_MS);
+        RONDES - 1, HERHALINGEN, DOEL_MS);
+    for (const Bouw& b : bouwen) std::printf("  %s: %s\n", b.naam.c_str(), b.exe.c_str());
     bool gehaald = true;
     for (auto [ronde, omschrijving] :
          {std::pair{&boek, "boek van 60 hoofdstukken van 4000 woorden"},
           std::pair{&verhaal, "verhaal van 2 hoofdstukken van 4000 woorden"}}) {
-        const long long grootte = bestandsgrootte(ronde->pad());
-        double stil = 0;
-        const std::vector<Meting> metingen = ronde->meet(stil);
-        std::printf("\n%s (%.2f MB):\n", omschrijving, static_cast<double>(grootte) / 1e6);
-        if (metingen.empty()) {
-            std::puts("  Meting mislukt: het venster verscheen niet.");
-            return 1;
-        }
-        std::printf("  %-44s %9s %9s %9s\n", "handeling", "eerste", "daarna", "stil");
-        for (const Meting& m : metingen) {
-            const double hoogste = std::max(m.eerste(), m.daarna());
-            std::printf("  %-44s %6.1f ms %6.1f ms %6.1f ms  %s\n", m.naam.c_str(), m.eerste(),
-                        m.daarna(), stil,
-                        !m.gelukt           ? "MISLUKT"
-                        : hoogste < DOEL_MS ? ""
-                                            : "boven het doel");
-            gehaald = gehaald && m.gelukt && hoogste < DOEL_MS;
-        }
+        std::vector<Uitslag> uitslagen(bouwen.size());
+        for (int h = 0; h < HERHALINGEN; ++h)
+            for (std::size_t j = 0; j < bouwen.size(); ++j) {
+                // Om de beurt eerst de ene en dan de andere bouw: een drukte die langzaam komt
+                // of gaat, treft ze zo allebei.
+                const std::size_t b = h % 2 == 0 ? j : bouwen.size() - 1 - j;
+                double stil = 0;
+                const std::vector<Meting> metingen = ronde->meet(bouwen[b].exe, stil);
+                uitslagen[b].neem(metingen, stil);
+            }
+        std::printf("\n%s (%.2f MB):\n", omschrijving,
+                    static_cast<double>(bestandsgrootte(ronde->pad())) / 1e6);
+        for (std::size_t b = 0; b < bouwen.size(); ++b)
+            if (!uitslagen[b].verschenen) {
+                std::printf("  Meting mislukt: het venster van de %s verscheen niet.\n",
+                            bouwen[b].naam.c_str());
+                return 1;
+            }
+        drukAf(bouwen, uitslagen);
+        const Uitslag& nu = uitslagen.back();
+        for (std::size_t i = 0; i < nu.namen.size(); ++i)
+            gehaald = gehaald && nu.gelukt[i] && nu.hoogste(i) < DOEL_MS;
     }
-    std::printf("\ndoel: elke handeling onder %.0f ms: %s\n", DOEL_MS,
+    std::printf("\ndoel (deze bouw): elke handeling onder %.0f ms: %s\n", DOEL_MS,
                 gehaald ? "gehaald" : "niet gehaald");
     return 0;
 }

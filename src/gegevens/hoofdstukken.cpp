@@ -44,7 +44,7 @@ std::int64_t woordenPerHoofdstuk(const Verhaal& verhaal) {
 }
 
 std::int64_t goedgekeurdeHoofdstukken(const Verhaal& verhaal) {
-    return static_cast<std::int64_t>(lijstVan(verhaal, sleutel::Hoofdstukken).size());
+    return static_cast<std::int64_t>(lijstLengte(verhaal, sleutel::Hoofdstukken));
 }
 
 std::string metFeitenblok(std::string_view gegevens, std::int64_t nr, std::string_view feiten) {

@@ -92,6 +92,12 @@ std::vector<Json> lijstVan(const Json& object, std::string_view sleutel) {
     return {*w};
 }
 
+std::size_t lijstLengte(const Json& object, std::string_view sleutel) {
+    const Json* w = zoek(object, sleutel);
+    if (!w || w->is_null()) return 0;
+    return w->is_array() ? w->size() : 1;
+}
+
 void zetTekstWaarde(Json& object, std::string_view sleutel, std::string tekst) {
     zetWaarde(object, sleutel, Json(std::move(tekst)));
 }

@@ -154,7 +154,7 @@ bool heeftInhoud(const Verhaal& verhaal) {
     for (std::string_view k :
          {Titel, Beschrijving, Aantekeningen, Concept, NakijkTekst, Verhaalgegevens})
         if (heeftTekst(verhaal, k)) return true;
-    return !lijstVan(verhaal, Personages).empty() || !lijstVan(verhaal, Hoofdstukken).empty();
+    return lijstLengte(verhaal, Personages) > 0 || lijstLengte(verhaal, Hoofdstukken) > 0;
 }
 
 }  // namespace gegevens

@@ -25,11 +25,19 @@ void exporteerVerhaal(Venster& v, gegevens::ExportSoort soort) {
     keuze.standaardExtensie = extensie;
     auto pad = kiesBestand(v, keuze);
     if (!pad) return;
-    auto geschreven = gegevens::schrijfExport(v.verhaal, soort, *pad);
-    if (geschreven)
-        toonMelding(v, "Geëxporteerd", "Je verhaal is bewaard als " + *pad + ".");
-    else
-        toonFout(v, "Het exporteren is niet gelukt. " + geschreven.error());
+    // Een heel boek als Word-document inpakken kost onder Wine zo een tiende seconde: dat gebeurt
+    // in de bestandsrij, met het verhaal zoals het nu is. De melding komt als het klaar is.
+    v.bestanden.voegToe(
+        [&v, verhaal = v.verhaal, soort, pad = *pad]() -> std::function<void()> {
+            auto geschreven = gegevens::schrijfExport(verhaal, soort, pad);
+            return [&v, pad, geschreven] {
+                if (geschreven)
+                    toonMelding(v, "Geëxporteerd", "Je verhaal is bewaard als " + pad + ".");
+                else
+                    toonFout(v, "Het exporteren is niet gelukt. " + geschreven.error());
+            };
+        },
+        v.scherm.wekker(TIMER_BESTANDEN));
 }
 
 }  // namespace venster

@@ -126,6 +126,10 @@ void bijSluiten(Venster& v) {
 }
 
 void bijTimer(Venster& v, int id) {
+    if (id == TIMER_BESTANDEN) {
+        beurt(v, Kopie::Nee, [&] { v.bestanden.meldAfgerond(); });
+        return;
+    }
     for (const Timerrij& r : TIMERS) {
         if (r.timer != id) continue;
         if (auto* eigen = stapIn<EigenStap>(v.*r.vak)) {

@@ -132,4 +132,24 @@ std::vector<Rechthoek> schikPagina(const std::vector<IndelingsItem>& items, int 
     return uit;
 }
 
+bool Schikgeheugen::klopt(int pagina, const Schikmaat& maat) const {
+    return pagina >= 0 && pagina < AANTAL_PAGINAS &&
+           geschikt_[static_cast<std::size_t>(pagina)] == maat;
+}
+
+void Schikgeheugen::onthoud(int pagina, const Schikmaat& maat) {
+    if (pagina >= 0 && pagina < AANTAL_PAGINAS) geschikt_[static_cast<std::size_t>(pagina)] = maat;
+}
+
+// Alleen een knop is zo breed als zijn tekst; elk ander element is zo breed als het tabblad.
+void Schikgeheugen::tekstVeranderd(const Besturingsrij& rij) {
+    if (indelingVan(rij.element) == Indeling::Knop && rij.pagina >= 0 &&
+        rij.pagina < AANTAL_PAGINAS)
+        geschikt_[static_cast<std::size_t>(rij.pagina)].reset();
+}
+
+void Schikgeheugen::vergeetAlles() {
+    geschikt_.fill(std::nullopt);
+}
+
 }  // namespace venster

@@ -31,11 +31,17 @@ void zetHoofdstukRegels(Venster& v, std::vector<std::string> regels) {
     v.hoofdstukRegelsOpScherm = std::move(regels);
 }
 
-// Een hoofdstuk dat net gekozen is, staat er altijd opnieuw, met de cursor vooraan.
+// Een hoofdstuk dat net gekozen is, staat er altijd vanaf het begin, met de cursor vooraan. Staat
+// precies die tekst er al (door het programma gezet en sindsdien niet getypt), dan gaat alleen de
+// cursor naar voren: dat ziet er net zo uit, zonder het vak opnieuw te vullen (onder Wine tot een
+// tiende seconde voor een hoofdstuk van 4000 woorden).
 void toonHoofdstuk(Venster& v, const std::vector<Hoofdstuk>& hoofdstukken, std::size_t i) {
     v.getoondHoofdstuk = i;
     v.hoofdstukAangepast = false;
-    v.hoofdstukTekstOpScherm.reset();
+    if (v.hoofdstukTekstOpScherm == hoofdstukken[i].tekst) {
+        v.scherm.selecteer(Bediening::HoofdstukTekst, 0, 0);
+        return;
+    }
     zetHoofdstukTekst(v, hoofdstukken[i].tekst);
 }
 

@@ -42,14 +42,20 @@ Uitkomst<void> slaVerhaalOp(Venster& v, const std::string& pad) {
     return {};
 }
 
+// Wat de kopie bevat, het moment in haar naam en de map staan vast als ze in de rij komt; het
+// schrijven zelf gebeurt op de draad van de rij.
 void maakReservekopie(Venster& v, std::string_view reden, bool geforceerd) {
     if (!heeftInhoud(v.verhaal)) return;
     auto nu = v.klok.monotoon();
     if (!reservekopieNodig(v.laatsteReservekopie, nu, geforceerd)) return;
     v.laatsteReservekopie = nu;
     zetNakijkstaatInVerhaal(v);
-    auto kopie = schrijfReservekopie(v.verhaal, reden, v.klok.lokaal(), reservekopieMap());
-    if (!kopie) schrijfLog("Reservekopie maken is niet gelukt: " + kopie.error());
+    v.bestanden.voegToe([verhaal = v.verhaal, reden = std::string(reden), moment = v.klok.lokaal(),
+                         map = reservekopieMap()]() -> std::function<void()> {
+        auto kopie = schrijfReservekopie(verhaal, reden, moment, map);
+        if (!kopie) schrijfLog("Reservekopie maken is niet gelukt: " + kopie.error());
+        return {};
+    });
 }
 
 void autoOpslaan(Venster& v) {

@@ -20,7 +20,8 @@ void zetNakijkstaatInVerhaal(Venster& v);
 // Bewaart het verhaal onder pad, met instellingen, reservekopie en logboek; bij een fout
 // verandert er buiten Pad niets.
 Uitkomst<void> slaVerhaalOp(Venster& v, const std::string& pad);
-// Maakt een reservekopie van het verhaal; meldt niets, een fout komt in het logboek.
+// Maakt een reservekopie van het verhaal; meldt niets, een fout komt in het logboek. Ze wordt op
+// de achtergrond geschreven (v.bestanden).
 void maakReservekopie(Venster& v, std::string_view reden, bool geforceerd);
 // Bewaart het verhaal als AutoOpslaan aan staat en er iets in staat.
 void autoOpslaan(Venster& v);

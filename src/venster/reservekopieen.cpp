@@ -18,6 +18,9 @@ void maakReservekopieNu(Venster& v) {
         toonMelding(v, "Niets om te bewaren", "Je verhaal is nog leeg.");
         return;
     }
+    // Deze meldt of het lukte, dus hij wordt hier geschreven, na de kopieën die nog in de rij
+    // staan.
+    v.bestanden.wacht();
     zetNakijkstaatInVerhaal(v);
     auto kopie = schrijfReservekopie(v.verhaal, "zelf gemaakt", v.klok.lokaal(), reservekopieMap());
     if (kopie)
@@ -27,6 +30,7 @@ void maakReservekopieNu(Venster& v) {
 }
 
 void zetReservekopieTerug(Venster& v) {
+    v.bestanden.wacht();
     std::string stam = reservekopieStam(v.verhaal);
     auto kopieen = reservekopieenVan(reservekopieMap(), stam);
     if (kopieen.empty()) {
@@ -63,6 +67,7 @@ void zetReservekopieTerug(Venster& v) {
 }
 
 void openReservekopieMap(Venster& v) {
+    v.bestanden.wacht();
     std::string map = reservekopieMap();
     (void)systeem::maakMappen(map);
     v.scherm.openMetVerkenner(map);

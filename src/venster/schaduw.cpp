@@ -45,4 +45,9 @@ void Schaduw::zetVoortgang(int procent) {
     voortgang = std::clamp(procent, 0, 100);
 }
 
+bool tekstMagWachten(const Besturingsrij& rij, std::size_t lengte) {
+    const bool tekstvak = rij.element == Element::Tekstvak || rij.element == Element::LeesTekstvak;
+    return tekstvak && lengte >= WACHTEN_VANAF;
+}
+
 }  // namespace venster

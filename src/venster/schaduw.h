@@ -4,6 +4,7 @@
 // tabblad getoond wordt. Tot dan bewaart een Schaduw wat de vensterlogica op het element zet,
 // met dezelfde regels als de Windows-elementen, zodat lezen geeft wat op het gemaakte element
 // zou staan; bij het maken komt de stand op het element.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,16 @@ namespace venster {
 constexpr bool alleenLezenGemaakt(Element e) {
     return e == Element::LeesTekstvak || e == Element::Status;
 }
+
+// Vanaf zoveel bytes gaat een tekst niet meteen in een tekstvak.
+inline constexpr std::size_t WACHTEN_VANAF = 4096;
+// Een lange tekst voor een tekstvak wacht, en komt er in een eigen bericht in zodra het venster
+// klaar is met de rest van zijn beurt: nog voor het venster opnieuw tekent of een toets krijgt,
+// en eerder als zijn tabblad getoond wordt of het vak de focus of een selectie krijgt. Een
+// hoofdstuk van duizenden woorden in een tekstvak zetten kost onder Wine 50 tot 90 ms; met het
+// bewaren en een melding erbij (goedkeuren, terugzetten, openen) antwoordde het venster zo lang
+// niet.
+bool tekstMagWachten(const Besturingsrij& rij, std::size_t lengte);
 
 struct Schaduw {
     Element element = Element::Label;

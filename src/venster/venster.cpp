@@ -38,6 +38,8 @@ void zetVerhaalveld(Venster& v, Bediening b, std::string_view sleutel, std::stri
 }
 
 void sluitVenster(Venster& v) {
+    v.bestanden.wacht();
+    v.bestanden.meldAfgerond();
     v.gesloten = true;
     v.scherm.sluit();
 }

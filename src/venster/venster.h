@@ -18,6 +18,7 @@
 #include "spelling/lader.h"
 #include "systeem/systeem.h"
 #include "venster/aanzicht.h"
+#include "venster/bestandsrij.h"
 #include "venster/scherm.h"
 
 namespace venster {
@@ -48,6 +49,9 @@ struct Taakvak {
 
 inline constexpr int TIMER_SCHRIJVEN = 1, TIMER_NAKIJKEN = 2, TIMER_CONTROLE = 3,
                      TIMER_DOWNLOAD = 4;
+// Geen timer die loopt, alleen de wekker van de bestandsrij: wat op de achtergrond geschreven is,
+// meldt zich zo op de draad van het venster (een export met zijn melding).
+inline constexpr int TIMER_BESTANDEN = 5;
 
 struct Venster {
     Venster(Scherm& s, gegevens::Verhaal v, gegevens::Instellingen i, Klok k = Klok::vanSysteem());
@@ -107,6 +111,9 @@ struct Venster {
     std::optional<Aanzicht> getoond;
     // Het venster is in deze beurt gesloten (sluitVenster); het scherm wordt niet meer bijgewerkt.
     bool gesloten = false;
+    // De reservekopieën en exports die nog geschreven worden; als laatste, zodat een venster dat
+    // ophoudt eerst die klaar laat komen.
+    Bestandsrij bestanden;
 };
 
 // De statusregel van Schrijven, Nakijken of Controleren; alleen herschreven als de tekst
@@ -122,7 +129,8 @@ void zetVeldtekst(Venster& v, Bediening b, std::string_view tekst);
 // het scherm hem zou lezen (met CR LF). Zo lopen scherm en verhaal nooit uiteen.
 void zetVerhaalveld(Venster& v, Bediening b, std::string_view sleutel, std::string_view tekst);
 
-// Sluit het venster meteen, zonder vragen.
+// Sluit het venster meteen, zonder vragen. Eerst schrijft de rij wat erin stond, en wat zich dan
+// nog moet melden (een export die klaar of mislukt is), meldt zich nu.
 void sluitVenster(Venster& v);
 
 bool isVoltooid(const Venster& v);

@@ -35,7 +35,8 @@ std::string hoofdstukLabel(const Hoofdstuk& h) {
     return "Hoofdstuk " + std::to_string(h.nr) + ": " + h.titel;
 }
 
-std::vector<std::string> reservekopieenVanDitVerhaal(const Venster& v) {
+std::vector<std::string> reservekopieenVanDitVerhaal(Venster& v) {
+    v.bestanden.wacht();
     return reservekopieenVan(reservekopieMap(), reservekopieStam(v.verhaal));
 }
 

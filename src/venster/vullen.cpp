@@ -15,7 +15,7 @@ using namespace gegevens;
 namespace {
 
 void toonSchrijfstatus(Venster& v) {
-    std::size_t goedgekeurd = lijstVan(v.verhaal, sleutel::Hoofdstukken).size();
+    std::size_t goedgekeurd = lijstLengte(v.verhaal, sleutel::Hoofdstukken);
     std::string status = "Je hebt nog geen hoofdstukken goedgekeurd.";
     if (goedgekeurd > 0) {
         auto gepland = aantalHoofdstukken(v.verhaal);

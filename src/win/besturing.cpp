@@ -90,6 +90,42 @@ HWND maakElement(HWND venster, const Besturingsrij& r, const venster::Schaduw& s
     return h;
 }
 
+bool zichtbaar(HWND h) {
+    return (GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// Verbergt de elementen van tabblad vorige en toont die van tabblad nu, alle in één keer en zonder
+// dat er tussendoor getekend wordt; daarna tekent het venster één keer. Onder Wine kostte elk
+// element dat los verdween of verscheen zijn eigen tekenbeurt, samen het grootste deel van een
+// tabwissel. Alleen de elementen van deze twee tabbladen: de andere zijn al verborgen.
+void wisselZichtbaar(Besturing& b, int vorige, int nu) {
+    const auto& rijen = venster::besturingen();
+    std::vector<std::pair<HWND, bool>> wissels;
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        HWND h = b.elementen[i];
+        const bool tonen = rijen[i].pagina == nu;
+        if (h && (tonen || rijen[i].pagina == vorige) && zichtbaar(h) != tonen)
+            wissels.emplace_back(h, tonen);
+    }
+    if (wissels.empty()) return;
+    HDWP plaatsing = BeginDeferWindowPos(static_cast<int>(wissels.size()));
+    for (auto [h, tonen] : wissels) {
+        const UINT vlaggen = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                             SWP_NOREDRAW | (tonen ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+        if (plaatsing) plaatsing = DeferWindowPos(plaatsing, h, nullptr, 0, 0, 0, 0, vlaggen);
+    }
+    if (plaatsing) EndDeferWindowPos(plaatsing);
+    // Lukte de bundel niet, dan elk element apart.
+    for (auto [h, tonen] : wissels)
+        if (zichtbaar(h) != tonen) ShowWindow(h, tonen ? SW_SHOW : SW_HIDE);
+    // Zoals ShowWindow het doet: de focus blijft niet op een verborgen element, hij gaat naar het
+    // venster.
+    HWND focus = GetFocus();
+    if (focus && focus != b.venster && IsChild(b.venster, focus) && !IsWindowVisible(focus))
+        SetFocus(b.venster);
+    RedrawWindow(b.venster, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 int tekstBreedte(HWND h, HFONT lettertype) {
     int lengte = GetWindowTextLengthW(h);
     std::wstring tekst(static_cast<std::size_t>(lengte) + 1, L'\0');
@@ -132,12 +168,33 @@ const Besturingsrij* Besturing::rijVan(HWND h) const {
 void maakPagina(Besturing& b, int pagina) {
     if (pagina < 0 || pagina >= venster::AANTAL_PAGINAS || b.paginaGemaakt[pagina]) return;
     b.paginaGemaakt[pagina] = true;
-    b.maakt = true;
+    b.zetZelf = true;
     const auto& rijen = venster::besturingen();
     for (std::size_t i = 0; i < rijen.size(); ++i)
         if (rijen[i].pagina == pagina && !b.elementen[i])
             b.elementen[i] = maakElement(b.venster, rijen[i], b.schaduw[i], b.lettertype);
-    b.maakt = false;
+    b.zetZelf = false;
+}
+
+void zetWachtendeTekst(Besturing& b, std::size_t i) {
+    if (i >= b.wachtend.size() || !b.wachtend[i] || !b.elementen[i]) return;
+    const std::wstring tekst = breed(*b.wachtend[i]);
+    b.wachtend[i].reset();
+    const bool was = b.zetZelf;
+    b.zetZelf = true;
+    SetWindowTextW(b.elementen[i], tekst.c_str());
+    b.zetZelf = was;
+}
+
+bool zetEenWachtendeTekst(Besturing& b) {
+    bool gezet = false;
+    for (std::size_t i = 0; i < b.wachtend.size(); ++i) {
+        if (!b.wachtend[i]) continue;
+        if (gezet) return true;
+        zetWachtendeTekst(b, i);
+        gezet = true;
+    }
+    return false;
 }
 
 int ontbrekendePagina(const Besturing& b) {
@@ -165,6 +222,7 @@ void bouwBesturing(Besturing& b, HWND venster, int eerste) {
     }
     const auto& rijen = venster::besturingen();
     b.elementen.assign(rijen.size(), nullptr);
+    b.wachtend.assign(rijen.size(), std::nullopt);
     b.schaduw.clear();
     for (const Besturingsrij& r : rijen) b.schaduw.push_back(venster::Schaduw::van(r));
     b.paginaGemaakt.assign(venster::AANTAL_PAGINAS, false);
@@ -185,9 +243,9 @@ void schikBesturing(Besturing& b, bool alleenAlsAnders) {
     if (!b.venster || !b.tab || !IsWindowVisible(b.venster)) return;
     RECT r{};
     GetClientRect(b.venster, &r);
-    Besturing::Schikking nu{b.pagina, r.right, r.bottom, b.dpi};
-    if (alleenAlsAnders && b.geschikt == nu) return;
-    b.geschikt = nu;
+    const venster::Schikmaat maat{r.right, r.bottom, b.dpi};
+    if (alleenAlsAnders && b.schikgeheugen.klopt(b.pagina, maat)) return;
+    b.schikgeheugen.onthoud(b.pagina, maat);
     MoveWindow(b.tab, 0, 0, r.right, r.bottom, TRUE);
     std::vector<std::size_t> op;
     const auto& rijen = venster::besturingen();
@@ -209,13 +267,15 @@ void schikBesturing(Besturing& b, bool alleenAlsAnders) {
 void toonPagina(Besturing& b, int index, bool focus) {
     if (index < 0 || index >= venster::AANTAL_PAGINAS) return;
     maakPagina(b, index);
+    // Een tekst die wachtte, staat er voordat het tabblad te zien is.
+    const auto& rijen = venster::besturingen();
+    for (std::size_t i = 0; i < rijen.size(); ++i)
+        if (rijen[i].pagina == index) zetWachtendeTekst(b, i);
+    const int vorige = b.pagina;
     b.pagina = index;
     SendMessageW(b.tab, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
     schikBesturing(b, true);
-    const auto& rijen = venster::besturingen();
-    for (std::size_t i = 0; i < rijen.size(); ++i)
-        if (b.elementen[i])
-            ShowWindow(b.elementen[i], rijen[i].pagina == index ? SW_SHOW : SW_HIDE);
+    wisselZichtbaar(b, vorige, index);
     if (!focus) return;
     int eerste = venster::eersteFocus(index, [&](const Besturingsrij& r) {
         HWND h = b.elementen[static_cast<std::size_t>(&r - rijen.data())];
@@ -232,6 +292,8 @@ void wisselDpi(Besturing& b, int dpi) {
         if (h) SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(nieuw), TRUE);
     if (b.lettertype) DeleteObject(b.lettertype);
     b.lettertype = nieuw;
+    // Met een ander lettertype zijn alle knoppen anders breed.
+    b.schikgeheugen.vergeetAlles();
     schikBesturing(b);
 }
 

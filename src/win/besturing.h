@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "venster/indeling.h"
 #include "venster/paginas.h"
 #include "venster/schaduw.h"
 
@@ -23,19 +25,21 @@ struct Besturing {
     std::vector<HWND> elementen;  // in de volgorde van venster::besturingen(); nullptr: nog niet
                                   // gemaakt, dan houdt schaduw zijn stand bij
     std::vector<venster::Schaduw> schaduw;
+    // Per element een lange tekst die nog in zijn tekstvak moet (venster::tekstMagWachten); tot
+    // dan leest het scherm hem hier.
+    std::vector<std::optional<std::string>> wachtend;
+    bool wachtBericht = false;  // het bericht dat de wachtende teksten zet, staat al klaar
     std::vector<bool> paginaGemaakt;
-    bool maakt = false;  // terwijl een tabblad gemaakt wordt: meldingen van elementen negeren
+    // Het venster zet zelf iets op de elementen (een nieuw tabblad, een wachtende tekst): hun
+    // meldingen zijn geen handeling van de gebruiker.
+    bool zetZelf = false;
     HMENU menu = nullptr;
     HMENU recentMenu = nullptr;
     HACCEL sneltoetsen = nullptr;
     int pagina = 0;
-    // Waarvoor het tabblad het laatst geschikt is; een andere tekst op een knop maakt het
+    // Voor welke maat elk tabblad geschikt is; een andere tekst op een knop maakt zijn tabblad
     // ongeldig.
-    struct Schikking {
-        int pagina, breedte, hoogte, dpi;
-        bool operator==(const Schikking&) const = default;
-    };
-    std::optional<Schikking> geschikt;
+    venster::Schikgeheugen schikgeheugen;
 
     HWND element(venster::Bediening naam) const;
     std::optional<std::size_t> index(venster::Bediening naam) const;
@@ -53,11 +57,15 @@ void bouwBesturing(Besturing& b, HWND venster, int eerste);
 void maakPagina(Besturing& b, int pagina);
 // Het eerste tabblad waarvan de elementen nog niet gemaakt zijn, of -1.
 int ontbrekendePagina(const Besturing& b);
+// Zet de wachtende tekst van element i in zijn tekstvak; niets als er geen wacht.
+void zetWachtendeTekst(Besturing& b, std::size_t i);
+// Zet één wachtende tekst; true als er daarna nog een wacht.
+bool zetEenWachtendeTekst(Besturing& b);
 void ruimBesturingOp(Besturing& b);
 // Schikt het huidige tabblad naar de grootte van het venster. Zolang het venster niet zichtbaar
 // is, wacht dat tot het getoond wordt; alleenAlsAnders slaat een schikking over die al zo staat.
 void schikBesturing(Besturing& b, bool alleenAlsAnders = false);
-// Toont tabblad index en verbergt de rest; met focus gaat de focus naar het eerste
+// Toont tabblad index en verbergt dat van daarnet; met focus gaat de focus naar het eerste
 // ingeschakelde veld.
 void toonPagina(Besturing& b, int index, bool focus);
 // Na een andere DPI: nieuw lettertype op alle elementen, daarna opnieuw schikken.

@@ -73,7 +73,7 @@ void bijCommando(Hoofdvenster& hv, WPARAM w, LPARAM l) {
         venster::voerOpdrachtUit(hv.venster, id);
         return;
     }
-    if (hv.besturing.maakt) return;
+    if (hv.besturing.zetZelf) return;
     const venster::Besturingsrij* rij = hv.besturing.rijVan(element);
     if (!rij || rij->naam == venster::Bediening::Geen) return;
     if (auto g = gebeurtenisVan(rij->element, code))
@@ -121,6 +121,10 @@ LRESULT CALLBACK hoofdvensterProc(HWND h, UINT bericht, WPARAM w, LPARAM l) {
             return 0;
         case BERICHT_NA_HET_TONEN:
             venster::beginNaHetTonen(v, hv->argumenten);
+            return 0;
+        case BERICHT_WACHTENDE_TEKST:
+            hv->besturing.wachtBericht = zetEenWachtendeTekst(hv->besturing);
+            if (hv->besturing.wachtBericht) PostMessageW(h, BERICHT_WACHTENDE_TEKST, 0, 0);
             return 0;
         case BERICHT_VERDER_BOUWEN:
             maakPagina(hv->besturing, ontbrekendePagina(hv->besturing));
@@ -221,6 +225,8 @@ int draaiVenster(const std::vector<std::string>& argumenten) {
     PostMessageW(h, BERICHT_NA_HET_TONEN, 0, 0);
 
     berichtenlus(hv);
+    // Wat nog op de achtergrond geschreven werd, staat op de schijf voor het programma stopt.
+    hv.venster.bestanden.wacht();
     gegevens::schrijfLog("Afgesloten.");
     ruimBesturingOp(hv.besturing);
     huidig = nullptr;

@@ -59,6 +59,7 @@ UINT meldingVlaggen(venster::Melding soort) {
 HWND WinScherm::gemaakt(Bediening b) {
     if (const venster::Besturingsrij* r = venster::zoekBesturing(b); r && !b_.element(b))
         maakPagina(b_, r->pagina);
+    if (auto i = b_.index(b)) zetWachtendeTekst(b_, *i);
     return b_.element(b);
 }
 
@@ -69,17 +70,30 @@ bool WinScherm::isKeuzelijst(Bediening b) const {
 
 std::string WinScherm::tekst(Bediening b) {
     if (const venster::Schaduw* s = b_.schaduwVan(b)) return s->gelezenTekst();
+    if (auto i = b_.index(b); i && b_.wachtend[*i]) return *b_.wachtend[*i];
     return vensterTekst(b_.element(b));
 }
 
 void WinScherm::zetTekst(Bediening b, std::string_view tekst) {
-    // Een knop is zo breed als zijn tekst: het tabblad moet daarna opnieuw geschikt worden.
-    b_.geschikt.reset();
+    // Een knop is zo breed als zijn tekst: zijn tabblad moet daarna opnieuw geschikt worden.
+    if (const venster::Besturingsrij* r = venster::zoekBesturing(b))
+        b_.schikgeheugen.tekstVeranderd(*r);
     if (venster::Schaduw* s = b_.schaduwVan(b)) {
         if (!isKeuzelijst(b)) s->tekst = tekst::metCrLf(tekst);
         return;
     }
-    if (HWND h = b_.element(b)) SetWindowTextW(h, breed(tekst::metCrLf(tekst)).c_str());
+    auto i = b_.index(b);
+    HWND h = i ? b_.elementen[*i] : nullptr;
+    if (!h) return;
+    std::string metRegeleinden = tekst::metCrLf(tekst);
+    if (venster::tekstMagWachten(venster::besturingen()[*i], metRegeleinden.size())) {
+        b_.wachtend[*i] = std::move(metRegeleinden);
+        if (!b_.wachtBericht)
+            b_.wachtBericht = PostMessageW(b_.venster, BERICHT_WACHTENDE_TEKST, 0, 0) != FALSE;
+        return;
+    }
+    b_.wachtend[*i].reset();
+    SetWindowTextW(h, breed(metRegeleinden).c_str());
 }
 
 std::optional<int> WinScherm::keuze(Bediening b) {

@@ -17,6 +17,9 @@ inline constexpr UINT BERICHT_NA_HET_TONEN = WM_APP + 22;
 // Maakt de elementen van het volgende tabblad dat er nog niet is; één tabblad per bericht, zodat
 // het venster tussendoor antwoordt.
 inline constexpr UINT BERICHT_VERDER_BOUWEN = WM_APP + 23;
+// Zet een lange tekst die wachtte tot het venster klaar was met zijn beurt, in zijn tekstvak;
+// één per bericht.
+inline constexpr UINT BERICHT_WACHTENDE_TEKST = WM_APP + 24;
 
 class WinScherm : public venster::Scherm {
   public:
@@ -41,7 +44,7 @@ class WinScherm : public venster::Scherm {
 
     int huidigTabblad() override { return b_.pagina; }
     void toonTabblad(int index, bool focus) override { toonPagina(b_, index, focus); }
-    void schik() override { schikBesturing(b_); }
+    void schik() override { schikBesturing(b_, true); }
     void zetVenstertitel(std::string_view titel) override;
     void zetMenuVinkje(int opdracht, bool aan) override;
     void schakelMenu(int opdracht, bool aan) override;

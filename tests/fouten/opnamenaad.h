@@ -1,10 +1,14 @@
 #pragma once
 // Een dubbel van de schrijfnaad dat elke stap opneemt en doorgeeft aan de echte naad, zodat de
 // bestanden echt ontstaan. Het kan één soort stap laten mislukken, zoals een volle schijf of een
-// schijf die het spoelen weigert.
+// schijf die het spoelen weigert. Het venster schrijft zijn reservekopieën op een eigen draad:
+// de naad neemt de stappen van beide draden op, elk met zijn draad, en kijkt elke vervanging na
+// binnen de stappen van haar eigen draad.
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "systeem/paden.h"
@@ -17,6 +21,7 @@ struct NaadStap {
     std::string pad;    // bij hernoem de bron
     std::string doel;   // alleen bij hernoem
     std::size_t bytes = 0;
+    std::thread::id draad = std::this_thread::get_id();
 };
 
 class OpnameNaad : public systeem::Schrijfnaad {
@@ -41,37 +46,56 @@ class OpnameNaad : public systeem::Schrijfnaad {
 
   private:
     bool faalt(const char* soort, const std::string& pad, std::size_t bytes = 0);
+    void neemOp(NaadStap stap);
+    std::string padVan(systeem::Bestandshandvat h);
 
+    std::mutex slot_;
     systeem::Schrijfnaad& echt_ = systeem::systeemSchrijfnaad();
     std::map<systeem::Bestandshandvat, std::string> paden_;
     systeem::AndereSchrijfnaad zolang_;
 };
 
+inline void OpnameNaad::neemOp(NaadStap stap) {
+    std::lock_guard<std::mutex> slot(slot_);
+    stappen.push_back(std::move(stap));
+}
+
+inline std::string OpnameNaad::padVan(systeem::Bestandshandvat h) {
+    std::lock_guard<std::mutex> slot(slot_);
+    return paden_[h];
+}
+
 inline bool OpnameNaad::faalt(const char* soort, const std::string& pad, std::size_t bytes) {
-    stappen.push_back({soort, pad, "", bytes});
+    neemOp({soort, pad, "", bytes});
     return faalBij == soort;
 }
 
 inline Uitkomst<systeem::Bestandshandvat> OpnameNaad::maak(const std::string& pad) {
     if (faalt("maak", pad)) return fout(faalTekst);
     auto h = echt_.maak(pad);
-    if (h) paden_[*h] = pad;
+    if (h) {
+        std::lock_guard<std::mutex> slot(slot_);
+        paden_[*h] = pad;
+    }
     return h;
 }
 
 inline Uitkomst<void> OpnameNaad::schrijf(systeem::Bestandshandvat h, std::string_view bytes) {
-    if (faalt("schrijf", paden_[h], bytes.size())) return fout(faalTekst);
+    if (faalt("schrijf", padVan(h), bytes.size())) return fout(faalTekst);
     return echt_.schrijf(h, bytes);
 }
 
 inline Uitkomst<void> OpnameNaad::spoel(systeem::Bestandshandvat h) {
-    if (faalt("spoel", paden_[h])) return fout(faalTekst);
+    if (faalt("spoel", padVan(h))) return fout(faalTekst);
     return echt_.spoel(h);
 }
 
 inline Uitkomst<void> OpnameNaad::sluit(systeem::Bestandshandvat h) {
-    const std::string pad = paden_[h];
-    paden_.erase(h);
+    const std::string pad = padVan(h);
+    {
+        std::lock_guard<std::mutex> slot(slot_);
+        paden_.erase(h);
+    }
     // Een mislukte sluiting sluit het handvat toch; anders lekt de test het.
     auto r = echt_.sluit(h);
     if (faalt("sluit", pad)) return fout(faalTekst);
@@ -79,13 +103,13 @@ inline Uitkomst<void> OpnameNaad::sluit(systeem::Bestandshandvat h) {
 }
 
 inline Uitkomst<void> OpnameNaad::hernoem(const std::string& bron, const std::string& doel) {
-    stappen.push_back({"hernoem", bron, doel, 0});
+    neemOp({"hernoem", bron, doel, 0});
     if (faalBij == "hernoem") return fout(faalTekst);
     return echt_.hernoem(bron, doel);
 }
 
 inline void OpnameNaad::spoelMap(const std::string& map) {
-    stappen.push_back({"spoelMap", map, "", 0});
+    neemOp({"spoelMap", map, "", 0});
     echt_.spoelMap(map);
 }
 
@@ -98,8 +122,17 @@ inline std::vector<std::string> OpnameNaad::vervangen() const {
 
 namespace opname {
 
-// Kijkt de stappen van één vervanging na: vanaf het maken van bron tot en met de hernoeming.
-inline std::string nakijken(const std::vector<NaadStap>& stappen, std::size_t hernoeming) {
+// Kijkt de stappen van één vervanging na: vanaf het maken van bron tot en met de hernoeming,
+// binnen de stappen van de draad die vervangt.
+inline std::string nakijken(const std::vector<NaadStap>& alle, std::size_t hernoeming) {
+    const std::thread::id draad = alle[hernoeming].draad;
+    const std::size_t plek = hernoeming;
+    std::vector<NaadStap> stappen;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (alle[i].draad != draad) continue;
+        if (i == plek) hernoeming = stappen.size();
+        stappen.push_back(alle[i]);
+    }
     const NaadStap& h = stappen[hernoeming];
     std::size_t begin = hernoeming;
     while (begin > 0 && !(stappen[begin].soort == "maak" && stappen[begin].pad == h.pad)) --begin;

@@ -60,6 +60,7 @@ TEST_F(Stroomuitval, ElkBestandWordtGespoeldVoordatHetVervangt) {
     ASSERT_TRUE(bewaarBibliotheek({anna}));
     venster::voerOpdrachtUit(v, opdracht::ExporterenTekst);
     venster::voerOpdrachtUit(v, opdracht::ExporterenWord);
+    rondBestandenAf();
     for (const auto& m : scherm.meldingen) EXPECT_NE(m.soort, venster::Melding::Fout) << m.tekst;
 
     EXPECT_EQ(naad.volgordeFout(), "");

@@ -85,6 +85,10 @@ TEST(Lezers, LijstVan) {
     ASSERT_EQ(enkel.size(), 1u);
     EXPECT_TRUE(enkel[0].is_object());
     EXPECT_EQ(gegevens::lijstVan(met("\"tekst\""), "k").size(), 1u);
+    // De lengte zonder kopie telt hetzelfde.
+    for (const char* w : {"[1,\"a\"]", "[]", "null", "{\"x\":1}", "\"tekst\"", "3"})
+        EXPECT_EQ(gegevens::lijstLengte(met(w), "k"), gegevens::lijstVan(met(w), "k").size()) << w;
+    EXPECT_EQ(gegevens::lijstLengte(Json::object(), "k"), 0u);
 }
 
 TEST(Schrijvers, VervangenOpZijnPlaatsOfAchteraan) {

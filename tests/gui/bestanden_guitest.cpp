@@ -10,6 +10,8 @@
 #include "systeem/paden.h"
 #include "systeem/systeem.h"
 #include "venster/opdrachtnummers.h"
+#include "venster/paginas.h"
+#include "venster/schaduw.h"
 
 namespace {
 
@@ -54,7 +56,12 @@ TEST_F(Bestanden, OpslaanSchrijftHetBestandEnEenReservekopie) {
               "Opgeslagen\r\n\r\nJe verhaal is opgeslagen in " + pad + ".");
     Programma::klik(melding, IDOK);
     EXPECT_EQ(titelVan(pad), "Reis naar huis");
-    auto kopieen = gegevens::reservekopieenVan(gegevens::reservekopieMap(), "Reis");
+    // De reservekopie schrijft het venster op de achtergrond.
+    std::vector<std::string> kopieen;
+    EXPECT_TRUE(gui::wachtTot([&] {
+        kopieen = gegevens::reservekopieenVan(gegevens::reservekopieMap(), "Reis");
+        return !kopieen.empty();
+    }));
     ASSERT_EQ(kopieen.size(), 1u);
     EXPECT_TRUE(kopieen[0].ends_with("__opgeslagen.verhaal"));
     EXPECT_EQ(titelVan(kopieen[0]), "Reis naar huis");
@@ -124,6 +131,51 @@ TEST_F(Bestanden, ReservekopieTerugzettenUitDeLijst) {
     ASSERT_EQ(na.size(), 3u);
     EXPECT_TRUE(na[0].ends_with("__voor-terugzetten.verhaal"));
     EXPECT_EQ(titelVan(na[0]), "Nu");
+}
+
+// Een lang hoofdstuk gaat pas in het tekstvak van Lezen als het venster klaar is met openen. Dat
+// telt niet als een bewerking: een ander hoofdstuk kiezen en sluiten vragen niets, en het bestand
+// houdt beide hoofdstukken zoals ze waren.
+TEST_F(Bestanden, LangHoofdstukOpLezenNaOpenen) {
+    const std::string een = testhulp::woorden(800, "eik") + "\r\n\r\n" + testhulp::woorden(400);
+    const std::string twee = testhulp::woorden(1200, "vos");
+    ASSERT_GE(twee.size(), venster::WACHTEN_VANAF);
+    // De opendialoog wil het pad met alleen backslashes.
+    std::string pad = systeem::padSamen(map / "verhalen", "Bos.verhaal");
+    gegevens::Verhaal bos = gegevens::nieuwVerhaal(pad);
+    gegevens::zetTekstWaarde(bos, "Titel", "Bos");
+    gegevens::zetHoofdstukken(bos, {{1, "Eik", een, ""}, {2, "Vos", twee, ""}});
+    ASSERT_TRUE(gegevens::bewaarVerhaal(bos, pad));
+    // Geopend als alle tabbladen er al zijn (van de opdrachtregel komt de tekst in het vak als
+    // het tabblad gemaakt wordt).
+    Programma p;
+    ASSERT_NE(p.venster(), nullptr);
+    ASSERT_TRUE(
+        gui::wachtTot([&] { return p.kinderen().size() == venster::besturingen().size() + 1; }));
+    HWND vak = p.element(Bediening::HoofdstukTekst);
+    p.toets('O', true);
+    HWND dialoog = p.wachtOpVenster(L"#32770", "Verhaal openen");
+    ASSERT_NE(dialoog, nullptr);
+    ASSERT_TRUE(Programma::kiesInDialoog(dialoog, pad));
+    EXPECT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(vak) == twee; }));
+    EXPECT_EQ(p.tabblad(), venster::pagina::Verhaal);
+
+    p.toets('6', true);
+    ASSERT_TRUE(gui::wachtTot([&] { return p.tabblad() == venster::pagina::Lezen; }));
+    p.toets(VK_UP, false);
+    EXPECT_TRUE(gui::wachtTot([&] { return Programma::tekstVan(vak) == een; }));
+    EXPECT_EQ(
+        p.wachtOpVenster(L"#32770", "Wijzigingen bewaren? - Inktvonk", std::chrono::seconds(1)),
+        nullptr);
+
+    PostMessageW(p.venster(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(p.wachtOpEinde());
+    auto bewaard = gegevens::leesVerhaal(pad);
+    ASSERT_TRUE(bewaard);
+    auto hoofdstukken = gegevens::leesHoofdstukken(*bewaard);
+    ASSERT_EQ(hoofdstukken.size(), 2u);
+    EXPECT_EQ(hoofdstukken[0].tekst, een);
+    EXPECT_EQ(hoofdstukken[1].tekst, twee);
 }
 
 }  // namespace

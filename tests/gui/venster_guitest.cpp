@@ -1,6 +1,7 @@
 // Het echte venster van buitenaf: titel, tabbladen, elementen, sneltoetsen en schermafdrukken.
 #include <gtest/gtest.h>
 
+#include "dialogen/lettertype.h"
 #include "gegevens/mappen.h"
 #include "gui/bestuurder.h"
 #include "gui/venstertest.h"
@@ -11,6 +12,7 @@
 #include "venster/opdrachten.h"
 #include "venster/opdrachtnummers.h"
 #include "venster/paginas.h"
+#include "venster/scherm.h"
 #include "win/besturing.h"
 
 namespace {
@@ -184,6 +186,88 @@ TEST_F(Venster, EersteElementStaatOpDeGeschaaldeHoogte) {
     ScreenToClient(p.venster(), &links);
     EXPECT_EQ(links.y, venster::schaal(36, dpi)) << "dpi " << dpi;
     EXPECT_EQ(links.x, venster::schaal(12, dpi));
+}
+
+// Elk element van het getoonde tabblad staat waar de indelingsregel het nu zet, met de knoppen zo
+// breed als hun tekst van dit moment.
+void elementenOpHunPlek(const Programma& p, int pagina) {
+    SCOPED_TRACE("tabblad " + std::to_string(pagina + 1));
+    const int dpi = static_cast<int>(GetDpiForWindow(p.venster()));
+    RECT binnen{};
+    GetClientRect(p.venster(), &binnen);
+    std::vector<HWND> op;
+    const auto& rijen = venster::besturingen();
+    for (std::size_t i = 0; i < rijen.size(); ++i)
+        if (rijen[i].pagina == pagina) op.push_back(p.kinderen()[i + 1].h);
+    HFONT lettertype = dialogen::maakLettertype(dpi);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ oud = SelectObject(dc, lettertype);
+    auto plekken = venster::schikPagina(
+        venster::indelingVanPagina(pagina), binnen.right, binnen.bottom, dpi, [&](std::size_t j) {
+            std::wstring tekst = systeem::breed(Programma::tekstVan(op[j]));
+            SIZE maat{};
+            GetTextExtentPoint32W(dc, tekst.c_str(), static_cast<int>(tekst.size()), &maat);
+            return static_cast<int>(maat.cx);
+        });
+    SelectObject(dc, oud);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(lettertype);
+    ASSERT_EQ(plekken.size(), op.size());
+    const auto items = venster::indelingVanPagina(pagina);
+    for (std::size_t j = 0; j < op.size(); ++j) {
+        RECT r{};
+        GetWindowRect(op[j], &r);
+        MapWindowPoints(nullptr, p.venster(), reinterpret_cast<POINT*>(&r), 2);
+        venster::Rechthoek plek{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        // Een dichte keuzelijst is zo hoog als zijn regel; de hoogte van de regel is die van
+        // de open lijst.
+        if (items[j].soort == venster::Indeling::Keuzelijst) plek.hoogte = plekken[j].hoogte;
+        EXPECT_EQ(plek, plekken[j]) << j << " " << Programma::tekstVan(op[j]);
+    }
+}
+
+void naarTabblad(const Programma& p, int pagina) {
+    p.opdracht(venster::opdracht::EersteTabblad + pagina);
+    ASSERT_TRUE(gui::wachtTot([&] { return p.tabblad() == pagina; }));
+    p.wachtStil();
+}
+
+// Een tabblad wordt niet bij elke wissel opnieuw geschikt; toch staat het na een andere knoptekst
+// of een andere venstergrootte weer goed, ook als het intussen verborgen was.
+TEST_F(Venster, TabbladenStaanNaWisselsTekstEnGrootteGoed) {
+    Programma p;
+    ASSERT_NE(p.venster(), nullptr);
+    for (int ronde = 0; ronde < 2; ++ronde)
+        for (int i : {1, 2, 3, 4, 5, 6, 7, 0}) {
+            naarTabblad(p, i);
+            elementenOpHunPlek(p, i);
+        }
+    // Op voltooid zetten maakt de knop op Verhaal breder.
+    PostMessageW(p.venster(), WM_COMMAND, MAKEWPARAM(212, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(p.kind(212)));
+    HWND vraag = p.wachtOpMelding("Op voltooid zetten? - Inktvonk");
+    ASSERT_NE(vraag, nullptr);
+    Programma::klik(vraag, IDYES);
+    ASSERT_TRUE(gui::wachtTot([&] {
+        return Programma::tekstVan(p.kind(212)) == "Verhaal weer openen om verder te schrijven";
+    }));
+    p.wachtStil();
+    elementenOpHunPlek(p, 0);
+    naarTabblad(p, 4);
+    elementenOpHunPlek(p, 4);
+    // Kleiner: het huidige tabblad meteen, een ander zodra het weer getoond wordt.
+    ShowWindowAsync(p.venster(), SW_RESTORE);
+    p.wachtStil();
+    SetWindowPos(p.venster(), nullptr, 0, 0, 700, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+    p.wachtStil();
+    RECT binnen{};
+    GetClientRect(p.venster(), &binnen);
+    ASSERT_LT(binnen.right, 700);
+    elementenOpHunPlek(p, 4);
+    for (int i : {0, 6}) {
+        naarTabblad(p, i);
+        elementenOpHunPlek(p, i);
+    }
 }
 
 TEST_F(Venster, Schermafdrukken) {

@@ -45,6 +45,11 @@ TEST_F(Exporteren, VensterVoorTekstEnWord) {
         std::string pad = map / (std::string("uit/") + g.naam);
         scherm.bestanden = {pad};
         venster::voerOpdrachtUit(v, g.opdracht);
+        // Het schrijven gebeurt in de bestandsrij; haar wekker laat de melding komen.
+        v.bestanden.wacht();
+        EXPECT_TRUE(scherm.meldingen.empty());
+        EXPECT_EQ(scherm.wachtOpWekker(), venster::TIMER_BESTANDEN);
+        venster::bijTimer(v, venster::TIMER_BESTANDEN);
         const venster::BestandsKeuze& k = scherm.bestandsvragen.back();
         EXPECT_TRUE(k.opslaan);
         EXPECT_EQ(k.titel, "Verhaal exporteren");
@@ -66,6 +71,7 @@ TEST_F(Exporteren, MisluktSchrijvenGeeftDeFout) {
     testhulp::schrijfBestand(map / "bezet/x", "");
     scherm.bestanden = {map / "bezet"};
     venster::voerOpdrachtUit(v, opdracht::ExporterenTekst);
+    rondBestandenAf();
     ASSERT_EQ(scherm.meldingen.size(), 1u);
     EXPECT_EQ(scherm.meldingen[0].soort, venster::Melding::Fout);
     EXPECT_TRUE(scherm.meldingen[0].tekst.starts_with("Het exporteren is niet gelukt. "));
@@ -73,7 +79,22 @@ TEST_F(Exporteren, MisluktSchrijvenGeeftDeFout) {
     // Geannuleerd: geen melding.
     scherm.meldingen.clear();
     venster::voerOpdrachtUit(v, opdracht::ExporterenWord);
+    rondBestandenAf();
     EXPECT_TRUE(scherm.meldingen.empty());
+}
+
+// Wie sluit terwijl een export nog geschreven wordt, hoort eerst hoe die afliep; het document
+// heeft het verhaal van het moment van exporteren.
+TEST_F(Exporteren, SluitenMeldtEenExportDieNogLiep) {
+    v.verhaal["Hoofdstukken"] =
+        Json::array({{{"Nr", 1}, {"Titel", "Begin"}, {"Tekst", "Er was eens."}}});
+    const std::string pad = map / "uit/Zee.txt";
+    scherm.bestanden = {pad};
+    venster::voerOpdrachtUit(v, opdracht::ExporterenTekst);
+    v.verhaal["Hoofdstukken"] = Json::array();
+    venster::sluitVenster(v);
+    EXPECT_EQ(scherm.meldingtitels(), std::vector<std::string>{"Geëxporteerd"});
+    EXPECT_NE(testhulp::leesBestand(pad).find("Er was eens."), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "venster/paginas.h"
 
 namespace {
@@ -91,6 +93,48 @@ TEST(Indeling, TabbladNakijkenOpNormaleBreedte) {
     EXPECT_EQ(breed[0].y, breed[1].y);
     EXPECT_GT(smal[1].y, smal[0].y);
     EXPECT_GT(smal[2].y, breed[2].y);
+}
+
+// Een tabblad blijft geschikt voor zijn maat tot de maat, de DPI of de tekst van een van zijn
+// knoppen verandert; andere teksten en andere tabbladen laten het staan.
+TEST(Indeling, SchikgeheugenVergeetAlleenWatVerschuift) {
+    const Schikmaat maat{1000, 800, 96};
+    auto rij = [](Bediening b) { return *zoekBesturing(b); };
+    struct Geval {
+        const char* naam;
+        std::function<void(Schikgeheugen&)> daarna;
+        Schikmaat gevraagd;
+        bool schrijven, lezen;
+    } gevallen[] = {
+        {"niets", [](Schikgeheugen&) {}, maat, true, true},
+        {"breder", [](Schikgeheugen&) {}, {1001, 800, 96}, false, false},
+        {"lager", [](Schikgeheugen&) {}, {1000, 799, 96}, false, false},
+        {"andere DPI", [](Schikgeheugen&) {}, {1000, 800, 144}, false, false},
+        {"knoptekst op Schrijven",
+         [&](Schikgeheugen& g) { g.tekstVeranderd(rij(Bediening::SchrijfKnop)); }, maat, false,
+         true},
+        {"statusregel op Schrijven",
+         [&](Schikgeheugen& g) { g.tekstVeranderd(rij(Bediening::SchrijfStatus)); }, maat, true,
+         true},
+        {"tekstvak op Lezen",
+         [&](Schikgeheugen& g) { g.tekstVeranderd(rij(Bediening::HoofdstukTekst)); }, maat, true,
+         true},
+        {"knoptekst op Verhaal",
+         [&](Schikgeheugen& g) { g.tekstVeranderd(rij(Bediening::VoltooidKnop)); }, maat, true,
+         true},
+        {"alles vergeten", [](Schikgeheugen& g) { g.vergeetAlles(); }, maat, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Schikgeheugen geheugen;
+        EXPECT_FALSE(geheugen.klopt(pagina::Schrijven, maat));
+        geheugen.onthoud(pagina::Schrijven, maat);
+        geheugen.onthoud(pagina::Lezen, maat);
+        g.daarna(geheugen);
+        EXPECT_EQ(geheugen.klopt(pagina::Schrijven, g.gevraagd), g.schrijven);
+        EXPECT_EQ(geheugen.klopt(pagina::Lezen, g.gevraagd), g.lezen);
+        EXPECT_FALSE(geheugen.klopt(pagina::Nakijken, maat));  // nooit geschikt
+    }
 }
 
 }  // namespace

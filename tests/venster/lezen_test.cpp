@@ -140,12 +140,20 @@ TEST_F(Lezen, TonenZetDeTekstAlleenAlsIetsVeranderde) {
     EXPECT_EQ(scherm.keuzes[Bediening::HoofdstukKeuze], 1);
     EXPECT_EQ(gezet, 1);
 
-    // Een ander hoofdstuk kiezen zet zijn tekst, ook als die gelijk is aan wat er stond: de
-    // cursor staat dan weer vooraan.
+    // Een ander hoofdstuk kiezen zet zijn tekst en de cursor vooraan. Is de tekst gelijk aan wat
+    // er stond, dan gaat alleen de cursor naar voren.
     v.verhaal["Hoofdstukken"][0]["Tekst"] = "Twee\nnieuw";
+    scherm.selecties[Bediening::HoofdstukTekst] = {7, 7};  // waar de lezer was
+    kies(0);
+    EXPECT_EQ(gezet, 1);
+    EXPECT_EQ(scherm.selecties[Bediening::HoofdstukTekst],
+              (std::pair<std::size_t, std::size_t>{0, 0}));
+    EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Twee\r\nnieuw");
+    kies(1);
+    v.verhaal["Hoofdstukken"][0]["Tekst"] = "Een";
     kies(0);
     EXPECT_EQ(gezet, 2);
-    EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Twee\r\nnieuw");
+    EXPECT_EQ(scherm.teksten[Bediening::HoofdstukTekst], "Een");
 }
 
 // Wat de gebruiker in het vak typte, gaat nooit verloren door het tonen van het tabblad, en wat

@@ -84,4 +84,24 @@ TEST(Schaduw, VoortgangBinnenDeBalk) {
     }
 }
 
+// Alleen een lange tekst voor een tekstvak wacht; een regel of statusregel nooit.
+TEST(Schaduw, LangeTekstVoorEenTekstvakWacht) {
+    struct Geval {
+        const char* naam;
+        Element element;
+        std::size_t lengte;
+        bool wacht;
+    } gevallen[] = {
+        {"tekstvak", Element::Tekstvak, WACHTEN_VANAF, true},
+        {"leesvak", Element::LeesTekstvak, 100 * WACHTEN_VANAF, true},
+        {"korte tekst", Element::Tekstvak, WACHTEN_VANAF - 1, false},
+        {"regel", Element::Regel, WACHTEN_VANAF, false},
+        {"statusregel", Element::Status, WACHTEN_VANAF, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(tekstMagWachten({0, g.element, ""}, g.lengte), g.wacht);
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "hulp/nepscherm.h"
 #include "hulp/testmap.h"
 #include "systeem/paden.h"
+#include "venster/gebeurtenissen.h"
 #include "venster/venster.h"
 
 namespace testhulp {
@@ -43,7 +44,14 @@ class VensterOpzet : public testing::Test {
     std::string verhalen(std::string_view naam) const {
         return systeem::padSamen(gegevens::verhalenMap(), naam);
     }
-    std::vector<std::string> kopieen() const {
+    // Wat de bestandsrij schreef, meldt zich, zoals met de tik die haar wekker het venster geeft.
+    void rondBestandenAf() {
+        v.bestanden.wacht();
+        venster::bijTimer(v, venster::TIMER_BESTANDEN);
+    }
+    // De reservekopieën van het open verhaal, als de rij ze geschreven heeft.
+    std::vector<std::string> kopieen() {
+        v.bestanden.wacht();
         return gegevens::reservekopieenVan(gegevens::reservekopieMap(),
                                            gegevens::reservekopieStam(v.verhaal));
     }
@@ -67,7 +75,11 @@ class VensterOpzet : public testing::Test {
     int stops = 0;
     void startNepTaak(venster::Taakvak& vak) { vak.taak = std::make_unique<NepTaak>(stops); }
 
-    std::string logboek() const { return leesBestand(gegevens::logboekPad()); }
+    // Ook met wat de rij van de reservekopieën erin schreef.
+    std::string logboek() {
+        v.bestanden.wacht();
+        return leesBestand(gegevens::logboekPad());
+    }
     // De titels van de meldingen sinds de vorige keer, en de lijst weer leeg.
     std::vector<std::string> nieuweMeldingen() {
         auto titels = scherm.meldingtitels();
