@@ -6,8 +6,8 @@
 // rondgang die begon voordat de server de modellijst gaf) en het beginnen van het hoofdstuk; en een
 // model downloaden op de volle snelheid van de lus, gesplitst in het begin (tot de eerste
 // voortgang) en de download zelf. De mediaan en de langste rondgang staan naast die van de bouw
-// van voor deze verandering (INKTVONK_VORIGE_EXE, gebouwd door bench/draai.sh), in dezelfde run. Die
-// bouw kent geen download in het venster en geen instelling Modelserver: hij praat altijd met
+// van voor deze verandering (INKTVONK_VORIGE_EXE, gebouwd door bench/draai.sh), in dezelfde run.
+// Die bouw kent geen download in het venster en geen instelling Modelserver: hij praat altijd met
 // 127.0.0.1:11434, dus de server luistert hier voor beide op die poort.
 // Doel: de langste rondgang onder 100 ms tijdens het wachten en het downloaden.
 #include <windows.h>
