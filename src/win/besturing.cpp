@@ -121,8 +121,13 @@ void wisselZichtbaar(Besturing& b, int vorige, int nu) {
     // Zoals ShowWindow het doet: de focus blijft niet op een verborgen element, hij gaat naar het
     // venster.
     HWND focus = GetFocus();
-    if (focus && focus != b.venster && IsChild(b.venster, focus) && !IsWindowVisible(focus))
+    if (b.wachtendeFocus && rijen[b.wachtendeFocus->element].pagina != nu) {
+        b.wachtendeFocus.reset();
         SetFocus(b.venster);
+    } else if (focus && focus != b.venster && IsChild(b.venster, focus) &&
+               !IsWindowVisible(focus)) {
+        SetFocus(b.venster);
+    }
     RedrawWindow(b.venster, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -184,17 +189,49 @@ void zetWachtendeTekst(Besturing& b, std::size_t i) {
     b.zetZelf = true;
     SetWindowTextW(b.elementen[i], tekst.c_str());
     b.zetZelf = was;
+    if (b.wachtendeFocus && b.wachtendeFocus->element == i)
+        geefFocus(b, i, b.wachtendeFocus->cursorVooraan);
 }
 
 bool zetEenWachtendeTekst(Besturing& b) {
-    bool gezet = false;
-    for (std::size_t i = 0; i < b.wachtend.size(); ++i) {
-        if (!b.wachtend[i]) continue;
-        if (gezet) return true;
-        zetWachtendeTekst(b, i);
-        gezet = true;
+    const auto& rijen = venster::besturingen();
+    std::optional<std::size_t> eerst;
+    if (b.wachtendeFocus) {
+        if (!b.wachtend[b.wachtendeFocus->element])
+            geefFocus(b, b.wachtendeFocus->element, b.wachtendeFocus->cursorVooraan);
+        else
+            eerst = b.wachtendeFocus->element;
     }
+    for (std::size_t i = 0; i < b.wachtend.size() && !eerst; ++i)
+        if (b.wachtend[i] && rijen[i].pagina == b.pagina) eerst = i;
+    for (std::size_t i = 0; i < b.wachtend.size() && !eerst; ++i)
+        if (b.wachtend[i]) eerst = i;
+    if (!eerst) return false;
+    zetWachtendeTekst(b, *eerst);
+    for (const auto& w : b.wachtend)
+        if (w) return true;
     return false;
+}
+
+void meldWachtendeTekst(Besturing& b) {
+    if (!b.wachtBericht)
+        b.wachtBericht = PostMessageW(b.venster, BERICHT_WACHTENDE_TEKST, 0, 0) != FALSE;
+}
+
+void geefFocus(Besturing& b, std::size_t i, bool cursorVooraan) {
+    HWND h = i < b.elementen.size() ? b.elementen[i] : nullptr;
+    if (!h) return;
+    if (b.wachtend[i]) {
+        b.wachtendeFocus = Besturing::WachtendeFocus{i, cursorVooraan};
+        meldWachtendeTekst(b);
+        return;
+    }
+    b.wachtendeFocus.reset();
+    SetFocus(h);
+    if (cursorVooraan) {
+        SendMessageW(h, EM_SETSEL, 0, 0);
+        SendMessageW(h, EM_SCROLLCARET, 0, 0);
+    }
 }
 
 int ontbrekendePagina(const Besturing& b) {
@@ -267,10 +304,9 @@ void schikBesturing(Besturing& b, bool alleenAlsAnders) {
 void toonPagina(Besturing& b, int index, bool focus) {
     if (index < 0 || index >= venster::AANTAL_PAGINAS) return;
     maakPagina(b, index);
-    // Een tekst die wachtte, staat er voordat het tabblad te zien is.
+    // Een tekst die nog wacht, komt met zijn eigen bericht: dat staat voor het tekenen en voor
+    // elke toets in de rij, dus niemand ziet of hoort het vak leeg.
     const auto& rijen = venster::besturingen();
-    for (std::size_t i = 0; i < rijen.size(); ++i)
-        if (rijen[i].pagina == index) zetWachtendeTekst(b, i);
     const int vorige = b.pagina;
     b.pagina = index;
     SendMessageW(b.tab, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -281,7 +317,7 @@ void toonPagina(Besturing& b, int index, bool focus) {
         HWND h = b.elementen[static_cast<std::size_t>(&r - rijen.data())];
         return h && IsWindowEnabled(h);
     });
-    if (eerste >= 0) SetFocus(b.elementen[static_cast<std::size_t>(eerste)]);
+    if (eerste >= 0) geefFocus(b, static_cast<std::size_t>(eerste), false);
 }
 
 void wisselDpi(Besturing& b, int dpi) {

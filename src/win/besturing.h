@@ -16,6 +16,9 @@ namespace win {
 
 inline constexpr int TABBESTURING_ID = 200;
 inline constexpr wchar_t HOOFDVENSTER_KLASSE[] = L"InktvonkHoofdvenster";
+// Zet een lange tekst die wachtte tot het venster klaar was met zijn beurt, in zijn tekstvak;
+// één per bericht.
+inline constexpr UINT BERICHT_WACHTENDE_TEKST = WM_APP + 24;
 
 struct Besturing {
     HWND venster = nullptr;
@@ -29,6 +32,14 @@ struct Besturing {
     // dan leest het scherm hem hier.
     std::vector<std::optional<std::string>> wachtend;
     bool wachtBericht = false;  // het bericht dat de wachtende teksten zet, staat al klaar
+    // Een element met een wachtende tekst dat de focus moet krijgen: die gaat erheen zodra de
+    // tekst erin staat, zodat een schermlezer bij de focus meteen de tekst vindt. Met
+    // cursorVooraan gaat de cursor daarna naar het begin.
+    struct WachtendeFocus {
+        std::size_t element;
+        bool cursorVooraan;
+    };
+    std::optional<WachtendeFocus> wachtendeFocus;
     std::vector<bool> paginaGemaakt;
     // Het venster zet zelf iets op de elementen (een nieuw tabblad, een wachtende tekst): hun
     // meldingen zijn geen handeling van de gebruiker.
@@ -59,8 +70,13 @@ void maakPagina(Besturing& b, int pagina);
 int ontbrekendePagina(const Besturing& b);
 // Zet de wachtende tekst van element i in zijn tekstvak; niets als er geen wacht.
 void zetWachtendeTekst(Besturing& b, std::size_t i);
-// Zet één wachtende tekst; true als er daarna nog een wacht.
+// Zet één wachtende tekst, die van het element dat de focus krijgt en anders die van het
+// getoonde tabblad eerst; true als er daarna nog een wacht.
 bool zetEenWachtendeTekst(Besturing& b);
+// Geeft element i de focus; wacht er nog een tekst op, dan pas als die erin staat.
+void geefFocus(Besturing& b, std::size_t i, bool cursorVooraan);
+// Zorgt dat het bericht komt dat de wachtende teksten zet.
+void meldWachtendeTekst(Besturing& b);
 void ruimBesturingOp(Besturing& b);
 // Schikt het huidige tabblad naar de grootte van het venster. Zolang het venster niet zichtbaar
 // is, wacht dat tot het getoond wordt; alleenAlsAnders slaat een schikking over die al zo staat.

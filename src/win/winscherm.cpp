@@ -88,12 +88,13 @@ void WinScherm::zetTekst(Bediening b, std::string_view tekst) {
     std::string metRegeleinden = tekst::metCrLf(tekst);
     if (venster::tekstMagWachten(venster::besturingen()[*i], metRegeleinden.size())) {
         b_.wachtend[*i] = std::move(metRegeleinden);
-        if (!b_.wachtBericht)
-            b_.wachtBericht = PostMessageW(b_.venster, BERICHT_WACHTENDE_TEKST, 0, 0) != FALSE;
+        meldWachtendeTekst(b_);
         return;
     }
     b_.wachtend[*i].reset();
     SetWindowTextW(h, breed(metRegeleinden).c_str());
+    if (b_.wachtendeFocus && b_.wachtendeFocus->element == *i)
+        geefFocus(b_, *i, b_.wachtendeFocus->cursorVooraan);
 }
 
 std::optional<int> WinScherm::keuze(Bediening b) {
@@ -202,18 +203,16 @@ void WinScherm::selecteer(Bediening b, std::size_t begin, std::size_t eind) {
 }
 
 void WinScherm::focus(Bediening b, bool cursorVooraan) {
-    HWND h = gemaakt(b);
-    if (!h) return;
-    SetFocus(h);
-    if (cursorVooraan) {
-        SendMessageW(h, EM_SETSEL, 0, 0);
-        SendMessageW(h, EM_SCROLLCARET, 0, 0);
-    }
+    if (const venster::Besturingsrij* r = venster::zoekBesturing(b); r && !b_.element(b))
+        maakPagina(b_, r->pagina);
+    if (auto i = b_.index(b)) geefFocus(b_, *i, cursorVooraan);
 }
 
 bool WinScherm::heeftFocus(Bediening b) {
-    HWND h = b_.element(b);
-    return h && GetFocus() == h;
+    auto i = b_.index(b);
+    if (!i || !b_.elementen[*i]) return false;
+    if (b_.wachtendeFocus) return b_.wachtendeFocus->element == *i;
+    return GetFocus() == b_.elementen[*i];
 }
 
 void WinScherm::zetVenstertitel(std::string_view titel) {

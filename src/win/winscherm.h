@@ -17,9 +17,6 @@ inline constexpr UINT BERICHT_NA_HET_TONEN = WM_APP + 22;
 // Maakt de elementen van het volgende tabblad dat er nog niet is; één tabblad per bericht, zodat
 // het venster tussendoor antwoordt.
 inline constexpr UINT BERICHT_VERDER_BOUWEN = WM_APP + 23;
-// Zet een lange tekst die wachtte tot het venster klaar was met zijn beurt, in zijn tekstvak;
-// één per bericht.
-inline constexpr UINT BERICHT_WACHTENDE_TEKST = WM_APP + 24;
 
 class WinScherm : public venster::Scherm {
   public:
