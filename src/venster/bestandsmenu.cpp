@@ -67,7 +67,10 @@ void openOpdracht(Venster& v) {
     keuze.titel = "Verhaal openen";
     keuze.filter = "Verhalen (*.verhaal)|*.verhaal|Alle bestanden (*.*)|*.*";
     keuze.startMap = verhalenMap();
-    if (auto pad = kiesBestand(v, keuze)) openVerhaal(v, *pad);
+    // Het verhaal komt in de volgende beurt: het sluiten van de dialoog en het inlezen van een
+    // boek houden het venster anders samen te lang bezig.
+    if (auto pad = kiesBestand(v, keuze))
+        doeNaDeBeurt(v, [gekozen = *pad](Venster& w) { openVerhaal(w, gekozen); });
 }
 
 void opslaanOpdracht(Venster& v) {

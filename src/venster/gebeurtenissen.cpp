@@ -73,6 +73,14 @@ void stopTaak(Venster& v, Taakvak& vak, int timer) {
     if (auto taak = neemUitVak(v, vak, timer)) taak->seinStop();
 }
 
+void voerWachtendeBeurtenUit(Venster& v) {
+    while (!v.naDeBeurt.empty()) {
+        auto wat = std::move(v.naDeBeurt.front());
+        v.naDeBeurt.pop_front();
+        wat(v);
+    }
+}
+
 void sluit(Venster& v) {
     bewaarStijlpagina(v);  // wat de schrijver bij Schrijfstijl typte, gaat niet verloren
     if (v.schrijfTaak.loopt()) {
@@ -121,11 +129,27 @@ void bijTabWissel(Venster& v, int index) {
     beurt(v, Kopie::Nee, [&] { toonTabblad(v, index, false); });
 }
 
+void doeNaDeBeurt(Venster& v, std::function<void(Venster&)> wat) {
+    v.naDeBeurt.push_back(std::move(wat));
+    if (v.naDeBeurt.size() == 1) v.scherm.wekker(TIMER_NA_DE_BEURT)();
+}
+
 void bijSluiten(Venster& v) {
-    beurt(v, Kopie::Ja, [&] { sluit(v); });
+    beurt(v, Kopie::Ja, [&] {
+        voerWachtendeBeurtenUit(v);
+        sluit(v);
+    });
 }
 
 void bijTimer(Venster& v, int id) {
+    if (id == TIMER_NA_DE_BEURT) {
+        if (v.naDeBeurt.empty()) return;  // sluiten deed het al
+        auto wat = std::move(v.naDeBeurt.front());
+        v.naDeBeurt.pop_front();
+        if (!v.naDeBeurt.empty()) v.scherm.wekker(TIMER_NA_DE_BEURT)();
+        beurt(v, Kopie::Nee, [&] { wat(v); });
+        return;
+    }
     if (id == TIMER_BESTANDEN) {
         beurt(v, Kopie::Nee, [&] { v.bestanden.meldAfgerond(); });
         return;

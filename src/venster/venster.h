@@ -4,6 +4,7 @@
 // Alles hier draait op de draad van het venster.
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,9 @@ inline constexpr int TIMER_SCHRIJVEN = 1, TIMER_NAKIJKEN = 2, TIMER_CONTROLE = 3
 // Geen timer die loopt, alleen de wekker van de bestandsrij: wat op de achtergrond geschreven is,
 // meldt zich zo op de draad van het venster (een export met zijn melding).
 inline constexpr int TIMER_BESTANDEN = 5;
+// Ook geen timer: de wekker van wat na de beurt moet (doeNaDeBeurt). Dat bericht staat voor het
+// tekenen en voor elke toets in de rij, en het venster antwoordt ertussen.
+inline constexpr int TIMER_NA_DE_BEURT = 6;
 
 struct Venster {
     Venster(Scherm& s, gegevens::Verhaal v, gegevens::Instellingen i, Klok k = Klok::vanSysteem());
@@ -114,6 +118,8 @@ struct Venster {
     // De reservekopieën en exports die nog geschreven worden; als laatste, zodat een venster dat
     // ophoudt eerst die klaar laat komen.
     Bestandsrij bestanden;
+    // Wat een beurt voor de volgende bewaarde (doeNaDeBeurt), in volgorde.
+    std::deque<std::function<void(Venster&)>> naDeBeurt;
 };
 
 // De statusregel van Schrijven, Nakijken of Controleren; alleen herschreven als de tekst
@@ -135,5 +141,10 @@ void sluitVenster(Venster& v);
 
 bool isVoltooid(const Venster& v);
 std::string verhaalPad(const Venster& v);
+
+// Doet wat na deze beurt nog moet in een eigen beurt, zodra het venster zijn huidige bericht af
+// heeft: zo valt een lange beurt (een dialoog die sluit en een boek dat opent) in twee die elk
+// kort zijn. Sluiten doet eerst wat nog wachtte.
+void doeNaDeBeurt(Venster& v, std::function<void(Venster&)> wat);
 
 }  // namespace venster

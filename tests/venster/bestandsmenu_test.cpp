@@ -74,6 +74,7 @@ TEST_F(Bestandsmenu, AnderVerhaalLeegtDeOpmerking) {
         if (openen) {
             scherm.bestanden = {ander};
             voerOpdrachtUit(v, venster::opdracht::VerhaalOpenen);
+            naDeBeurt();
             ASSERT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Ander");
         } else {
             voerOpdrachtUit(v, venster::opdracht::NieuwVerhaal);
@@ -95,6 +96,9 @@ TEST_F(Bestandsmenu, OpenenToontDeKeuzeEnOpentHetVerhaal) {
 
     scherm.bestanden = {pad};
     venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);
+    // Het verhaal komt in de beurt na die van de dialoog.
+    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "");
+    naDeBeurt();
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Zee");
     EXPECT_EQ(scherm.teksten[Bediening::Titel], "Zee");
     EXPECT_EQ(scherm.keuzes[Bediening::Soort], 6);

@@ -25,6 +25,33 @@ TEST_F(Sluiten, LeegVerhaalSluitZonderVragen) {
     EXPECT_TRUE(scherm.gesloten);
 }
 
+// Wat een beurt voor na de beurt bewaart, komt in volgorde, elk met zijn eigen wekker; wat nog
+// wachtte als het venster sluit, gebeurt eerst, en een wekker die daarna nog komt doet niets.
+TEST_F(Sluiten, WatNaDeBeurtMoetKomtInVolgordeEnVoorHetSluiten) {
+    const std::vector<int> eenWekker{venster::TIMER_NA_DE_BEURT};
+    std::vector<int> gedaan;
+    for (int i : {1, 2})
+        venster::doeNaDeBeurt(v, [&, i](venster::Venster&) { gedaan.push_back(i); });
+    EXPECT_TRUE(gedaan.empty());
+    EXPECT_EQ(scherm.wekkersInRij(), eenWekker);
+    naDeBeurt();
+    EXPECT_EQ(gedaan, std::vector<int>{1});
+    EXPECT_EQ(scherm.wekkersInRij(), eenWekker);
+    naDeBeurt();
+    EXPECT_EQ(gedaan, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(scherm.wekkersInRij().empty());
+
+    venster::doeNaDeBeurt(v, [&](venster::Venster&) {
+        EXPECT_FALSE(scherm.gesloten);
+        gedaan.push_back(3);
+    });
+    venster::bijSluiten(v);
+    EXPECT_TRUE(scherm.gesloten);
+    EXPECT_EQ(gedaan, (std::vector<int>{1, 2, 3}));
+    venster::bijTimer(v, venster::TIMER_NA_DE_BEURT);
+    EXPECT_EQ(gedaan.size(), 3u);
+}
+
 TEST_F(Sluiten, MetAutoOpslaanWordtZonderVraagOpgeslagen) {
     metInhoud();
     venster::bijSluiten(v);

@@ -190,6 +190,7 @@ TEST_F(Lezen, EenAnderVerhaalVraagtEerstNaarBewerkteTekst) {
     scherm.antwoorden = {Antwoord::Ja};
     scherm.bestanden = {ander};
     venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);
+    naDeBeurt();
     EXPECT_EQ(scherm.meldingtitels(),
               (std::vector<std::string>{"Wijzigingen bewaren?", "Opgeslagen"}));
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Ander");

@@ -171,6 +171,7 @@ TEST_F(Stijlpagina, PaginaWordtBewaardVoorHetOpnieuwVullenEnBijSluiten) {
          [&] {
              scherm.bestanden = {ander};
              venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);
+             naDeBeurt();
          }},
         {"nieuw verhaal", [&] { venster::voerOpdrachtUit(v, opdracht::NieuwVerhaal); }},
         {"venster sluit", [&] { venster::bijSluiten(v); }},

@@ -44,6 +44,12 @@ class VensterOpzet : public testing::Test {
     std::string verhalen(std::string_view naam) const {
         return systeem::padSamen(gegevens::verhalenMap(), naam);
     }
+    // Wat een beurt voor na de beurt bewaarde, met de wekker zoals het venster hem als bericht
+    // krijgt.
+    void naDeBeurt() {
+        ASSERT_TRUE(scherm.neemWekker(venster::TIMER_NA_DE_BEURT));
+        venster::bijTimer(v, venster::TIMER_NA_DE_BEURT);
+    }
     // Wat de bestandsrij schreef, meldt zich, zoals met de tik die haar wekker het venster geeft.
     void rondBestandenAf() {
         v.bestanden.wacht();

@@ -31,7 +31,7 @@ void verderMetSchrijfAlles(Venster& v, std::int64_t woorden, std::int64_t doel) 
     v.schrijfAllesActief = false;
     meldSchrijven(v,
                   klaar + " Alle hoofdstukken zijn geschreven en goedgekeurd. Je verhaal is af!");
-    verhaalAf(v);
+    doeNaDeBeurt(v, verhaalAf);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ void keurGoed(Venster& v) {
     zetStatus(
         v, Bediening::SchrijfStatus,
         "Alle " + std::to_string(totaal) + " hoofdstukken zijn goedgekeurd. Je verhaal is af!");
-    verhaalAf(v);
+    // De melding komt in de volgende beurt: bewaren en een meldingvenster maken samen hielden het
+    // venster bij een boek te lang bezig.
+    doeNaDeBeurt(v, verhaalAf);
 }
 
 std::pair<std::int64_t, std::int64_t> keurConceptGoed(Venster& v) {

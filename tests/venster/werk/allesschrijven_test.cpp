@@ -63,6 +63,7 @@ TEST_F(SchrijfAlles, PlanEnDrieHoofdstukkenTotHetVerhaalAfIs) {
         scherm.aankondigingen.end());
     EXPECT_EQ(taak()->fase, Fase::Hoofdstuk);
     schrijfTotKlaar();
+    naDeBeurt();
 
     auto vragen = chatvragen();
     ASSERT_EQ(vragen.size(), 4u);

@@ -83,6 +83,9 @@ TEST_F(Goedkeuren, ZonderFeitenHetLaatsteHoofdstuk) {
     conceptVak(lang);
     scherm.antwoorden = {Antwoord::Nee};
     opdracht(F7);
+    // De melding dat het verhaal af is, komt in de volgende beurt.
+    EXPECT_TRUE(nieuweMeldingen().empty());
+    naDeBeurt();
     auto h = leesHoofdstukken(v.verhaal);
     ASSERT_EQ(h.size(), 3u);
     EXPECT_EQ(h[2].titel, "Hoofdstuk 3");
