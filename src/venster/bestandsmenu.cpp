@@ -61,16 +61,20 @@ void nieuwVerhaalOpdracht(Venster& v) {
     toonTabblad(v, pagina::Verhaal, true);
 }
 
-void openOpdracht(Venster& v) {
-    if (!magVerhaalVerlaten(v)) return;
+void kiesEnOpen(Venster& v) {
     BestandsKeuze keuze;
     keuze.titel = "Verhaal openen";
     keuze.filter = "Verhalen (*.verhaal)|*.verhaal|Alle bestanden (*.*)|*.*";
     keuze.startMap = verhalenMap();
-    // Het verhaal komt in de volgende beurt: het sluiten van de dialoog en het inlezen van een
-    // boek houden het venster anders samen te lang bezig.
     if (auto pad = kiesBestand(v, keuze))
         doeNaDeBeurt(v, [gekozen = *pad](Venster& w) { openVerhaal(w, gekozen); });
+}
+
+void openOpdracht(Venster& v) {
+    if (!magVerhaalVerlaten(v)) return;
+    // Bewaren, de dialoog en het inlezen van het gekozen verhaal krijgen elk een eigen beurt: bij
+    // een boek hielden ze het venster samen te lang bezig.
+    doeNaDeBeurt(v, kiesEnOpen);
 }
 
 void opslaanOpdracht(Venster& v) {

@@ -86,6 +86,8 @@ TEST_F(Bestandsmenu, AnderVerhaalLeegtDeOpmerking) {
 TEST_F(Bestandsmenu, OpenenToontDeKeuzeEnOpentHetVerhaal) {
     std::string pad = schrijfVerhaal("Zee.verhaal", R"({"Titel": "Zee", "Soort": "Gedicht"})");
     venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);  // geannuleerd
+    EXPECT_TRUE(scherm.bestandsvragen.empty());            // de dialoog komt in de volgende beurt
+    naDeBeurt();
     ASSERT_EQ(scherm.bestandsvragen.size(), 1u);
     const venster::BestandsKeuze& k = scherm.bestandsvragen[0];
     EXPECT_FALSE(k.opslaan);
@@ -96,8 +98,6 @@ TEST_F(Bestandsmenu, OpenenToontDeKeuzeEnOpentHetVerhaal) {
 
     scherm.bestanden = {pad};
     venster::voerOpdrachtUit(v, opdracht::VerhaalOpenen);
-    // Het verhaal komt in de beurt na die van de dialoog.
-    EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "");
     naDeBeurt();
     EXPECT_EQ(tekstVan(v.verhaal, sleutel::Titel), "Zee");
     EXPECT_EQ(scherm.teksten[Bediening::Titel], "Zee");

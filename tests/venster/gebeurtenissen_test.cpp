@@ -34,10 +34,14 @@ TEST_F(Sluiten, WatNaDeBeurtMoetKomtInVolgordeEnVoorHetSluiten) {
         venster::doeNaDeBeurt(v, [&, i](venster::Venster&) { gedaan.push_back(i); });
     EXPECT_TRUE(gedaan.empty());
     EXPECT_EQ(scherm.wekkersInRij(), eenWekker);
-    naDeBeurt();
+    const auto wekker = [&] {
+        ASSERT_TRUE(scherm.neemWekker(venster::TIMER_NA_DE_BEURT));
+        venster::bijTimer(v, venster::TIMER_NA_DE_BEURT);
+    };
+    wekker();
     EXPECT_EQ(gedaan, std::vector<int>{1});
     EXPECT_EQ(scherm.wekkersInRij(), eenWekker);
-    naDeBeurt();
+    wekker();
     EXPECT_EQ(gedaan, (std::vector<int>{1, 2}));
     EXPECT_TRUE(scherm.wekkersInRij().empty());
 

@@ -4,6 +4,7 @@
 // leeg verhaal in de verhalenmap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "gegevens/instellingen.h"
@@ -44,11 +45,13 @@ class VensterOpzet : public testing::Test {
     std::string verhalen(std::string_view naam) const {
         return systeem::padSamen(gegevens::verhalenMap(), naam);
     }
-    // Wat een beurt voor na de beurt bewaarde, met de wekker zoals het venster hem als bericht
-    // krijgt.
+    // Wat een beurt voor na de beurt bewaarde, en wat dat weer voor daarna bewaarde, met de
+    // wekker zoals het venster hem als bericht krijgt.
     void naDeBeurt() {
         ASSERT_TRUE(scherm.neemWekker(venster::TIMER_NA_DE_BEURT));
         venster::bijTimer(v, venster::TIMER_NA_DE_BEURT);
+        const auto& rij = scherm.wekkersInRij();
+        if (std::find(rij.begin(), rij.end(), venster::TIMER_NA_DE_BEURT) != rij.end()) naDeBeurt();
     }
     // Wat de bestandsrij schreef, meldt zich, zoals met de tik die haar wekker het venster geeft.
     void rondBestandenAf() {
