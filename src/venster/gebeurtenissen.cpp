@@ -73,12 +73,14 @@ void stopTaak(Venster& v, Taakvak& vak, int timer) {
     if (auto taak = neemUitVak(v, vak, timer)) taak->seinStop();
 }
 
+std::function<void(Venster&)> neemNaDeBeurt(Venster& v) {
+    auto wat = std::move(v.naDeBeurt.front());
+    v.naDeBeurt.pop_front();
+    return wat;
+}
+
 void voerWachtendeBeurtenUit(Venster& v) {
-    while (!v.naDeBeurt.empty()) {
-        auto wat = std::move(v.naDeBeurt.front());
-        v.naDeBeurt.pop_front();
-        wat(v);
-    }
+    while (!v.naDeBeurt.empty()) neemNaDeBeurt(v)(v);
 }
 
 void sluit(Venster& v) {
@@ -144,8 +146,7 @@ void bijSluiten(Venster& v) {
 void bijTimer(Venster& v, int id) {
     if (id == TIMER_NA_DE_BEURT) {
         if (v.naDeBeurt.empty()) return;  // sluiten deed het al
-        auto wat = std::move(v.naDeBeurt.front());
-        v.naDeBeurt.pop_front();
+        auto wat = neemNaDeBeurt(v);
         if (!v.naDeBeurt.empty()) v.scherm.wekker(TIMER_NA_DE_BEURT)();
         beurt(v, Kopie::Nee, [&] { wat(v); });
         return;

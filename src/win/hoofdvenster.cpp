@@ -123,8 +123,8 @@ LRESULT CALLBACK hoofdvensterProc(HWND h, UINT bericht, WPARAM w, LPARAM l) {
             venster::beginNaHetTonen(v, hv->argumenten);
             return 0;
         case BERICHT_WACHTENDE_TEKST:
-            hv->besturing.wachtBericht = zetEenWachtendeTekst(hv->besturing);
-            if (hv->besturing.wachtBericht) PostMessageW(h, BERICHT_WACHTENDE_TEKST, 0, 0);
+            hv->besturing.wachtBericht = false;
+            if (zetEenWachtendeTekst(hv->besturing)) meldWachtendeTekst(hv->besturing);
             return 0;
         case BERICHT_VERDER_BOUWEN:
             maakPagina(hv->besturing, ontbrekendePagina(hv->besturing));

@@ -56,10 +56,14 @@ UINT meldingVlaggen(venster::Melding soort) {
 
 }  // namespace
 
-HWND WinScherm::gemaakt(Bediening b) {
+std::optional<std::size_t> WinScherm::maak(Bediening b) {
     if (const venster::Besturingsrij* r = venster::zoekBesturing(b); r && !b_.element(b))
         maakPagina(b_, r->pagina);
-    if (auto i = b_.index(b)) zetWachtendeTekst(b_, *i);
+    return b_.index(b);
+}
+
+HWND WinScherm::gemaakt(Bediening b) {
+    if (auto i = maak(b)) zetWachtendeTekst(b_, *i);
     return b_.element(b);
 }
 
@@ -203,9 +207,7 @@ void WinScherm::selecteer(Bediening b, std::size_t begin, std::size_t eind) {
 }
 
 void WinScherm::focus(Bediening b, bool cursorVooraan) {
-    if (const venster::Besturingsrij* r = venster::zoekBesturing(b); r && !b_.element(b))
-        maakPagina(b_, r->pagina);
-    if (auto i = b_.index(b)) geefFocus(b_, *i, cursorVooraan);
+    if (auto i = maak(b)) geefFocus(b_, *i, cursorVooraan);
 }
 
 bool WinScherm::heeftFocus(Bediening b) {

@@ -78,6 +78,8 @@ class WinScherm : public venster::Scherm {
     // Het element, zo nodig eerst gemaakt met de rest van zijn tabblad: voor wat geen schaduw
     // kent (de focus, een selectie).
     HWND gemaakt(venster::Bediening b);
+    // Maakt het tabblad van b als dat er nog niet is; de plek van b in de elementen.
+    std::optional<std::size_t> maak(venster::Bediening b);
 };
 
 }  // namespace win
