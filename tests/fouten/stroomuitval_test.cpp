@@ -93,6 +93,9 @@ TEST_F(Stroomuitval, EenMislukteStapLaatHetOudeVerhaalHeel) {
 
     for (const char* stap : {"maak", "schrijf", "spoel", "sluit", "hernoem"}) {
         SCOPED_TRACE(stap);
+        // De reservekopie van het vorige opslaan schrijft de bestandsrij op haar eigen draad: die
+        // is eerst klaar, zodat alleen dit opslaan door de naad gaat.
+        v.bestanden.wacht();
         scherm.meldingen.clear();
         naad.stappen.clear();
         naad.faalBij = stap;
@@ -108,6 +111,7 @@ TEST_F(Stroomuitval, EenMislukteStapLaatHetOudeVerhaalHeel) {
         for (const testhulp::NaadStap& s : naad.stappen)
             EXPECT_FALSE(s.soort == "hernoem" && s.soort != stap) << s.doel;
     }
+    v.bestanden.wacht();
     naad.faalBij.reset();
     naad.stappen.clear();
     venster::voerOpdrachtUit(v, opdracht::VerhaalOpslaan);
